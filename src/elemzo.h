@@ -1,0 +1,48 @@
+#ifndef FUGGORZO_ELEMZO_H
+#define FUGGORZO_ELEMZO_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "fugghalmaz.h"
+#include "halmaz.h"
+
+// Reads a decomposition and its functional dependencies from a text stream,
+// echoing every line read, and decides whether the decomposition preserves
+// the dependencies.
+class Elemzo {
+ public:
+  // Reads the whole problem from `be`, echoing each line read into `ki`.
+  // Reading stops early, as at the end of the input, when a read fails.
+  Elemzo(std::istream& be, std::ostream& ki);
+
+  // Releases the problem; touches neither stream.
+  ~Elemzo();
+
+  // Interprets one line: kind 0 is a component line, any other kind a
+  // dependency line.
+  void SorErtelmez(std::string sor, int tipus);
+
+  // The attribute closure of X under F, in the order the passes add names.
+  Halmaz Lezaras(FuggosegiHalmaz const& F, Halmaz const& X) const;
+
+  // True if the decomposition preserves every dependency.
+  bool FuggOrzo() const;
+
+  // True if a read failed for a reason other than the end of the input.
+  bool OlvasasiHiba() const;
+
+  // The dependencies read, in input order.
+  FuggosegiHalmaz const& Fuggosegek() const;
+
+  // The components read, in input order.
+  std::vector<Halmaz> const& Felbontas() const;
+
+ private:
+  FuggosegiHalmaz fuggosegek;
+  std::vector<Halmaz> felbontas;
+  bool olvasasiHiba = false;
+};
+
+#endif  // FUGGORZO_ELEMZO_H

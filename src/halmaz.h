@@ -1,0 +1,68 @@
+#ifndef FUGGORZO_HALMAZ_H
+#define FUGGORZO_HALMAZ_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// An attribute set: names compared byte for byte, kept in the order in which
+// they were first added, never twice. A plain value type; large sets carry a
+// hash index so that adding and looking up a name stays O(1) at any size.
+class Halmaz {
+ public:
+  // The empty set.
+  Halmaz();
+
+  // Appends `nev` at the end unless it is already an element.
+  void Hozzaad(std::string nev);
+
+  // True if `nev` is an element.
+  bool Eleme(std::string nev) const;
+
+  // True if every element of `masik` is an element of this set.
+  bool Reszhalmaza(Halmaz masik) const;
+
+  // A copy of the element at position `pos` (0 <= pos < Elemszam()).
+  std::string Elemek(int pos) const;
+
+  // The number of elements.
+  int Elemszam() const;
+
+  // All elements in order, for reading them without copies.
+  std::vector<std::string> const& Nevek() const;
+
+ private:
+  friend Halmaz Unio(Halmaz const& a, Halmaz const& b);
+  friend Halmaz Metszet(Halmaz const& a, Halmaz const& b);
+  friend bool operator==(Halmaz a, Halmaz const& b);
+  friend bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);
+  friend std::size_t Lenyomat(Halmaz const& h);
+
+  bool Tartalmaz(std::string const& nev) const;
+  void Hozzafuz(std::string nev);
+  void IndexetEpit();
+  void IndexbeTesz(int pos);
+
+  std::vector<std::string> elemek;
+  // Open addressing table of positions into `elemek` (-1 is a free slot);
+  // empty while the set is small enough for a linear scan to be faster.
+  std::vector<int> index;
+};
+
+// a's elements, then b's elements that a lacks, in b's order.
+Halmaz Unio(Halmaz const& a, Halmaz const& b);
+
+// The names common to a and b, in a's order.
+Halmaz Metszet(Halmaz const& a, Halmaz const& b);
+
+// Set equality; order is ignored.
+bool operator==(Halmaz a, Halmaz const& b);
+
+// True if every element of `resz` is in `egesz`, without copying either set.
+bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);
+
+// A hash of the set as a set: equal sets give equal values whatever their
+// order.
+std::size_t Lenyomat(Halmaz const& h);
+
+#endif  // FUGGORZO_HALMAZ_H

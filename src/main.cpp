@@ -1,0 +1,77 @@
+// The command-line driver: fuggorzo INPUT OUTPUT.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "elemzo.h"
+
+namespace {
+
+// The verdicts in ISO 8859-2 (the same bytes in Windows-1250): ü is FC, ő is
+// F5, é is E9.
+constexpr char kOrzo[] = "f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+constexpr char kNemOrzo[] = "nem f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+
+constexpr int kSiker = 0;
+constexpr int kHibaParameterVagyOutput = 1;
+constexpr int kHibaInput = 2;
+
+int InputHiba() {
+  std::cout << "Hiba az inputfajllal!\n";
+  return kHibaInput;
+}
+
+int OutputHiba() {
+  std::cout << "Hiba az outputfajllal!\n";
+  return kHibaParameterVagyOutput;
+}
+
+namespace fs = std::filesystem;
+
+// A directory opens as an input stream on some systems, but every read of
+// it fails.
+bool Konyvtar(fs::path const& p) {
+  std::error_code hiba;
+  return fs::is_directory(p, hiba);
+}
+
+// True if opening `ki` for writing would truncate the input `be`: the same
+// path, a hard link or a symbolic link to it.
+bool UgyanazAFajl(fs::path const& be, fs::path const& ki) {
+  std::error_code hiba;
+  if (!fs::is_regular_file(ki, hiba)) return false;
+  return fs::equivalent(be, ki, hiba);
+}
+
+// Steps after both files are open: read and echo, then the verdict.
+int Feldolgoz(std::ifstream& be, std::ofstream& ki) {
+  Elemzo elemzo(be, ki);
+  if (elemzo.OlvasasiHiba()) return InputHiba();
+  ki << '\n';
+  ki.flush();
+  ki << (elemzo.FuggOrzo() ? kOrzo : kNemOrzo);
+  ki.close();
+  // A failed write, flush or close (a full disk) must not pass for success.
+  if (ki.fail()) return OutputHiba();
+  std::cout << "Sikeres vegrehajtas.";
+  return kSiker;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc <= 2) {
+    std::cout << "Nincs eleg parameter!";
+    return kHibaParameterVagyOutput;
+  }
+  fs::path const bePath(argv[1]);
+  fs::path const kiPath(argv[2]);
+  std::ifstream be(bePath);
+  if (!be.is_open() || Konyvtar(bePath)) return InputHiba();
+  if (UgyanazAFajl(bePath, kiPath)) return OutputHiba();
+  std::ofstream ki(kiPath);
+  if (!ki.is_open()) return OutputHiba();
+  return Feldolgoz(be, ki);
+}
