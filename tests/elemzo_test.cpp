@@ -1,0 +1,324 @@
+#include "elemzo.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "segito.h"
+
+namespace {
+
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using tablazat::operator<<;
+
+std::string const kVege;  // no more lines
+
+// An analyzer that has read nothing, for calling SorErtelmez directly.
+struct UresElemzo {
+  std::istringstream be;
+  std::ostringstream ki;
+  Elemzo elemzo{be, ki};
+};
+
+std::vector<Nevsor> Komponensek(Elemzo const& e) {
+  std::vector<Nevsor> k;
+  for (Halmaz const& r : e.Felbontas()) k.push_back(Sorban(r));
+  return k;
+}
+
+// ---------------------------------------------------------------------------
+// One line at a time.
+
+struct SorEset {
+  char const* nev;
+  std::string sor;
+  Nevsor bal;
+  Nevsor jobb;
+};
+
+class KomponensSorTest : public TestWithParam<SorEset> {};
+
+TEST_P(KomponensSorTest, SplitsAtEveryComma) {
+  UresElemzo u;
+  u.elemzo.SorErtelmez(GetParam().sor, 0);
+  EXPECT_EQ(Komponensek(u.elemzo), std::vector<Nevsor>{GetParam().bal});
+  EXPECT_EQ(u.elemzo.Fuggosegek().Elemszam(), 0);
+}
+
+SorEset const kKomponensSorok[] = {
+    {"Plain", "A,B,C", {"A", "B", "C"}, {}},
+    {"DoubledCommaGivesEmptyName", "A,,B", {"A", "", "B"}, {}},
+    {"RepeatCollapses", "A,A", {"A"}, {}},
+    {"SpacesKept", " A , B", {" A ", " B"}, {}},
+    {"LeadingAndTrailingComma", ",A,", {"", "A"}, {}},
+    {"OnlyCommas", ",,,", {""}, {}},
+    {"ArrowIsText", "A->B", {"A->B"}, {}},
+    {"EmptyLineIsTheEmptyName", "", {""}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, KomponensSorTest, ValuesIn(kKomponensSorok),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+class FuggosegSorTest : public TestWithParam<SorEset> {};
+
+TEST_P(FuggosegSorTest, FirstArrowSplitsTheSides) {
+  UresElemzo u;
+  u.elemzo.SorErtelmez(GetParam().sor, 1);
+  ASSERT_EQ(u.elemzo.Fuggosegek().Elemszam(), 1);
+  auto const f = u.elemzo.Fuggosegek().Elemek(0);
+  EXPECT_EQ(Sorban(f.bal), GetParam().bal);
+  EXPECT_EQ(Sorban(f.jobb), GetParam().jobb);
+  EXPECT_TRUE(u.elemzo.Felbontas().empty());
+}
+
+SorEset const kFuggosegSorok[] = {
+    {"TwoLeft", "A,B->C", {"A", "B"}, {"C"}},
+    {"SpacesKept", "A -> B", {"A "}, {" B"}},
+    {"EmptyLeft", "->B", {}, {"B"}},
+    {"NoArrow", "A,B", {"A", "B"}, {}},
+    {"NothingAfterArrow", "A->", {"A"}, {}},
+    {"TrailingComma", "A->B,", {"A"}, {"B", ""}},
+    {"CommaBeforeArrow", "A,->B", {"A", ""}, {"B"}},
+    {"ExtraGreater", "A->>B", {"A"}, {"B"}},
+    {"ExtraMinus", "A->-B", {"A"}, {"B"}},
+    {"MinusBeforeArrow", "A-->B", {"A-"}, {"B"}},
+    {"SecondArrowIsText", "A->B->C", {"A"}, {"B->C"}},
+    {"OnlyArrowChars", "A->->->", {"A"}, {}},
+    {"BareArrow", "->", {}, {}},
+    {"LoneMinusIsText", "A-B->C", {"A-B"}, {"C"}},
+    {"RepeatsCollapse", "A,A->B,B", {"A"}, {"B"}},
+    {"SpaceStopsSkipping", "A-> ->B", {"A"}, {" ->B"}},
+    {"GreaterThenArrow", ">->B", {">"}, {"B"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, FuggosegSorTest, ValuesIn(kFuggosegSorok),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+TEST(SorErtelmezTest, EqualComponentsAreBothKeptEqualDependenciesOnce) {
+  UresElemzo u;
+  for (int tipus : {0, 0, 1, 1, 1}) u.elemzo.SorErtelmez("B,A", tipus);
+  u.elemzo.SorErtelmez("A,B", 7);  // any kind but 0 is a dependency line
+  EXPECT_EQ(Komponensek(u.elemzo),
+            (std::vector<Nevsor>{{"B", "A"}, {"B", "A"}}));
+  EXPECT_EQ(Leiras(u.elemzo.Fuggosegek()), std::vector<std::string>{"B,A->"});
+}
+
+// ---------------------------------------------------------------------------
+// The reading procedure: what is echoed, read and interpreted.
+
+struct OlvasasEset {
+  char const* nev;
+  std::string bemenet;
+  std::string visszhang;
+  std::vector<Nevsor> komponensek;
+  std::vector<std::string> fuggosegek;
+};
+
+class OlvasasTest : public TestWithParam<OlvasasEset> {};
+
+TEST_P(OlvasasTest, EchoesEveryReadAndStopsWhereTheSectionsEnd) {
+  std::istringstream be(GetParam().bemenet);
+  std::ostringstream ki;
+  Elemzo const e(be, ki);
+  EXPECT_EQ(ki.str(), GetParam().visszhang);
+  EXPECT_EQ(Komponensek(e), GetParam().komponensek);
+  EXPECT_EQ(Leiras(e.Fuggosegek()), GetParam().fuggosegek);
+  EXPECT_FALSE(e.OlvasasiHiba());
+}
+
+OlvasasEset const kOlvasasEsetek[] = {
+    {"RingWithFinalLineEnd", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n",
+     "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n\n",
+     {{"A", "B"}, {"B", "C"}, {"C", "D"}},
+     {"A->B", "B->C", "C->D", "D->A"}},
+    {"RingWithoutFinalLineEnd", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A",
+     "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n",
+     {{"A", "B"}, {"B", "C"}, {"C", "D"}},
+     {"A->B", "B->C", "C->D", "D->A"}},
+    {"EmptyInput", "", "\n\n", {}, {}},
+    {"SecondEmptyLineEndsDependencies", "A,B\n\n\nA->C\n", "A,B\n\n\n",
+     {{"A", "B"}}, {}},
+    {"LinesAfterDependenciesUnread", "A,B\n\nA->B\n\nX->Y\nmore\n",
+     "A,B\n\nA->B\n\n", {{"A", "B"}}, {"A->B"}},
+    {"EndsAfterComponentLine", "A,B\n", "A,B\n\n\n", {{"A", "B"}}, {}},
+    {"EndsInsideComponentLine", "A,B", "A,B\nA,B\n", {}, {"A,B->"}},
+    {"EmptyFirstLine", "\nA->B\n", "\nA->B\n\n", {}, {"A->B"}},
+    {"OnlyLineEnds", "\n\n\n\n", "\n\n", {}, {}},
+    {"DuplicateDependencyEchoedTwiceReadOnce", "A\n\nA->B\nA->B\n",
+     "A\n\nA->B\nA->B\n\n", {{"A"}}, {"A->B"}},
+    {"LoneCrIsAByte", "A\rB\n\nA\r->B\n", "A\rB\n\nA\r->B\n\n",
+     {{"A\rB"}}, {"A\r->B"}},
+    {"CrAtEndWithoutLfKept", "A,B\r", "A,B\r\nA,B\r\n", {}, {"A,B\r->"}},
+    {"NulBytesAreNames", std::string("A\0,B\n", 5),
+     std::string("A\0,B\n\n\n", 7), {{std::string("A\0", 2), "B"}}, {}},
+#ifndef _WIN32
+    // Windows runtimes drop the CR themselves, but only on files.
+    {"CrLfIsOneLineEnd", "A,B\r\nB,C\r\n\r\nA->B\r\nB->C\r\n\r\nX\r\n",
+     "A,B\nB,C\n\nA->B\nB->C\n\n", {{"A", "B"}, {"B", "C"}},
+     {"A->B", "B->C"}},
+    {"CrCrLfKeepsOneCr", "A\r\r\n\nA->B\r\r\n", "A\r\n\nA->B\r\n\n",
+     {{"A\r"}}, {"A->B\r"}},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, OlvasasTest, ValuesIn(kOlvasasEsetek),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+// Serves a fixed text, then fails the way a device error does.
+class HibasForras : public std::streambuf {
+ public:
+  explicit HibasForras(std::string eleje) : eleje_(std::move(eleje)) {
+    setg(eleje_.data(), eleje_.data(), eleje_.data() + eleje_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("I/O error"); }
+
+ private:
+  std::string eleje_;
+};
+
+struct HibaEset {
+  char const* nev;
+  std::string eleje;
+  std::string visszhang;
+};
+
+class OlvasasiHibaTest : public TestWithParam<HibaEset> {};
+
+// A failed read stops the reading at once: it is not echoed, nothing after
+// it is interpreted, and the failure is reported.
+TEST_P(OlvasasiHibaTest, StopsAtTheFirstFailedRead) {
+  HibasForras forras(GetParam().eleje);
+  std::istream be(&forras);
+  std::ostringstream ki;
+  Elemzo const e(be, ki);
+  EXPECT_TRUE(e.OlvasasiHiba());
+  EXPECT_EQ(ki.str(), GetParam().visszhang);
+}
+
+HibaEset const kHibaEsetek[] = {
+    {"AtOnce", "", ""},
+    {"InComponents", "A,B\nB,C\n", "A,B\nB,C\n"},
+    {"MidLine", "A,B\nB,", "A,B\n"},
+    {"InDependencies", "A,B\n\nA->B\n", "A,B\n\nA->B\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Failures, OlvasasiHibaTest, ValuesIn(kHibaEsetek),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+TEST(OlvasasiHibaTest, DependencyBeforeTheFailureIsKept) {
+  HibasForras forras("A,B\n\nA->B\n");
+  std::istream be(&forras);
+  std::ostringstream ki;
+  Elemzo const e(be, ki);
+  EXPECT_EQ(Leiras(e.Fuggosegek()), std::vector<std::string>{"A->B"});
+}
+
+// ---------------------------------------------------------------------------
+// The closure, in the order its passes add names.
+
+struct LezarasEset {
+  char const* nev;
+  std::vector<FuggosegiHalmaz::Fuggoseg> F;
+  Nevsor X;
+  Nevsor vart;
+};
+
+class LezarasTest : public TestWithParam<LezarasEset> {};
+
+TEST_P(LezarasTest, ResultInPassOrder) {
+  UresElemzo u;
+  EXPECT_EQ(Sorban(u.elemzo.Lezaras(FH(GetParam().F), H(GetParam().X))),
+            GetParam().vart);
+}
+
+LezarasEset const kLezarasEsetek[] = {
+    {"SelfThenOther", {F({"A"}, {"A"}), F({"A"}, {"B"})}, {"A"}, {"A", "B"}},
+    {"SecondPassForLaterEntry", {F({"B"}, {"C"}), F({"A"}, {"B"})}, {"A"},
+     {"A", "B", "C"}},
+    {"SnapshotNotGrowingResult",
+     {F({"A"}, {"B"}), F({"B"}, {"C"}), F({"A"}, {"D"})},
+     {"A"},
+     {"A", "B", "D", "C"}},
+    {"EmptyLeftInFirstPass", {F({"B"}, {"C"}), F({}, {"B"})}, {},
+     {"B", "C"}},
+    {"KeepsXOrder", {F({"A"}, {"C"})}, {"B", "A"}, {"B", "A", "C"}},
+    {"RightSideOrder", {F({"A"}, {"D", "C", "A"})}, {"A"}, {"A", "D", "C"}},
+    {"NothingApplies", {F({"A", "B"}, {"C"})}, {"A"}, {"A"}},
+    {"TwoLeftNamesFromDifferentPasses",
+     {F({"C", "B"}, {"E"}), F({"B"}, {"C"}), F({"A"}, {"B"}),
+      F({"A"}, {"Z"})},
+     {"A"},
+     {"A", "B", "Z", "C", "E"}},
+    {"PassOrderFollowsFNotDiscovery",
+     {F({"C"}, {"Y"}), F({"B"}, {"X"}), F({"A"}, {"C"}), F({"A"}, {"B"})},
+     {"A"},
+     {"A", "C", "B", "Y", "X"}},
+    {"EmptyNameIsAName", {F({""}, {"A"}), F({"A"}, {""})}, {"A"}, {"A", ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Closures, LezarasTest, ValuesIn(kLezarasEsetek),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+// ---------------------------------------------------------------------------
+// The verdict on whole problems.
+
+struct FuggOrzoEset {
+  char const* nev;
+  std::string bemenet;
+  bool orzo;
+};
+
+class FuggOrzoTest : public TestWithParam<FuggOrzoEset> {};
+
+TEST_P(FuggOrzoTest, Verdict) {
+  std::istringstream be(GetParam().bemenet);
+  std::ostringstream ki;
+  Elemzo const e(be, ki);
+  EXPECT_EQ(e.FuggOrzo(), GetParam().orzo);
+  EXPECT_EQ(e.FuggOrzo(), GetParam().orzo) << "a second call must agree";
+}
+
+FuggOrzoEset const kFuggOrzoEsetek[] = {
+    // D->A lies in no component, yet it holds around the ring.
+    {"Ring", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n", true},
+    {"RingComponentsBackwards", "C,D\nB,C\nA,B\n\nD->A\nA->B\nB->C\nC->D\n",
+     true},
+    {"LostDependency", "A,B\nA,C\n\nA->B\nB->C\n", false},
+    {"InsideComponents", "A,B,C\nC,D\n\nA->B\nB->C\nC->D\n", true},
+    // City,Street->Zip and Zip->City, split by Zip.
+    {"CityStreetZip", "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n",
+     false},
+    // The closure runs under all of F, not a component's projection.
+    {"ClosureOfWholeF", "A,C\nB,C\n\nA->B\nB->C\n", false},
+    {"TwoStepThroughComponents", "A,B\nB,C\n\nA->B\nB->C\nA->C\n", true},
+    {"EmptyInput", "", true},
+    {"NoComponents", "\nA->B\n", false},
+    {"NoComponentsTrivialDependency", "\nA,B->A\n", true},
+    {"EmptyLeftSide", "A,B\n\n->B\n", true},
+    {"EmptyNameOnTheRight", "A,B\n\nA->B,\n", false},
+    {"ReflexiveDependencies", "A,B\n\nA->A\nA->B\n", true},
+    // ->B puts B in every closure, which lets A,B->C through A,C.
+    {"EmptyLeftHelpsAnotherComponent", "A,C\nB\n\n->B\nA,B->C\n", true},
+    // B lies in no component, so ->B itself is lost.
+    {"EmptyLeftOutsideComponents", "A,C\n\n->B\nA,B->C\n", false},
+    {"RightSideOutsideEveryComponent", "A,B\n\nA->B,Q\n", false},
+    {"UnterminatedComponentLine", "A,B", true},
+    // E,D->A needs E and D together in some closure; no component has both.
+    {"LeftSideNamesNeverMeet",
+     "A,B,E\nC,D\nB,C\n\nA,B->E\nB->C\nC->D\nE,D->A\nA->D\n", false},
+    {"ThreeWayJoin", "A,B\nA,C\nB,C,D\n\nA->B\nA->C\nB,C->D\nA->D\n", true},
+    {"NeedsComponentRevisit", "B,C\nA,B\nC,D\n\nA->B\nB->C\nC->D\nA->D\n",
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Problems, FuggOrzoTest, ValuesIn(kFuggOrzoEsetek),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+}  // namespace
