@@ -1,0 +1,72 @@
+#include "csaladok.h"
+
+#include <random>
+#include <vector>
+
+namespace {
+
+std::string A(long i) { return "a" + std::to_string(i); }
+
+// A value in [0, n): mt19937_64 is the same everywhere, and plain modulo
+// keeps the mapping ours rather than the library's.
+long Veletlen(std::mt19937_64& g, long n) {
+  return static_cast<long>(g() % static_cast<unsigned long long>(n));
+}
+
+}  // namespace
+
+std::string Ciklus(int n, bool visszafele) {
+  std::string s;
+  for (int j = 1; j < n; ++j) {
+    int const i = visszafele ? n - j : j;
+    s += A(i) + "," + A(i + 1) + "\n";
+  }
+  s += "\n";
+  for (int i = 1; i < n; ++i) s += A(i) + "->" + A(i + 1) + "\n";
+  s += A(n) + "->" + A(1) + "\n";
+  return s;
+}
+
+std::string Lanc(int u, int m, int n, bool rontott, std::uint64_t mag) {
+  std::mt19937_64 g(mag);
+  int const lepes = u / n;
+  std::string s;
+  for (int j = n - 1; j >= 0; --j) {
+    for (int t = 0; t <= lepes; ++t)
+      s += (t ? "," : "") + A((static_cast<long>(j) * lepes + t) % u + 1);
+    s += "\n";
+  }
+  s += "\n";
+  for (int i = 0; i < u; ++i) s += A(i + 1) + "->" + A((i + 1) % u + 1) + "\n";
+  int const kMax = 4 * u / n;
+  for (int d = u; d < m; ++d) {
+    long const i = Veletlen(g, u);
+    long const k = 2 + Veletlen(g, kMax - 1);
+    s += A(i + 1) + "->" + A((i + k) % u + 1) + "\n";
+  }
+  if (rontott) s += A(1) + "->" + A(u + 1) + "\n";
+  return s;
+}
+
+std::string Helyi(int attributumok, int sorok, std::uint64_t mag) {
+  std::mt19937_64 g(mag);
+  std::string s;
+  for (int i = 1; i <= attributumok; ++i) s += (i > 1 ? "," : "") + A(i);
+  s += "\n\n";
+  for (int d = 0; d < sorok; ++d) {
+    s += A(1 + Veletlen(g, attributumok)) + "," +
+         A(1 + Veletlen(g, attributumok)) + "->" +
+         A(1 + Veletlen(g, attributumok)) + "\n";
+  }
+  return s;
+}
+
+std::string Szeles(int n, std::uint64_t mag) {
+  std::mt19937_64 g(mag);
+  std::string s;
+  for (int i = 1; i <= n; ++i) s += (i > 1 ? "," : "") + A(i);
+  s += "\n\n";
+  for (int d = 0; d < n; ++d)
+    s += A(1 + Veletlen(g, n)) + "->" + A(1 + Veletlen(g, n)) + "\n";
+  return s;
+}

@@ -1,0 +1,208 @@
+// The fast engine against the literal reference: reading, closures and
+// verdicts on thousands of generated inputs and on the benchmark families at
+// small sizes.
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "csaladok.h"
+#include "elemzo.h"
+#include "referencia.h"
+#include "segito.h"
+
+namespace {
+
+using tablazat::operator<<;
+using Oldalak = std::vector<std::pair<Nevsor, Nevsor>>;
+
+Oldalak Szerkezet(FuggosegiHalmaz const& fh) {
+  Oldalak o;
+  for (int i = 0; i < fh.Elemszam(); ++i)
+    o.emplace_back(Sorban(fh.Elemek(i).bal), Sorban(fh.Elemek(i).jobb));
+  return o;
+}
+
+std::vector<Nevsor> Szerkezet(std::vector<Halmaz> const& felbontas) {
+  std::vector<Nevsor> k;
+  for (Halmaz const& r : felbontas) k.push_back(Sorban(r));
+  return k;
+}
+
+// What a file stream hands over: Windows runtimes turn CR LF into LF
+// themselves, in-memory streams do not.
+std::string MintFajlbol(std::string s) {
+#ifdef _WIN32
+  std::string::size_type i;
+  while ((i = s.find("\r\n")) != std::string::npos) s.erase(i, 1);
+#endif
+  return s;
+}
+
+// Random problem texts with awkward names and every kind of line.
+class Generator {
+ public:
+  explicit Generator(std::uint64_t mag) : g_(mag) {}
+
+  std::string Szoveg() {
+    std::string s;
+    int const komponensek = Egy(5);
+    for (int i = 0; i < komponensek; ++i) Sor(s, NevLista(1 + Egy(4)));
+    if (Egy(8) != 0) Sor(s, "");
+    int const fuggosegek = Egy(7);
+    for (int i = 0; i < fuggosegek; ++i) Sor(s, FuggosegSor());
+    if (Egy(4) == 0) {
+      Sor(s, "");
+      Sor(s, FuggosegSor());
+    }
+    if (Egy(10) == 0) Sor(s, Zaj());
+    if (!s.empty() && Egy(4) == 0) s.erase(s.rfind('\n'));  // no final end
+    return s;
+  }
+
+  Halmaz NevHalmaz() { return H(Nevek(Egy(4))); }
+
+ private:
+  int Egy(int n) { return static_cast<int>(g_() % static_cast<unsigned>(n)); }
+
+  std::string Nev() {
+    static char const* const kNevek[] = {"A", "B", "C",   "D",   "E",
+                                         "A", "B", "C",   "a",   " A",
+                                         "",  "\xFC", "x-y", "p>q", "-"};
+    return kNevek[Egy(sizeof kNevek / sizeof *kNevek)];
+  }
+
+  Nevsor Nevek(int n) {
+    Nevsor v;
+    for (int i = 0; i < n; ++i) v.push_back(Nev());
+    return v;
+  }
+
+  std::string NevLista(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += (i ? "," : "") + Nev();
+    return s;
+  }
+
+  std::string FuggosegSor() {
+    static char const* const kNyilak[] = {"->", "->", "->", "->>", "-->",
+                                          "->-", "", "-> ", "->->"};
+    std::string const nyil = kNyilak[Egy(sizeof kNyilak / sizeof *kNyilak)];
+    return NevLista(Egy(3)) + nyil + NevLista(Egy(3));
+  }
+
+  std::string Zaj() {
+    static char const* const kDarabok[] = {"A", ",", "-", ">", "->", " ",
+                                           "\r", "\xFC", "B", "\n"};
+    std::string s;
+    for (int i = Egy(12); i > 0; --i)
+      s += kDarabok[Egy(sizeof kDarabok / sizeof *kDarabok)];
+    return s;
+  }
+
+  void Sor(std::string& s, std::string const& sor) {
+    s += sor;
+    s += Egy(5) == 0 ? "\r\n" : "\n";
+  }
+
+  std::mt19937_64 g_;
+};
+
+// Reads `bemenet` both ways and compares everything the engine exposes.
+void Osszevet(std::string const& bemenet, Generator* gen) {
+  SCOPED_TRACE(testing::PrintToString(bemenet));
+  std::istringstream be(MintFajlbol(bemenet));
+  std::ostringstream ki;
+  Elemzo const e(be, ki);
+  ReferenciaOlvasas const r = ReferenciaBeolvas(bemenet);
+  ASSERT_EQ(ki.str(), r.visszhang);
+  ASSERT_EQ(Szerkezet(e.Felbontas()), Szerkezet(r.felbontas));
+  ASSERT_EQ(Szerkezet(e.Fuggosegek()), Szerkezet(r.fuggosegek));
+  ASSERT_EQ(e.FuggOrzo(), ReferenciaFuggOrzo(r.felbontas, r.fuggosegek));
+  if (gen == nullptr) return;
+  for (int i = 0; i < 3; ++i) {
+    Halmaz const X = gen->NevHalmaz();
+    ASSERT_EQ(Sorban(e.Lezaras(e.Fuggosegek(), X)),
+              Sorban(ReferenciaLezaras(r.fuggosegek, X)));
+  }
+}
+
+TEST(KulonbsegTest, RandomTexts) {
+  Generator gen(20261216);
+  int orzo = 0, nemOrzo = 0;
+  for (int i = 0; i < 6000; ++i) {
+    std::string const bemenet = gen.Szoveg();
+    ASSERT_NO_FATAL_FAILURE(Osszevet(bemenet, &gen));
+    std::istringstream be(MintFajlbol(bemenet));
+    std::ostringstream ki;
+    (Elemzo(be, ki).FuggOrzo() ? orzo : nemOrzo)++;
+  }
+  // Both verdicts must be common, or the comparison proves little.
+  EXPECT_GT(orzo, 600);
+  EXPECT_GT(nemOrzo, 600);
+}
+
+// Structured problems with more attributes and dependencies per component,
+// where closures take several passes and Z several sweeps.
+TEST(KulonbsegTest, RandomSchemas) {
+  std::mt19937_64 g(7);
+  auto egy = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  auto nev = [&](int n) { return "a" + std::to_string(egy(n)); };
+  for (int i = 0; i < 1500; ++i) {
+    int const n = 3 + egy(8);
+    std::string s;
+    for (int r = 1 + egy(5); r > 0; --r) {
+      std::string sor = nev(n);
+      for (int t = egy(4); t > 0; --t) sor += "," + nev(n);
+      s += sor + "\n";
+    }
+    s += "\n";
+    for (int d = 1 + egy(8); d > 0; --d) {
+      std::string bal = egy(6) == 0 ? "" : nev(n);
+      for (int t = egy(2); t > 0; --t) bal += "," + nev(n);
+      s += bal + "->" + nev(n) + (egy(3) == 0 ? "," + nev(n) : "") + "\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(Osszevet(s, nullptr));
+  }
+}
+
+struct CsaladEset {
+  char const* nev;
+  std::string bemenet;
+};
+
+class CsaladTest : public ::testing::TestWithParam<CsaladEset> {};
+
+TEST_P(CsaladTest, AgreesWithReference) {
+  Osszevet(GetParam().bemenet, nullptr);
+}
+
+std::vector<CsaladEset> CsaladEsetek() {
+  std::vector<CsaladEset> esetek;
+  for (int n : {2, 3, 5, 12}) {
+    esetek.push_back({"cycle", Ciklus(n, false)});
+    esetek.push_back({"cycleBackwards", Ciklus(n, true)});
+  }
+  esetek.push_back({"chain", Lanc(24, 60, 6, false)});
+  esetek.push_back({"chainBroken", Lanc(24, 60, 6, true)});
+  esetek.push_back({"chainOtherSeed", Lanc(30, 90, 5, false, 9)});
+  esetek.push_back({"local", Helyi(8, 150)});
+  esetek.push_back({"wide", Szeles(40)});
+  esetek.push_back({"textbookRing", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n"});
+  esetek.push_back({"textbookLost", "A,B\nA,C\n\nA->B\nB->C\n"});
+  esetek.push_back({"textbookInside", "A,B,C\nC,D\n\nA->B\nB->C\nC->D\n"});
+  esetek.push_back(
+      {"textbookCityZip", "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n"});
+  return esetek;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, CsaladTest, ::testing::ValuesIn(CsaladEsetek()),
+    [](auto const& i) { return std::string(i.param.nev) + std::to_string(i.index); });
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "referencia.h"
+
+#include <cstddef>
+
+Halmaz ReferenciaLezaras(FuggosegiHalmaz const& F, Halmaz const& X) {
+  Halmaz eredmeny = X;
+  FuggosegiHalmaz munka = F;
+  for (;;) {
+    Halmaz const pillanatkep = eredmeny;
+    int i = 0;
+    while (i < munka.Elemszam()) {
+      FuggosegiHalmaz::Fuggoseg const f = munka.Elemek(i);
+      if (pillanatkep.Reszhalmaza(f.bal)) {
+        eredmeny = Unio(eredmeny, f.jobb);
+        munka = Kivon(munka, f);
+      } else {
+        ++i;
+      }
+    }
+    if (eredmeny == pillanatkep) return eredmeny;
+  }
+}
+
+bool ReferenciaFuggOrzo(std::vector<Halmaz> const& felbontas,
+                        FuggosegiHalmaz const& fuggosegek) {
+  for (int i = 0; i < fuggosegek.Elemszam(); ++i) {
+    FuggosegiHalmaz::Fuggoseg const f = fuggosegek.Elemek(i);
+    Halmaz Z = f.bal;
+    Halmaz elozo;
+    do {
+      elozo = Z;
+      for (Halmaz const& R : felbontas) {
+        Halmaz const lezaras = ReferenciaLezaras(fuggosegek, Metszet(Z, R));
+        Z = Unio(Z, Metszet(lezaras, R));
+      }
+    } while (!(Z == elozo));
+    if (!Z.Reszhalmaza(f.jobb)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Names separated by commas, character by character; the empty text is one
+// empty name.
+Halmaz Vesszok(std::string const& szoveg) {
+  Halmaz h;
+  std::string nev;
+  for (char c : szoveg) {
+    if (c == ',') {
+      h.Hozzaad(nev);
+      nev.clear();
+    } else {
+      nev += c;
+    }
+  }
+  h.Hozzaad(nev);
+  return h;
+}
+
+FuggosegiHalmaz::Fuggoseg Fuggoseg(std::string const& sor) {
+  std::size_t nyil = 0;
+  while (nyil + 1 < sor.size() && !(sor[nyil] == '-' && sor[nyil + 1] == '>'))
+    ++nyil;
+  if (nyil + 1 >= sor.size()) return {Vesszok(sor), Halmaz()};
+  Halmaz bal = nyil == 0 ? Halmaz() : Vesszok(sor.substr(0, nyil));
+  std::size_t kezdet = nyil;
+  while (kezdet < sor.size() && (sor[kezdet] == '-' || sor[kezdet] == '>'))
+    ++kezdet;
+  Halmaz jobb = kezdet == sor.size() ? Halmaz() : Vesszok(sor.substr(kezdet));
+  return {bal, jobb};
+}
+
+// The line buffer and its reads over a string.
+struct Olvaso {
+  explicit Olvaso(std::string const& bemenet) : be(bemenet) {}
+
+  std::string const& be;
+  std::size_t pos = 0;
+  bool vege = false;
+  std::string sor;
+
+  void Olvas() {
+    if (vege) return;
+    sor.clear();
+    while (pos < be.size() && be[pos] != '\n') sor += be[pos++];
+    if (pos == be.size()) {
+      vege = true;
+      return;
+    }
+    ++pos;
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+  }
+};
+
+}  // namespace
+
+ReferenciaOlvasas ReferenciaBeolvas(std::string const& bemenet) {
+  ReferenciaOlvasas r;
+  Olvaso o(bemenet);
+  auto olvas = [&] {
+    o.Olvas();
+    r.visszhang += o.sor + "\n";
+  };
+  olvas();
+  while (!o.vege && !o.sor.empty()) {
+    r.felbontas.push_back(Vesszok(o.sor));
+    olvas();
+  }
+  olvas();
+  while (!o.vege && !o.sor.empty()) {
+    r.fuggosegek.Hozzaad(Fuggoseg(o.sor));
+    olvas();
+  }
+  if (!o.sor.empty()) r.fuggosegek.Hozzaad(Fuggoseg(o.sor));
+  return r;
+}
