@@ -62,29 +62,36 @@ void Visszair(std::ostream& ki, std::string const& sor) {
 // ---------------------------------------------------------------------------
 // Interpreting lines.
 
-// Splits `szoveg` at every comma; every token, empty ones included, becomes
-// a name.
-Halmaz Feloszt(std::string_view szoveg) {
-  Halmaz h;
-  std::size_t kezdet = 0;
-  for (;;) {
-    std::size_t const vesszo = szoveg.find(',', kezdet);
-    h.Hozzaad(std::string(szoveg.substr(kezdet, vesszo - kezdet)));
-    if (vesszo == std::string_view::npos) return h;
-    kezdet = vesszo + 1;
+// Appends the tokens of `szoveg` split at every comma, empty ones included.
+void Tokenek(std::string_view szoveg, std::vector<std::string_view>& nevek) {
+  // Names are short: a plain loop beats a library search per token.
+  char const* kezdet = szoveg.data();
+  char const* const vege = kezdet + szoveg.size();
+  for (char const* p = kezdet; p != vege; ++p) {
+    if (*p != ',') continue;
+    nevek.emplace_back(kezdet, static_cast<std::size_t>(p - kezdet));
+    kezdet = p + 1;
   }
+  nevek.emplace_back(kezdet, static_cast<std::size_t>(vege - kezdet));
 }
 
-// The first "->" is the arrow; "-" and ">" straight after it are skipped.
-Fuggoseg FuggosegSor(std::string_view sor) {
+// The names of a dependency line into `nevek`, left side first; returns the
+// number of left names. The first "->" is the arrow; "-" and ">" straight
+// after it are skipped. An arrow at the start leaves no left name at all.
+std::size_t FuggosegSor(std::string_view sor,
+                        std::vector<std::string_view>& nevek) {
+  nevek.clear();
   std::size_t const nyil = sor.find("->");
-  if (nyil == std::string_view::npos) return Fuggoseg(Feloszt(sor), Halmaz());
-  Halmaz bal = nyil == 0 ? Halmaz() : Feloszt(sor.substr(0, nyil));
+  if (nyil == std::string_view::npos) {
+    Tokenek(sor, nevek);
+    return nevek.size();
+  }
+  if (nyil > 0) Tokenek(sor.substr(0, nyil), nevek);
+  std::size_t const balDb = nevek.size();
   std::size_t const jobbKezdet = sor.find_first_not_of("->", nyil);
-  Halmaz jobb = jobbKezdet == std::string_view::npos
-                    ? Halmaz()
-                    : Feloszt(sor.substr(jobbKezdet));
-  return Fuggoseg(std::move(bal), std::move(jobb));
+  if (jobbKezdet != std::string_view::npos)
+    Tokenek(sor.substr(jobbKezdet), nevek);
+  return balDb;
 }
 
 // ---------------------------------------------------------------------------
@@ -99,6 +106,47 @@ Fuggoseg FuggosegSor(std::string_view sor) {
 using Jel = std::uint64_t;  // visit stamps: a slot is set when it equals the
                             // current round's stamp, so nothing is cleared
 
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// A read-only run of ints.
+struct Tartomany {
+  int const* eleje;
+  int const* vege;
+  int const* begin() const { return eleje; }
+  int const* end() const { return vege; }
+  std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+  bool empty() const { return eleje == vege; }
+};
+
+// Many lists of ints stored one after the other: one allocation for all.
+class Listak {
+ public:
+  // Ends the list being built; the next Hozzaad starts a new one.
+  void Lezar() { kezdet_.push_back(adat_.size()); }
+  void Hozzaad(int x) { adat_.push_back(x); }
+  std::size_t Darab() const { return kezdet_.size() - 1; }
+  Tartomany operator[](std::size_t i) const {
+    return {adat_.data() + kezdet_[i], adat_.data() + kezdet_[i + 1]};
+  }
+
+  // The lists "which lists hold x" for x in [0, n), each in list order.
+  Listak Megfordit(std::size_t n) const {
+    Listak f;
+    f.kezdet_.assign(n + 1, 0);
+    for (int x : adat_) ++f.kezdet_[Ix(x) + 1];
+    for (std::size_t x = 0; x < n; ++x) f.kezdet_[x + 1] += f.kezdet_[x];
+    f.adat_.resize(adat_.size());
+    std::vector<std::size_t> hely(f.kezdet_.begin(), f.kezdet_.end() - 1);
+    for (std::size_t i = 0; i < Darab(); ++i)
+      for (int x : (*this)[i]) f.adat_[hely[Ix(x)]++] = static_cast<int>(i);
+    return f;
+  }
+
+ private:
+  std::vector<int> adat_;
+  std::vector<std::size_t> kezdet_{0};
+};
+
 class OrzesVizsgalo {
  public:
   OrzesVizsgalo(std::vector<Halmaz> const& felbontas,
@@ -107,39 +155,37 @@ class OrzesVizsgalo {
   // True if dependency `d` is preserved.
   bool Megorzi(std::size_t d);
 
-  std::size_t FuggosegSzam() const { return bal_.size(); }
+  std::size_t FuggosegSzam() const { return bal_.Darab(); }
 
  private:
-  int Azonosito(std::string const& nev);
-  std::vector<int> Azonositok(Halmaz const& h);
-  void KomponensekFelvetele(std::vector<Halmaz> const& felbontas);
+  void Felvesz(Halmaz const& h, Listak& listak);
   void ErosCsoportok();
   void CsoportFuggosegek();
-  std::vector<int> KulonbozoCsoportok(std::vector<int> const& attr);
   void UresBalZarasa();
 
   bool Z(int a) const;
-  void ZbeTesz(int a, std::size_t aktualis);
+  void ZbeTesz(int a, int aktualis);
   bool EgyKomponensben(std::size_t d) const;
-  void Latogat(std::size_t r);
+  void Latogat(int r);
   void Zaras();
   bool Eler(int s);
-  void Sorba(std::size_t r);
+  void Sorba(int r);
 
-  std::unordered_map<std::string_view, int> azonosito_;
-  std::vector<std::vector<int>> komponensAttr_;  // per component
-  std::vector<std::vector<std::size_t>> attrKomponens_;  // per attr, sorted
-  std::vector<std::vector<int>> bal_, jobb_;  // per dependency, attr ids
+  Halmaz nevek_;  // every attribute; its id is its position here
+  Listak komponensAttr_;  // per component, its attributes
+  Listak attrKomponens_;  // per attribute, its components in order
+  Listak bal_, jobb_;     // per dependency, attribute ids
   std::vector<int> csoport_;  // strongly connected group of each attribute
-  std::vector<std::vector<int>> balCsop_, jobbCsop_;  // per dependency
-  std::vector<std::vector<std::size_t>> elofordul_;  // deps by left group
+  std::size_t csoportDb_ = 0;
+  Listak balCsop_, jobbCsop_;  // per dependency, distinct groups
+  Listak elofordul_;           // per group, dependencies with it on the left
   std::vector<int> szukseges_;  // left groups not in the closure of nothing
   std::vector<char> uresZarasban_;  // group in the closure of the empty set
 
   // State of one dependency's test.
   Jel zKor_ = 0;
   std::vector<Jel> zJel_, yJel_, sorbanJel_;
-  std::vector<std::size_t> sor_;
+  std::vector<int> sor_;
   std::size_t sorEleje_ = 0;
   int yHiany_ = 0;
 
@@ -153,143 +199,124 @@ class OrzesVizsgalo {
 
 OrzesVizsgalo::OrzesVizsgalo(std::vector<Halmaz> const& felbontas,
                              FuggosegiHalmaz const& fuggosegek) {
-  KomponensekFelvetele(felbontas);
+  for (Halmaz const& r : felbontas) Felvesz(r, komponensAttr_);
   for (Fuggoseg const& f : fuggosegek.Lista()) {
-    bal_.push_back(Azonositok(f.bal));
-    jobb_.push_back(Azonositok(f.jobb));
+    Felvesz(f.bal, bal_);
+    Felvesz(f.jobb, jobb_);
   }
-  attrKomponens_.resize(azonosito_.size());
-  for (std::size_t r = 0; r < komponensAttr_.size(); ++r)
-    for (int a : komponensAttr_[r])
-      attrKomponens_[static_cast<std::size_t>(a)].push_back(r);
+  std::size_t const n = nevek_.Nevek().size();
+  attrKomponens_ = komponensAttr_.Megfordit(n);
   ErosCsoportok();
   CsoportFuggosegek();
   UresBalZarasa();
-  std::size_t const n = azonosito_.size();
   zJel_.assign(n, 0);
   yJel_.assign(n, 0);
-  sorbanJel_.assign(komponensAttr_.size(), 0);
+  sorbanJel_.assign(komponensAttr_.Darab(), 0);
+  elertJel_.assign(csoportDb_, 0);
+  celJel_.assign(csoportDb_, 0);
+  celDb_.assign(csoportDb_, 0);
+  yDb_.assign(csoportDb_, 0);
+  fJel_.assign(bal_.Darab(), 0);
+  fHiany_.assign(bal_.Darab(), 0);
 }
 
-int OrzesVizsgalo::Azonosito(std::string const& nev) {
-  auto const uj = static_cast<int>(azonosito_.size());
-  return azonosito_.emplace(std::string_view(nev), uj).first->second;
-}
-
-std::vector<int> OrzesVizsgalo::Azonositok(Halmaz const& h) {
-  std::vector<int> ids;
-  ids.reserve(h.Nevek().size());
-  for (std::string const& nev : h.Nevek()) ids.push_back(Azonosito(nev));
-  return ids;
-}
-
-void OrzesVizsgalo::KomponensekFelvetele(
-    std::vector<Halmaz> const& felbontas) {
-  for (Halmaz const& r : felbontas) komponensAttr_.push_back(Azonositok(r));
+void OrzesVizsgalo::Felvesz(Halmaz const& h, Listak& listak) {
+  for (std::string const& nev : h.Nevek()) listak.Hozzaad(nevek_.Felvesz(nev));
+  listak.Lezar();
 }
 
 // Tarjan's algorithm, iterative so that long chains cannot overflow the
 // stack, on the graph a -> b for every dependency with the single left
 // attribute a and b on its right.
 void OrzesVizsgalo::ErosCsoportok() {
-  std::size_t const n = azonosito_.size();
-  std::vector<std::size_t> kezdet(n + 1, 0);
-  for (std::size_t d = 0; d < bal_.size(); ++d)
-    if (bal_[d].size() == 1)
-      kezdet[static_cast<std::size_t>(bal_[d][0]) + 1] += jobb_[d].size();
-  for (std::size_t a = 0; a < n; ++a) kezdet[a + 1] += kezdet[a];
-  std::vector<int> el(kezdet[n]);
-  std::vector<std::size_t> hely(kezdet.begin(), kezdet.end() - 1);
-  for (std::size_t d = 0; d < bal_.size(); ++d)
-    if (bal_[d].size() == 1)
-      for (int b : jobb_[d]) el[hely[static_cast<std::size_t>(bal_[d][0])]++] = b;
-
+  std::size_t const n = nevek_.Nevek().size();
+  Listak forras;  // one list per edge, holding its source
+  std::vector<int> cel;  // the target of each edge
+  for (std::size_t d = 0; d < bal_.Darab(); ++d) {
+    if (bal_[d].size() != 1) continue;
+    for (int b : jobb_[d]) {
+      forras.Hozzaad(*bal_[d].begin());
+      forras.Lezar();
+      cel.push_back(b);
+    }
+  }
+  Listak const kimeno = forras.Megfordit(n);  // per attribute, its edges
   csoport_.assign(n, -1);
   std::vector<int> sorszam(n, -1), legkisebb(n, 0);
   std::vector<char> veremben(n, 0);
   std::vector<int> verem;
-  std::vector<std::pair<int, std::size_t>> hivasok;  // node, next edge
+  std::vector<std::pair<int, int const*>> hivasok;  // node, next edge
   int szamlalo = 0, csoportok = 0;
   for (std::size_t gyoker = 0; gyoker < n; ++gyoker) {
     if (sorszam[gyoker] >= 0) continue;
-    hivasok.emplace_back(static_cast<int>(gyoker), kezdet[gyoker]);
+    hivasok.emplace_back(static_cast<int>(gyoker), kimeno[gyoker].begin());
+    sorszam[gyoker] = legkisebb[gyoker] = szamlalo++;
+    verem.push_back(static_cast<int>(gyoker));
+    veremben[gyoker] = 1;
     while (!hivasok.empty()) {
-      auto& [v, k] = hivasok.back();
-      std::size_t const vi = static_cast<std::size_t>(v);
-      if (k == kezdet[vi]) {
-        if (sorszam[vi] < 0) {
-          sorszam[vi] = legkisebb[vi] = szamlalo++;
-          verem.push_back(v);
-          veremben[vi] = 1;
-        }
-      }
-      if (k < kezdet[vi + 1]) {
-        std::size_t const w = static_cast<std::size_t>(el[k++]);
-        if (sorszam[w] < 0) {
-          hivasok.emplace_back(static_cast<int>(w), kezdet[w]);
-        } else if (veremben[w]) {
-          legkisebb[vi] = std::min(legkisebb[vi], sorszam[w]);
+      int const v = hivasok.back().first;
+      int const*& k = hivasok.back().second;
+      if (k != kimeno[Ix(v)].end()) {
+        int const w = cel[Ix(*k++)];
+        if (sorszam[Ix(w)] < 0) {
+          sorszam[Ix(w)] = legkisebb[Ix(w)] = szamlalo++;
+          verem.push_back(w);
+          veremben[Ix(w)] = 1;
+          hivasok.emplace_back(w, kimeno[Ix(w)].begin());
+        } else if (veremben[Ix(w)]) {
+          legkisebb[Ix(v)] = std::min(legkisebb[Ix(v)], sorszam[Ix(w)]);
         }
         continue;
       }
-      if (legkisebb[vi] == sorszam[vi]) {
+      if (legkisebb[Ix(v)] == sorszam[Ix(v)]) {
         int w;
         do {
           w = verem.back();
           verem.pop_back();
-          veremben[static_cast<std::size_t>(w)] = 0;
-          csoport_[static_cast<std::size_t>(w)] = csoportok;
+          veremben[Ix(w)] = 0;
+          csoport_[Ix(w)] = csoportok;
         } while (w != v);
         ++csoportok;
       }
-      int const kesz = v;
       hivasok.pop_back();
       if (!hivasok.empty()) {
-        std::size_t const szulo = static_cast<std::size_t>(hivasok.back().first);
-        legkisebb[szulo] =
-            std::min(legkisebb[szulo], legkisebb[static_cast<std::size_t>(kesz)]);
+        int const szulo = hivasok.back().first;
+        legkisebb[Ix(szulo)] = std::min(legkisebb[Ix(szulo)], legkisebb[Ix(v)]);
       }
     }
   }
-  elertJel_.assign(static_cast<std::size_t>(csoportok), 0);
-  celJel_.assign(static_cast<std::size_t>(csoportok), 0);
-  celDb_.assign(static_cast<std::size_t>(csoportok), 0);
-  yDb_.assign(static_cast<std::size_t>(csoportok), 0);
-}
-
-std::vector<int> OrzesVizsgalo::KulonbozoCsoportok(
-    std::vector<int> const& attr) {
-  std::vector<int> cs;
-  cs.reserve(attr.size());
-  for (int a : attr) cs.push_back(csoport_[static_cast<std::size_t>(a)]);
-  std::sort(cs.begin(), cs.end());
-  cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
-  return cs;
+  csoportDb_ = static_cast<std::size_t>(csoportok);
 }
 
 void OrzesVizsgalo::CsoportFuggosegek() {
-  elofordul_.resize(elertJel_.size());
-  for (std::size_t d = 0; d < bal_.size(); ++d) {
-    balCsop_.push_back(KulonbozoCsoportok(bal_[d]));
-    jobbCsop_.push_back(KulonbozoCsoportok(jobb_[d]));
-    for (int s : balCsop_[d]) elofordul_[static_cast<std::size_t>(s)].push_back(d);
+  std::vector<int> cs;
+  auto kulonbozo = [&](Tartomany attr, Listak& listak) {
+    cs.clear();
+    for (int a : attr) cs.push_back(csoport_[Ix(a)]);
+    std::sort(cs.begin(), cs.end());
+    cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
+    for (int c : cs) listak.Hozzaad(c);
+    listak.Lezar();
+  };
+  for (std::size_t d = 0; d < bal_.Darab(); ++d) {
+    kulonbozo(bal_[d], balCsop_);
+    kulonbozo(jobb_[d], jobbCsop_);
   }
-  fJel_.assign(bal_.size(), 0);
-  fHiany_.assign(bal_.size(), 0);
+  elofordul_ = balCsop_.Megfordit(csoportDb_);
 }
 
 // The closure of the empty set lies in every closure: its groups are marked
 // once, and the other closures count only the left groups outside it.
 void OrzesVizsgalo::UresBalZarasa() {
-  uresZarasban_.assign(elertJel_.size(), 0);
-  std::vector<int> hiany(bal_.size());
+  uresZarasban_.assign(csoportDb_, 0);
+  std::vector<int> hiany(bal_.Darab());
   std::vector<int> varo;
   auto eler = [&](int s) {
-    if (uresZarasban_[static_cast<std::size_t>(s)]) return;
-    uresZarasban_[static_cast<std::size_t>(s)] = 1;
+    if (uresZarasban_[Ix(s)]) return;
+    uresZarasban_[Ix(s)] = 1;
     varo.push_back(s);
   };
-  for (std::size_t d = 0; d < bal_.size(); ++d) {
+  for (std::size_t d = 0; d < bal_.Darab(); ++d) {
     hiany[d] = static_cast<int>(balCsop_[d].size());
     if (hiany[d] == 0)
       for (int s : jobbCsop_[d]) eler(s);
@@ -297,70 +324,67 @@ void OrzesVizsgalo::UresBalZarasa() {
   while (!varo.empty()) {
     int const s = varo.back();
     varo.pop_back();
-    for (std::size_t d : elofordul_[static_cast<std::size_t>(s)])
-      if (--hiany[d] == 0)
-        for (int t : jobbCsop_[d]) eler(t);
+    for (int d : elofordul_[Ix(s)])
+      if (--hiany[Ix(d)] == 0)
+        for (int t : jobbCsop_[Ix(d)]) eler(t);
   }
-  szukseges_ = std::move(hiany);
-  for (std::size_t d = 0; d < bal_.size(); ++d)
-    if (szukseges_[d] != 0) {
-      szukseges_[d] = 0;
-      for (int s : balCsop_[d])
-        if (!uresZarasban_[static_cast<std::size_t>(s)]) ++szukseges_[d];
-    }
+  szukseges_.assign(bal_.Darab(), 0);
+  for (std::size_t d = 0; d < bal_.Darab(); ++d)
+    for (int s : balCsop_[d])
+      if (!uresZarasban_[Ix(s)]) ++szukseges_[d];
 }
 
 // Besides the names put into Z, Z holds every attribute of a component that
 // the empty set determines.
 bool OrzesVizsgalo::Z(int a) const {
-  std::size_t const ai = static_cast<std::size_t>(a);
-  return zJel_[ai] == zKor_ ||
-         (uresZarasban_[static_cast<std::size_t>(csoport_[ai])] &&
-          !attrKomponens_[ai].empty());
+  return zJel_[Ix(a)] == zKor_ ||
+         (uresZarasban_[Ix(csoport_[Ix(a)])] && !attrKomponens_[Ix(a)].empty());
 }
 
-void OrzesVizsgalo::Sorba(std::size_t r) {
-  if (sorbanJel_[r] == zKor_) return;
-  sorbanJel_[r] = zKor_;
+void OrzesVizsgalo::Sorba(int r) {
+  if (sorbanJel_[Ix(r)] == zKor_) return;
+  sorbanJel_[Ix(r)] = zKor_;
   sor_.push_back(r);
 }
 
-void OrzesVizsgalo::ZbeTesz(int a, std::size_t aktualis) {
-  std::size_t const ai = static_cast<std::size_t>(a);
-  zJel_[ai] = zKor_;
-  if (yJel_[ai] == zKor_) --yHiany_;
+void OrzesVizsgalo::ZbeTesz(int a, int aktualis) {
+  zJel_[Ix(a)] = zKor_;
+  if (yJel_[Ix(a)] == zKor_) --yHiany_;
   // The component that added `a` gains nothing by seeing it again.
-  for (std::size_t r : attrKomponens_[ai])
+  for (int r : attrKomponens_[Ix(a)])
     if (r != aktualis) Sorba(r);
 }
 
+// True if one component holds every attribute of dependency d.
 bool OrzesVizsgalo::EgyKomponensben(std::size_t d) const {
-  std::vector<int> mind = bal_[d];
-  mind.insert(mind.end(), jobb_[d].begin(), jobb_[d].end());
-  auto const& legszukebb = *std::min_element(
-      mind.begin(), mind.end(), [&](int x, int y) {
-        return attrKomponens_[static_cast<std::size_t>(x)].size() <
-               attrKomponens_[static_cast<std::size_t>(y)].size();
-      });
-  for (std::size_t r : attrKomponens_[static_cast<std::size_t>(legszukebb)]) {
-    bool const mindBenne = std::all_of(mind.begin(), mind.end(), [&](int a) {
-      auto const& k = attrKomponens_[static_cast<std::size_t>(a)];
-      return std::binary_search(k.begin(), k.end(), r);
-    });
-    if (mindBenne) return true;
+  Tartomany const oldalak[] = {bal_[d], jobb_[d]};
+  int legszukebb = *jobb_[d].begin();
+  for (Tartomany t : oldalak)
+    for (int a : t)
+      if (attrKomponens_[Ix(a)].size() < attrKomponens_[Ix(legszukebb)].size())
+        legszukebb = a;
+  auto benne = [&](int a, int r) {
+    Tartomany const k = attrKomponens_[Ix(a)];
+    return std::binary_search(k.begin(), k.end(), r);
+  };
+  for (int r : attrKomponens_[Ix(legszukebb)]) {
+    bool mind = true;
+    for (Tartomany t : oldalak)
+      for (int a : t) mind = mind && benne(a, r);
+    if (mind) return true;
   }
   return false;
 }
 
 bool OrzesVizsgalo::Megorzi(std::size_t d) {
   ++zKor_;
-  for (int a : bal_[d]) zJel_[static_cast<std::size_t>(a)] = zKor_;
+  for (int a : bal_[d]) zJel_[Ix(a)] = zKor_;
   yHiany_ = 0;
   for (int y : jobb_[d]) {
     if (Z(y)) continue;
     // Z only gains attributes of components.
-    if (attrKomponens_[static_cast<std::size_t>(y)].empty()) return false;
-    yJel_[static_cast<std::size_t>(y)] = zKor_;
+    if (attrKomponens_[Ix(y)].empty()) return false;
+    yJel_[Ix(y)] = zKor_;
     ++yHiany_;
   }
   if (yHiany_ == 0) return true;
@@ -370,33 +394,31 @@ bool OrzesVizsgalo::Megorzi(std::size_t d) {
   // Components that meet Z only in the closure of the empty set add
   // nothing, so the components of the left side are the only start.
   for (int a : bal_[d])
-    for (std::size_t r : attrKomponens_[static_cast<std::size_t>(a)]) Sorba(r);
+    for (int r : attrKomponens_[Ix(a)]) Sorba(r);
   while (sorEleje_ < sor_.size() && yHiany_ > 0) {
-    std::size_t const r = sor_[sorEleje_++];
-    sorbanJel_[r] = 0;
+    int const r = sor_[sorEleje_++];
+    sorbanJel_[Ix(r)] = 0;
     Latogat(r);
   }
   return yHiany_ == 0;
 }
 
 // Adds to Z the attributes of component r that the closure of Z ∩ r holds.
-void OrzesVizsgalo::Latogat(std::size_t r) {
+void OrzesVizsgalo::Latogat(int r) {
   kezdo_.clear();
   celok_.clear();
-  for (int a : komponensAttr_[r]) {
+  for (int a : komponensAttr_[Ix(r)]) {
     if (!Z(a)) {
       celok_.push_back(a);
     } else {
-      int const s = csoport_[static_cast<std::size_t>(a)];
-      if (!uresZarasban_[static_cast<std::size_t>(s)]) kezdo_.push_back(s);
+      int const s = csoport_[Ix(a)];
+      if (!uresZarasban_[Ix(s)]) kezdo_.push_back(s);
     }
   }
   if (celok_.empty() || kezdo_.empty()) return;
   Zaras();
   for (int t : celok_)
-    if (elertJel_[static_cast<std::size_t>(csoport_[static_cast<std::size_t>(t)])] ==
-        cKor_)
-      ZbeTesz(t, r);
+    if (elertJel_[Ix(csoport_[Ix(t)])] == cKor_) ZbeTesz(t, r);
 }
 
 // Marks the groups of the closure of `kezdo_`, stopping once every target
@@ -406,27 +428,28 @@ void OrzesVizsgalo::Zaras() {
   celMaradek_ = static_cast<int>(celok_.size());
   yMaradek_ = yHiany_;
   for (int t : celok_) {
-    std::size_t const s = static_cast<std::size_t>(csoport_[static_cast<std::size_t>(t)]);
+    std::size_t const s = Ix(csoport_[Ix(t)]);
     if (celJel_[s] != cKor_) {
       celJel_[s] = cKor_;
       celDb_[s] = yDb_[s] = 0;
     }
     ++celDb_[s];
-    if (yJel_[static_cast<std::size_t>(t)] == zKor_) ++yDb_[s];
+    if (yJel_[Ix(t)] == zKor_) ++yDb_[s];
   }
   varakozo_.clear();
   for (int s : kezdo_)
     if (Eler(s)) return;
   while (!varakozo_.empty()) {
-    std::size_t const s = static_cast<std::size_t>(varakozo_.back());
+    std::size_t const s = Ix(varakozo_.back());
     varakozo_.pop_back();
-    for (std::size_t d : elofordul_[s]) {
-      if (fJel_[d] != cKor_) {
-        fJel_[d] = cKor_;
-        fHiany_[d] = szukseges_[d];
+    for (int d : elofordul_[s]) {
+      std::size_t const di = Ix(d);
+      if (fJel_[di] != cKor_) {
+        fJel_[di] = cKor_;
+        fHiany_[di] = szukseges_[di];
       }
-      if (--fHiany_[d] != 0) continue;
-      for (int t : jobbCsop_[d])
+      if (--fHiany_[di] != 0) continue;
+      for (int t : jobbCsop_[di])
         if (Eler(t)) return;
     }
   }
@@ -434,7 +457,7 @@ void OrzesVizsgalo::Zaras() {
 
 // Marks group s reached; true when the closure can stop.
 bool OrzesVizsgalo::Eler(int s) {
-  std::size_t const si = static_cast<std::size_t>(s);
+  std::size_t const si = Ix(s);
   if (elertJel_[si] == cKor_ || uresZarasban_[si]) return false;
   elertJel_[si] = cKor_;
   varakozo_.push_back(s);
@@ -531,10 +554,17 @@ Elemzo::Elemzo(std::istream& be, std::ostream& ki) {
 Elemzo::~Elemzo() = default;
 
 void Elemzo::SorErtelmez(std::string sor, int tipus) {
-  if (tipus == 0)
-    felbontas.push_back(Feloszt(sor));
-  else
-    fuggosegek.Hozzaad(FuggosegSor(sor));
+  if (tipus != 0) {
+    std::size_t const balDb = FuggosegSor(sor, nevMunka);
+    fuggosegek.HozzaadNevekbol(nevMunka, balDb);
+    return;
+  }
+  // A component line is split at every comma, arrow or not.
+  nevMunka.clear();
+  Tokenek(sor, nevMunka);
+  Halmaz komponens;
+  for (std::string_view nev : nevMunka) komponens.Felvesz(nev);
+  felbontas.push_back(std::move(komponens));
 }
 
 Halmaz Elemzo::Lezaras(FuggosegiHalmaz const& F, Halmaz const& X) const {

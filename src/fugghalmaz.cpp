@@ -1,14 +1,74 @@
 #include "fugghalmaz.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
 
-// Order-independent within each side, but tells the two sides apart.
-std::size_t FuggosegLenyomat(Fuggoseg const& f) {
-  return Lenyomat(f.bal) * 31 + Lenyomat(f.jobb);
+constexpr std::size_t kNincsRekesz = static_cast<std::size_t>(-1);
+constexpr std::uint64_t kTomor = 1ULL << 63;
+constexpr int kTomorBitek = 19;
+
+std::uint64_t Kever(std::uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
+}
+
+// A key's mark. A key of at most three ids, each below 2^19, is encoded in
+// it exactly (top bit set): equal marks are then equal keys. Any other key
+// gets a 63-bit hash (top bit clear, never 0), to be confirmed against the
+// stored key.
+std::uint64_t Jel(std::vector<int> const& kulcs) {
+  std::size_t const idk = kulcs.size() - 1;
+  bool tomor = idk <= 3;
+  for (std::size_t i = 1; tomor && i < kulcs.size(); ++i)
+    tomor = kulcs[i] < (1 << kTomorBitek);
+  if (tomor) {
+    std::uint64_t kod = kTomor | static_cast<std::uint64_t>(kulcs[0]) << 60 |
+                        static_cast<std::uint64_t>(idk) << 58;
+    for (std::size_t i = 1; i < kulcs.size(); ++i)
+      kod |= static_cast<std::uint64_t>(kulcs[i])
+             << (kTomorBitek * static_cast<int>(i - 1));
+    return kod;
+  }
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+  for (int id : kulcs) h = Kever(h ^ static_cast<std::uint32_t>(id));
+  return (h & ~kTomor) | 1;
+}
+
+// Appends the ids of the names in [eleje, vege), sorted and without
+// repeats; false if `azonosito` knows a name not (it gives -1).
+template <typename It, typename Azonosito>
+bool OldalKulcs(It eleje, It vege, Azonosito const& azonosito,
+                std::vector<int>& kulcs) {
+  std::size_t const kezdet = kulcs.size();
+  for (; eleje != vege; ++eleje) {
+    int const id = azonosito(*eleje);
+    if (id < 0) return false;
+    kulcs.push_back(id);
+  }
+  auto const rendezett = kulcs.begin() + static_cast<std::ptrdiff_t>(kezdet);
+  std::sort(rendezett, kulcs.end());
+  kulcs.erase(std::unique(rendezett, kulcs.end()), kulcs.end());
+  return true;
+}
+
+// The key of bal -> jobb: the number of distinct left names, the sorted
+// distinct left ids, then the sorted distinct right ids. Equal keys are
+// exactly equal dependencies.
+template <typename It, typename Azonosito>
+bool Kulcs(It balEleje, It balVege, It jobbEleje, It jobbVege,
+           Azonosito const& azonosito, std::vector<int>& kulcs) {
+  kulcs.assign(1, 0);
+  if (!OldalKulcs(balEleje, balVege, azonosito, kulcs)) return false;
+  kulcs[0] = static_cast<int>(kulcs.size() - 1);
+  return OldalKulcs(jobbEleje, jobbVege, azonosito, kulcs);
 }
 
 }  // namespace
@@ -19,12 +79,41 @@ FuggosegiHalmaz::Fuggoseg::Fuggoseg(Halmaz bal_, Halmaz jobb_)
 FuggosegiHalmaz::FuggosegiHalmaz() = default;
 
 void FuggosegiHalmaz::Hozzaad(Fuggoseg f) {
-  std::size_t const lenyomat = FuggosegLenyomat(f);
-  if (Keres(f, lenyomat) < 0) Hozzafuz(std::move(f), lenyomat);
+  auto const felvesz = [this](std::string const& nev) {
+    return nevek.Felvesz(nev);
+  };
+  Kulcs(f.bal.Nevek().begin(), f.bal.Nevek().end(), f.jobb.Nevek().begin(),
+        f.jobb.Nevek().end(), felvesz, munka);
+  if (Keres(munka) == kNincsRekesz) Hozzafuz(std::move(f), munka);
 }
 
-bool FuggosegiHalmaz::Eleme(Fuggoseg f) const {
-  return Keres(f, FuggosegLenyomat(f)) >= 0;
+void FuggosegiHalmaz::HozzaadNevekbol(std::vector<std::string_view> const& n,
+                                      std::size_t balDb) {
+  auto const hatar = n.begin() + static_cast<std::ptrdiff_t>(balDb);
+  auto const felvesz = [this](std::string_view nev) {
+    return nevek.Felvesz(nev);
+  };
+  Kulcs(n.begin(), hatar, hatar, n.end(), felvesz, munka);
+  if (Keres(munka) != kNincsRekesz) return;
+  Fuggoseg f{Halmaz(), Halmaz()};
+  for (auto it = n.begin(); it != hatar; ++it) f.bal.Felvesz(*it);
+  for (auto it = hatar; it != n.end(); ++it) f.jobb.Felvesz(*it);
+  Hozzafuz(std::move(f), munka);
+}
+
+bool FuggosegiHalmaz::Eleme(Fuggoseg f) const { return Pozicio(f) >= 0; }
+
+int FuggosegiHalmaz::Pozicio(Fuggoseg const& f) const {
+  auto const ismert = [this](std::string const& nev) {
+    return nevek.Pozicio(nev);
+  };
+  std::vector<int> kulcs;
+  // A name never met means no element can be equal.
+  if (!Kulcs(f.bal.Nevek().begin(), f.bal.Nevek().end(),
+             f.jobb.Nevek().begin(), f.jobb.Nevek().end(), ismert, kulcs))
+    return -1;
+  std::size_t const rekesz = Keres(kulcs);
+  return rekesz == kNincsRekesz ? -1 : indexPos[rekesz];
 }
 
 FuggosegiHalmaz::Fuggoseg FuggosegiHalmaz::Elemek(int pos) const {
@@ -39,55 +128,70 @@ std::vector<FuggosegiHalmaz::Fuggoseg> const& FuggosegiHalmaz::Lista() const {
   return elemek;
 }
 
-int FuggosegiHalmaz::Keres(Fuggoseg const& f, std::size_t lenyomat) const {
-  if (index.empty()) return -1;
+std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs) const {
+  if (index.empty()) return kNincsRekesz;
+  std::uint64_t const jel = Jel(kulcs);
   std::size_t const maszk = index.size() - 1;
-  for (std::size_t i = lenyomat & maszk;; i = (i + 1) & maszk) {
-    int const pos = index[i];
-    if (pos < 0) return -1;
-    std::size_t const p = static_cast<std::size_t>(pos);
-    if (lenyomatok[p] == lenyomat && elemek[p] == f) return pos;
+  for (std::size_t i = Kever(jel) & maszk;; i = (i + 1) & maszk) {
+    if (index[i] == 0) return kNincsRekesz;
+    if (index[i] != jel) continue;
+    if (jel & kTomor) return i;
+    std::size_t const p = static_cast<std::size_t>(indexPos[i]);
+    auto const eleje = kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]);
+    auto const vege = kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p + 1]);
+    if (std::equal(eleje, vege, kulcs.begin(), kulcs.end())) return i;
   }
 }
 
-// Appends a dependency known to be absent, keeping the index at most half
-// full.
-void FuggosegiHalmaz::Hozzafuz(Fuggoseg f, std::size_t lenyomat) {
+// Appends a dependency known to be absent; the index doubles when it is
+// half full.
+void FuggosegiHalmaz::Hozzafuz(Fuggoseg f, std::vector<int> const& kulcs) {
+  kulcsok.insert(kulcsok.end(), kulcs.begin(), kulcs.end());
+  kulcsKezdet.push_back(kulcsok.size());
   elemek.push_back(std::move(f));
-  lenyomatok.push_back(lenyomat);
   if (elemek.size() * 2 > index.size())
     IndexetEpit();
   else
-    IndexbeTesz(static_cast<int>(elemek.size() - 1));
+    IndexbeTesz(Jel(kulcs), static_cast<int>(elemek.size() - 1));
 }
 
 void FuggosegiHalmaz::IndexetEpit() {
   std::size_t meret = 16;
-  while (meret < elemek.size() * 4) meret *= 2;
-  index.assign(meret, -1);
-  for (std::size_t pos = 0; pos < elemek.size(); ++pos)
-    IndexbeTesz(static_cast<int>(pos));
+  while (meret < elemek.size() * 2) meret *= 2;
+  index.assign(meret, 0);
+  indexPos.assign(meret, -1);
+  std::vector<int> kulcs;
+  for (std::size_t p = 0; p < elemek.size(); ++p) {
+    kulcs.assign(kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]),
+                 kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p + 1]));
+    IndexbeTesz(Jel(kulcs), static_cast<int>(p));
+  }
 }
 
-void FuggosegiHalmaz::IndexbeTesz(int pos) {
+void FuggosegiHalmaz::IndexbeTesz(std::uint64_t jel, int pos) {
   std::size_t const maszk = index.size() - 1;
-  std::size_t i = lenyomatok[static_cast<std::size_t>(pos)] & maszk;
-  while (index[i] >= 0) i = (i + 1) & maszk;
-  index[i] = pos;
+  std::size_t i = Kever(jel) & maszk;
+  while (index[i] != 0) i = (i + 1) & maszk;
+  index[i] = jel;
+  indexPos[i] = pos;
 }
 
 bool operator==(Fuggoseg const& x, Fuggoseg const& y) {
-  return x.bal == y.bal && x.jobb == y.jobb;
+  return Egyenlok(x.bal, y.bal) && Egyenlok(x.jobb, y.jobb);
 }
 
 FuggosegiHalmaz Kivon(FuggosegiHalmaz const& f, Fuggoseg g) {
-  // f's elements are distinct, so at most one equals g and the rest are
-  // copied as they are, hashes and all.
+  // f's elements are distinct, so at most one equals g; the others keep
+  // their keys, and the ids stay valid with f's names.
   FuggosegiHalmaz eredmeny;
-  std::size_t const lenyomat = FuggosegLenyomat(g);
+  eredmeny.nevek = f.nevek;
+  int const kivett = f.Pozicio(g);
+  std::vector<int> kulcs;
   for (std::size_t p = 0; p < f.elemek.size(); ++p) {
-    if (f.lenyomatok[p] == lenyomat && f.elemek[p] == g) continue;
-    eredmeny.Hozzafuz(f.elemek[p], f.lenyomatok[p]);
+    if (static_cast<int>(p) == kivett) continue;
+    kulcs.assign(f.kulcsok.begin() + static_cast<std::ptrdiff_t>(f.kulcsKezdet[p]),
+                 f.kulcsok.begin() + static_cast<std::ptrdiff_t>(f.kulcsKezdet[p + 1]));
+    eredmeny.Hozzafuz(f.elemek[p], kulcs);
   }
   return eredmeny;
 }

@@ -2,13 +2,16 @@
 #define FUGGORZO_FUGGHALMAZ_H
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "halmaz.h"
 
 // A set of functional dependencies, in the order of first addition; two
-// dependencies are the same when their sides are equal as sets. A hash index
-// keeps adding and looking up O(1) however many dependencies it holds.
+// dependencies are the same when their sides are equal as sets. Each element
+// also carries a compact key (the sorted ids of its names on either side)
+// with a hash index, so adding and looking up stay O(1) at any size.
 class FuggosegiHalmaz {
  public:
   // A functional dependency bal -> jobb; either side may be empty.
@@ -26,6 +29,12 @@ class FuggosegiHalmaz {
   // Appends `f` at the end unless an equal dependency is already present.
   void Hozzaad(Fuggoseg f);
 
+  // The same as Hozzaad of the dependency whose left side is built by adding
+  // nevek[0, balDb) in order and whose right side the rest, but builds
+  // nothing when an equal dependency is already present.
+  void HozzaadNevekbol(std::vector<std::string_view> const& nevek,
+                       std::size_t balDb);
+
   // True if a dependency equal to `f` is present.
   bool Eleme(Fuggoseg f) const;
 
@@ -41,14 +50,23 @@ class FuggosegiHalmaz {
  private:
   friend FuggosegiHalmaz Kivon(FuggosegiHalmaz const& f, Fuggoseg g);
 
-  int Keres(Fuggoseg const& f, std::size_t lenyomat) const;
-  void Hozzafuz(Fuggoseg f, std::size_t lenyomat);
+  int Pozicio(Fuggoseg const& f) const;
+  // The index slot holding `kulcs`, or size_t(-1) if no element has it.
+  std::size_t Keres(std::vector<int> const& kulcs) const;
+  void Hozzafuz(Fuggoseg f, std::vector<int> const& kulcs);
   void IndexetEpit();
-  void IndexbeTesz(int pos);
+  void IndexbeTesz(std::uint64_t jel, int pos);
 
   std::vector<Fuggoseg> elemek;
-  std::vector<std::size_t> lenyomatok;  // the hash of each element
-  std::vector<int> index;  // open addressing positions, -1 is a free slot
+  Halmaz nevek;  // every name met; a name's id is its position here
+  std::vector<int> kulcsok;  // the elements' keys, one after the other
+  std::vector<std::size_t> kulcsKezdet{0};  // where each key starts
+  // Open addressing over the keys' marks (0 is a free slot), with the
+  // element's position beside each. Small keys are encoded in their mark
+  // exactly, so looking one up reads a single compact array.
+  std::vector<std::uint64_t> index;
+  std::vector<int> indexPos;
+  std::vector<int> munka;        // scratch key for adding
 };
 
 // Equal when both sides are equal as sets.

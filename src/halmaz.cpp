@@ -8,8 +8,8 @@ namespace {
 // Below this size a linear scan beats hashing; above it the index is kept.
 constexpr std::size_t kIndexKuszob = 8;
 
-std::size_t NevHash(std::string const& nev) {
-  return std::hash<std::string>{}(nev);
+std::size_t NevHash(std::string_view nev) {
+  return std::hash<std::string_view>{}(nev);
 }
 
 // Spreads the bits of a name's hash so that summing them makes a good
@@ -46,18 +46,24 @@ int Halmaz::Elemszam() const { return static_cast<int>(elemek.size()); }
 
 std::vector<std::string> const& Halmaz::Nevek() const { return elemek; }
 
-bool Halmaz::Tartalmaz(std::string const& nev) const {
+int Halmaz::Pozicio(std::string_view nev) const {
   if (index.empty()) {
-    for (std::string const& e : elemek)
-      if (e == nev) return true;
-    return false;
+    for (std::size_t pos = 0; pos < elemek.size(); ++pos)
+      if (elemek[pos] == nev) return static_cast<int>(pos);
+    return -1;
   }
   std::size_t const maszk = index.size() - 1;
   for (std::size_t i = NevHash(nev) & maszk;; i = (i + 1) & maszk) {
     int const pos = index[i];
-    if (pos < 0) return false;
-    if (elemek[static_cast<std::size_t>(pos)] == nev) return true;
+    if (pos < 0 || elemek[static_cast<std::size_t>(pos)] == nev) return pos;
   }
+}
+
+int Halmaz::Felvesz(std::string_view nev) {
+  int const pos = Pozicio(nev);
+  if (pos >= 0) return pos;
+  Hozzafuz(std::string(nev));
+  return Elemszam() - 1;
 }
 
 // Appends a name known to be absent, keeping the index at most half full.
@@ -99,7 +105,9 @@ Halmaz Metszet(Halmaz const& a, Halmaz const& b) {
   return eredmeny;
 }
 
-bool operator==(Halmaz a, Halmaz const& b) {
+bool operator==(Halmaz a, Halmaz const& b) { return Egyenlok(a, b); }
+
+bool Egyenlok(Halmaz const& a, Halmaz const& b) {
   // Both sides hold distinct names: equal sizes and a inside b is equality.
   return a.elemek.size() == b.elemek.size() && ReszeVanBenne(a, b);
 }

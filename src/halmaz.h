@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An attribute set: names compared byte for byte, kept in the order in which
@@ -31,14 +32,20 @@ class Halmaz {
   // All elements in order, for reading them without copies.
   std::vector<std::string> const& Nevek() const;
 
+  // The position of `nev`, or -1 if it is not an element.
+  int Pozicio(std::string_view nev) const;
+
+  // Adds `nev` unless it is already an element; returns its position.
+  int Felvesz(std::string_view nev);
+
  private:
   friend Halmaz Unio(Halmaz const& a, Halmaz const& b);
   friend Halmaz Metszet(Halmaz const& a, Halmaz const& b);
-  friend bool operator==(Halmaz a, Halmaz const& b);
+  friend bool Egyenlok(Halmaz const& a, Halmaz const& b);
   friend bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);
   friend std::size_t Lenyomat(Halmaz const& h);
 
-  bool Tartalmaz(std::string const& nev) const;
+  bool Tartalmaz(std::string_view nev) const { return Pozicio(nev) >= 0; }
   void Hozzafuz(std::string nev);
   void IndexetEpit();
   void IndexbeTesz(int pos);
@@ -57,6 +64,9 @@ Halmaz Metszet(Halmaz const& a, Halmaz const& b);
 
 // Set equality; order is ignored.
 bool operator==(Halmaz a, Halmaz const& b);
+
+// Set equality, without copying either set.
+bool Egyenlok(Halmaz const& a, Halmaz const& b);
 
 // True if every element of `resz` is in `egesz`, without copying either set.
 bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);

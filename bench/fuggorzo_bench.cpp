@@ -1,0 +1,135 @@
+// Runs the built fuggorzo, as a user does, on the generated families and
+// reports wall time (manual time, whole process) and peak memory.
+//   fuggorzo_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "csaladok.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Eredmeny {
+  double masodperc = 0;
+  long csucsKb = 0;  // peak resident set size
+  int kilepes = -1;
+};
+
+// Runs fuggorzo on `be` writing `ki`; standard output goes to /dev/null.
+Eredmeny Futtat(std::string const& be, std::string const& ki) {
+  auto const kezdet = std::chrono::steady_clock::now();
+  pid_t const pid = fork();
+  if (pid == 0) {
+    int const semmi = open("/dev/null", O_WRONLY);
+    dup2(semmi, STDOUT_FILENO);
+    execl(FUGGORZO_PROGRAM, FUGGORZO_PROGRAM, be.c_str(), ki.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int allapot = 0;
+  rusage hasznalat{};
+  wait4(pid, &allapot, 0, &hasznalat);
+  Eredmeny e;
+  e.masodperc = std::chrono::duration<double>(
+                    std::chrono::steady_clock::now() - kezdet)
+                    .count();
+  e.csucsKb = hasznalat.ru_maxrss;
+  if (WIFEXITED(allapot)) e.kilepes = WEXITSTATUS(allapot);
+  return e;
+}
+
+std::string Vege(std::string const& ut, std::size_t n) {
+  std::ifstream f(ut, std::ios::binary);
+  std::string s((std::istreambuf_iterator<char>(f)), {});
+  return s.size() < n ? s : s.substr(s.size() - n);
+}
+
+struct Csalad {
+  std::string nev;
+  std::function<std::string()> general;
+  bool orzo;
+};
+
+fs::path Mappa() {
+  static fs::path const mappa = [] {
+    fs::path p = fs::temp_directory_path() /
+                 ("fuggorzo-bench-" + std::to_string(getpid()));
+    fs::create_directories(p);
+    return p;
+  }();
+  return mappa;
+}
+
+void Meres(benchmark::State& state, Csalad const& c) {
+  std::string const be = (Mappa() / (c.nev + ".txt")).string();
+  std::string const ki = (Mappa() / (c.nev + ".out")).string();
+  if (!fs::exists(be)) {
+    std::ofstream(be, std::ios::binary) << c.general();
+  }
+  std::string const vart =
+      c.orzo ? "\n\nf\xFCgg\xF5s\xE9g\xF5rz\xF5" : "\nnem f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+  long csucs = 0;
+  for (auto _ : state) {
+    Eredmeny const e = Futtat(be, ki);
+    state.SetIterationTime(e.masodperc);
+    csucs = std::max(csucs, e.csucsKb);
+    if (e.kilepes != 0 || Vege(ki, vart.size()) != vart) {
+      state.SkipWithError("wrong exit status or verdict");
+      break;
+    }
+  }
+  state.counters["peak_MB"] = static_cast<double>(csucs) / 1024.0;
+  state.counters["input_MB"] =
+      static_cast<double>(fs::file_size(be)) / (1024.0 * 1024.0);
+}
+
+std::vector<Csalad> Csaladok() {
+  return {
+      {"cycle-100", [] { return Ciklus(100, false); }, true},
+      {"cycle-100-backwards", [] { return Ciklus(100, true); }, true},
+      {"cycle-10000", [] { return Ciklus(10000, false); }, true},
+      {"cycle-10000-backwards", [] { return Ciklus(10000, true); }, true},
+      {"chain-2000-10000-200", [] { return Lanc(2000, 10000, 200, false); },
+       true},
+      {"chain-2000-10000-200-broken",
+       [] { return Lanc(2000, 10000, 200, true); }, false},
+      {"chain-20000-100000-2000",
+       [] { return Lanc(20000, 100000, 2000, false); }, true},
+      {"chain-20000-100000-2000-broken",
+       [] { return Lanc(20000, 100000, 2000, true); }, false},
+      {"local-50-2000000", [] { return Helyi(50, 2000000); }, true},
+      {"wide-100000", [] { return Szeles(100000); }, true},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (Csalad const& c : Csaladok())
+    benchmark::RegisterBenchmark(c.nev.c_str(), Meres, c)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code hiba;
+  fs::remove_all(Mappa(), hiba);
+  return 0;
+}

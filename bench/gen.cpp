@@ -1,0 +1,45 @@
+// Writes a generated instance file to standard output:
+//   fuggorzo_gen cycle N [backwards]
+//   fuggorzo_gen chain U M N [broken]
+//   fuggorzo_gen local ATTRIBUTES LINES
+//   fuggorzo_gen wide N
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "csaladok.h"
+
+namespace {
+
+int Hasznalat() {
+  std::fputs(
+      "usage: fuggorzo_gen cycle N [backwards] | chain U M N [broken] |"
+      " local ATTRIBUTES LINES | wide N\n",
+      stderr);
+  return 2;
+}
+
+int Szam(char const* s) { return std::atoi(s); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 3) return Hasznalat();
+  std::string const csalad = argv[1];
+  std::string const opcio = argv[argc - 1];
+  std::string s;
+  if (csalad == "cycle") {
+    s = Ciklus(Szam(argv[2]), opcio == "backwards");
+  } else if (csalad == "chain" && argc >= 5) {
+    s = Lanc(Szam(argv[2]), Szam(argv[3]), Szam(argv[4]), opcio == "broken");
+  } else if (csalad == "local" && argc >= 4) {
+    s = Helyi(Szam(argv[2]), Szam(argv[3]));
+  } else if (csalad == "wide") {
+    s = Szeles(Szam(argv[2]));
+  } else {
+    return Hasznalat();
+  }
+  std::fwrite(s.data(), 1, s.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
