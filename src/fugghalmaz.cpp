@@ -8,8 +8,8 @@ namespace {
 using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
 
 constexpr std::size_t kNincsRekesz = static_cast<std::size_t>(-1);
-constexpr std::uint64_t kTomor = 1ULL << 63;
-constexpr int kTomorBitek = 19;
+constexpr std::uint32_t kTomor = 1U << 31;
+constexpr int kTomorBitek = 9;
 
 std::uint64_t Kever(std::uint64_t x) {
   x ^= x >> 33;
@@ -20,26 +20,44 @@ std::uint64_t Kever(std::uint64_t x) {
   return x;
 }
 
-// A key's mark. A key of at most three ids, each below 2^19, is encoded in
-// it exactly (top bit set): equal marks are then equal keys. Any other key
-// gets a 63-bit hash (top bit clear, never 0), to be confirmed against the
-// stored key.
-std::uint64_t Jel(std::vector<int> const& kulcs) {
+// A key's 32-bit mark in the index, and the hash that places it. A key of
+// at most three ids, each below 2^9, is encoded in its mark exactly (top bit
+// set): equal marks are then equal keys, and the index alone answers. Any
+// other key's mark is 31 bits of its hash (top bit clear, never 0), to be
+// confirmed against the stored key.
+struct Jel {
+  std::uint32_t jel;
+  std::uint64_t hash;
+};
+
+Jel Megjelol(std::vector<int> const& kulcs) {
   std::size_t const idk = kulcs.size() - 1;
   bool tomor = idk <= 3;
   for (std::size_t i = 1; tomor && i < kulcs.size(); ++i)
     tomor = kulcs[i] < (1 << kTomorBitek);
   if (tomor) {
-    std::uint64_t kod = kTomor | static_cast<std::uint64_t>(kulcs[0]) << 60 |
-                        static_cast<std::uint64_t>(idk) << 58;
+    std::uint32_t kod = kTomor | static_cast<std::uint32_t>(kulcs[0]) << 29 |
+                        static_cast<std::uint32_t>(idk) << 27;
     for (std::size_t i = 1; i < kulcs.size(); ++i)
-      kod |= static_cast<std::uint64_t>(kulcs[i])
+      kod |= static_cast<std::uint32_t>(kulcs[i])
              << (kTomorBitek * static_cast<int>(i - 1));
-    return kod;
+    return {kod, Kever(kod)};
   }
   std::uint64_t h = 0x9e3779b97f4a7c15ULL;
   for (int id : kulcs) h = Kever(h ^ static_cast<std::uint32_t>(id));
-  return (h & ~kTomor) | 1;
+  return {static_cast<std::uint32_t>(h >> 33) | 1, h};
+}
+
+// Sorts ids; a side mostly has one or two names, sorted here without
+// branches that the ids' random order would defeat.
+void Rendez(std::vector<int>::iterator eleje, std::vector<int>::iterator vege) {
+  if (vege - eleje == 2) {
+    int const kisebb = std::min(eleje[0], eleje[1]);
+    eleje[1] = std::max(eleje[0], eleje[1]);
+    eleje[0] = kisebb;
+  } else if (vege - eleje > 2) {
+    std::sort(eleje, vege);
+  }
 }
 
 // Appends the ids of the names in [eleje, vege), sorted and without
@@ -54,7 +72,7 @@ bool OldalKulcs(It eleje, It vege, Azonosito const& azonosito,
     kulcs.push_back(id);
   }
   auto const rendezett = kulcs.begin() + static_cast<std::ptrdiff_t>(kezdet);
-  std::sort(rendezett, kulcs.end());
+  Rendez(rendezett, kulcs.end());
   kulcs.erase(std::unique(rendezett, kulcs.end()), kulcs.end());
   return true;
 }
@@ -130,12 +148,12 @@ std::vector<FuggosegiHalmaz::Fuggoseg> const& FuggosegiHalmaz::Lista() const {
 
 std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs) const {
   if (index.empty()) return kNincsRekesz;
-  std::uint64_t const jel = Jel(kulcs);
+  Jel const jel = Megjelol(kulcs);
   std::size_t const maszk = index.size() - 1;
-  for (std::size_t i = Kever(jel) & maszk;; i = (i + 1) & maszk) {
+  for (std::size_t i = jel.hash & maszk;; i = (i + 1) & maszk) {
     if (index[i] == 0) return kNincsRekesz;
-    if (index[i] != jel) continue;
-    if (jel & kTomor) return i;
+    if (index[i] != jel.jel) continue;
+    if (jel.jel & kTomor) return i;
     std::size_t const p = static_cast<std::size_t>(indexPos[i]);
     auto const eleje = kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]);
     auto const vege = kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p + 1]);
@@ -152,7 +170,7 @@ void FuggosegiHalmaz::Hozzafuz(Fuggoseg f, std::vector<int> const& kulcs) {
   if (elemek.size() * 2 > index.size())
     IndexetEpit();
   else
-    IndexbeTesz(Jel(kulcs), static_cast<int>(elemek.size() - 1));
+    IndexbeTesz(kulcs, static_cast<int>(elemek.size() - 1));
 }
 
 void FuggosegiHalmaz::IndexetEpit() {
@@ -164,15 +182,16 @@ void FuggosegiHalmaz::IndexetEpit() {
   for (std::size_t p = 0; p < elemek.size(); ++p) {
     kulcs.assign(kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]),
                  kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p + 1]));
-    IndexbeTesz(Jel(kulcs), static_cast<int>(p));
+    IndexbeTesz(kulcs, static_cast<int>(p));
   }
 }
 
-void FuggosegiHalmaz::IndexbeTesz(std::uint64_t jel, int pos) {
+void FuggosegiHalmaz::IndexbeTesz(std::vector<int> const& kulcs, int pos) {
+  Jel const jel = Megjelol(kulcs);
   std::size_t const maszk = index.size() - 1;
-  std::size_t i = Kever(jel) & maszk;
+  std::size_t i = jel.hash & maszk;
   while (index[i] != 0) i = (i + 1) & maszk;
-  index[i] = jel;
+  index[i] = jel.jel;
   indexPos[i] = pos;
 }
 

@@ -55,7 +55,7 @@ class FuggosegiHalmaz {
   std::size_t Keres(std::vector<int> const& kulcs) const;
   void Hozzafuz(Fuggoseg f, std::vector<int> const& kulcs);
   void IndexetEpit();
-  void IndexbeTesz(std::uint64_t jel, int pos);
+  void IndexbeTesz(std::vector<int> const& kulcs, int pos);
 
   std::vector<Fuggoseg> elemek;
   Halmaz nevek;  // every name met; a name's id is its position here
@@ -64,7 +64,7 @@ class FuggosegiHalmaz {
   // Open addressing over the keys' marks (0 is a free slot), with the
   // element's position beside each. Small keys are encoded in their mark
   // exactly, so looking one up reads a single compact array.
-  std::vector<std::uint64_t> index;
+  std::vector<std::uint32_t> index;
   std::vector<int> indexPos;
   std::vector<int> munka;        // scratch key for adding
 };

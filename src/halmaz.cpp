@@ -1,6 +1,6 @@
 #include "halmaz.h"
 
-#include <functional>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -8,20 +8,36 @@ namespace {
 // Below this size a linear scan beats hashing; above it the index is kept.
 constexpr std::size_t kIndexKuszob = 8;
 
-std::size_t NevHash(std::string_view nev) {
-  return std::hash<std::string_view>{}(nev);
-}
-
-// Spreads the bits of a name's hash so that summing them makes a good
-// order-independent set hash.
-std::size_t Kever(std::size_t h) {
-  unsigned long long x = h;
+std::uint64_t Kever(std::uint64_t x) {
   x ^= x >> 33;
   x *= 0xff51afd7ed558ccdULL;
   x ^= x >> 33;
   x *= 0xc4ceb9fe1a85ec53ULL;
   x ^= x >> 33;
-  return static_cast<std::size_t>(x);
+  return x;
+}
+
+// Most names are a few bytes long: up to 7 bytes, the bytes and the length
+// fit in one integer (the length + 1 in the top byte, so never 0), and two
+// names are equal exactly when their integers are.
+std::uint64_t RovidKulcs(std::string_view nev) {
+  if (nev.size() > 7) return 0;
+  std::uint64_t k = static_cast<std::uint64_t>(nev.size() + 1) << 56;
+  for (std::size_t i = 0; i < nev.size(); ++i)
+    k |= static_cast<std::uint64_t>(static_cast<unsigned char>(nev[i]))
+         << (8 * i);
+  return k;
+}
+
+// FNV-1a for long names, a mix of the packed integer for short ones.
+std::size_t NevHash(std::string_view nev, std::uint64_t rovid) {
+  if (rovid != 0) return static_cast<std::size_t>(Kever(rovid));
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (char c : nev) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ULL;
+  }
+  return static_cast<std::size_t>(Kever(h));
 }
 
 }  // namespace
@@ -52,10 +68,15 @@ int Halmaz::Pozicio(std::string_view nev) const {
       if (elemek[pos] == nev) return static_cast<int>(pos);
     return -1;
   }
+  std::uint64_t const rovid = RovidKulcs(nev);
+  auto const egyezik = [&](std::size_t pos) {
+    return rovid != 0 ? rovidek[pos] == rovid
+                      : rovidek[pos] == 0 && elemek[pos] == nev;
+  };
   std::size_t const maszk = index.size() - 1;
-  for (std::size_t i = NevHash(nev) & maszk;; i = (i + 1) & maszk) {
+  for (std::size_t i = NevHash(nev, rovid) & maszk;; i = (i + 1) & maszk) {
     int const pos = index[i];
-    if (pos < 0 || elemek[static_cast<std::size_t>(pos)] == nev) return pos;
+    if (pos < 0 || egyezik(static_cast<std::size_t>(pos))) return pos;
   }
 }
 
@@ -70,6 +91,11 @@ int Halmaz::Felvesz(std::string_view nev) {
 void Halmaz::Hozzafuz(std::string nev) {
   elemek.push_back(std::move(nev));
   if (elemek.size() <= kIndexKuszob) return;
+  if (index.empty()) {
+    for (std::string const& e : elemek) rovidek.push_back(RovidKulcs(e));
+  } else {
+    rovidek.push_back(RovidKulcs(elemek.back()));
+  }
   if (elemek.size() * 2 > index.size())
     IndexetEpit();
   else
@@ -86,7 +112,8 @@ void Halmaz::IndexetEpit() {
 
 void Halmaz::IndexbeTesz(int pos) {
   std::size_t const maszk = index.size() - 1;
-  std::size_t i = NevHash(elemek[static_cast<std::size_t>(pos)]) & maszk;
+  std::size_t const p = static_cast<std::size_t>(pos);
+  std::size_t i = NevHash(elemek[p], rovidek[p]) & maszk;
   while (index[i] >= 0) i = (i + 1) & maszk;
   index[i] = pos;
 }
@@ -117,10 +144,4 @@ bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz) {
   for (std::string const& nev : resz.elemek)
     if (!egesz.Tartalmaz(nev)) return false;
   return true;
-}
-
-std::size_t Lenyomat(Halmaz const& h) {
-  std::size_t osszeg = h.elemek.size();
-  for (std::string const& nev : h.elemek) osszeg += Kever(NevHash(nev));
-  return osszeg;
 }

@@ -2,6 +2,7 @@
 #define FUGGORZO_HALMAZ_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,6 @@ class Halmaz {
   friend Halmaz Metszet(Halmaz const& a, Halmaz const& b);
   friend bool Egyenlok(Halmaz const& a, Halmaz const& b);
   friend bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);
-  friend std::size_t Lenyomat(Halmaz const& h);
 
   bool Tartalmaz(std::string_view nev) const { return Pozicio(nev) >= 0; }
   void Hozzafuz(std::string nev);
@@ -51,8 +51,11 @@ class Halmaz {
   void IndexbeTesz(int pos);
 
   std::vector<std::string> elemek;
-  // Open addressing table of positions into `elemek` (-1 is a free slot);
-  // empty while the set is small enough for a linear scan to be faster.
+  // Both empty while the set is small enough for a linear scan to be
+  // faster. Per element, a name of at most 7 bytes packed with its length
+  // into one integer, which then compares exactly (0 for longer names); and
+  // an open addressing table of positions into `elemek` (-1 is a free slot).
+  std::vector<std::uint64_t> rovidek;
   std::vector<int> index;
 };
 
@@ -70,9 +73,5 @@ bool Egyenlok(Halmaz const& a, Halmaz const& b);
 
 // True if every element of `resz` is in `egesz`, without copying either set.
 bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);
-
-// A hash of the set as a set: equal sets give equal values whatever their
-// order.
-std::size_t Lenyomat(Halmaz const& h);
 
 #endif  // FUGGORZO_HALMAZ_H

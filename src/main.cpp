@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
 #include "elemzo.h"
@@ -13,6 +14,15 @@ namespace {
 // F5, é is E9.
 constexpr char kOrzo[] = "f\xFCgg\xF5s\xE9g\xF5rz\xF5";
 constexpr char kNemOrzo[] = "nem f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+
+// Large stream buffers: a read or write system call per 8 KiB dominated the
+// time on big inputs. Left uninitialised, so that a small file touches only
+// the few pages it needs.
+constexpr std::size_t kPufferMeret = std::size_t{1} << 20;
+
+std::unique_ptr<char[]> Puffer() {
+  return std::unique_ptr<char[]>(new char[kPufferMeret]);
+}
 
 constexpr int kSiker = 0;
 constexpr int kHibaParameterVagyOutput = 1;
@@ -68,10 +78,16 @@ int main(int argc, char* argv[]) {
   }
   fs::path const bePath(argv[1]);
   fs::path const kiPath(argv[2]);
-  std::ifstream be(bePath);
+  auto const bePuffer = Puffer();
+  auto const kiPuffer = Puffer();
+  std::ifstream be;
+  be.rdbuf()->pubsetbuf(bePuffer.get(), static_cast<std::streamsize>(kPufferMeret));
+  be.open(bePath);
   if (!be.is_open() || Konyvtar(bePath)) return InputHiba();
   if (UgyanazAFajl(bePath, kiPath)) return OutputHiba();
-  std::ofstream ki(kiPath);
+  std::ofstream ki;
+  ki.rdbuf()->pubsetbuf(kiPuffer.get(), static_cast<std::streamsize>(kPufferMeret));
+  ki.open(kiPath);
   if (!ki.is_open()) return OutputHiba();
   return Feldolgoz(be, ki);
 }

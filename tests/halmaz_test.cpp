@@ -123,10 +123,4 @@ TEST(HalmazTest, LargeSetsCompareAsSets) {
   EXPECT_EQ(Sorban(Metszet(H({"x", "7", "y", "3"}), elore)), Nevsor({"7", "3"}));
 }
 
-TEST(HalmazTest, LenyomatIgnoresOrderOnly) {
-  EXPECT_EQ(Lenyomat(H({"A", "B", "C"})), Lenyomat(H({"C", "A", "B"})));
-  EXPECT_NE(Lenyomat(H({"A", "B"})), Lenyomat(H({"A", "C"})));
-  EXPECT_NE(Lenyomat(H({})), Lenyomat(H({""})));
-}
-
 }  // namespace
