@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -17,21 +19,35 @@ using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
 
 // One line buffer over the input. Once a read meets the end of the input (or
 // fails), later reads leave the buffer as it is.
+//
+// The input is taken in chunks of what the stream already holds, so a line
+// costs one search for its end. A chunk is asked for only when the lines
+// before it are used up, so a failing device stops the reading exactly at
+// the first line it cannot deliver.
 class SorOlvaso {
  public:
-  explicit SorOlvaso(std::istream& be) : be_(be) {}
+  explicit SorOlvaso(std::istream& be) : be_(be), darab_(kDarabMeret) {}
 
   void Olvas() {
     if (vege_) return;
     sor_.clear();
-    std::getline(be_, sor_);
-    if (be_.bad()) {
-      hiba_ = true;
-      vege_ = true;
-    } else if (be_.eof()) {
-      vege_ = true;
-    } else {
+    for (;;) {
+      if (eleje_ == hossz_ && !Tolt()) {
+        vege_ = true;
+        return;
+      }
+      char const* const p = darab_.data() + eleje_;
+      std::size_t const n = hossz_ - eleje_;
+      auto const* const lf = static_cast<char const*>(std::memchr(p, '\n', n));
+      if (lf == nullptr) {
+        sor_.append(p, n);
+        eleje_ = hossz_;
+        continue;
+      }
+      sor_.append(p, static_cast<std::size_t>(lf - p));
+      eleje_ += static_cast<std::size_t>(lf - p) + 1;
       LevagCr();
+      return;
     }
   }
 
@@ -40,6 +56,25 @@ class SorOlvaso {
   bool Hiba() const { return hiba_; }
 
  private:
+  static constexpr std::size_t kDarabMeret = 1 << 16;
+
+  // The next chunk; false at the end of the input or on a failed read.
+  bool Tolt() {
+    // peek() makes the stream fetch more input when it holds none, and
+    // turns a device error into badbit rather than an exception.
+    if (std::istream::traits_type::eq_int_type(
+            be_.peek(), std::istream::traits_type::eof())) {
+      hiba_ = be_.bad();
+      return false;
+    }
+    std::streamsize const van = be_.rdbuf()->in_avail();
+    std::streamsize const kell = std::min<std::streamsize>(
+        van > 0 ? van : 1, static_cast<std::streamsize>(darab_.size()));
+    hossz_ = static_cast<std::size_t>(be_.rdbuf()->sgetn(darab_.data(), kell));
+    eleje_ = 0;
+    return hossz_ > 0;
+  }
+
   // Windows runtimes turn CR LF into LF in text mode; elsewhere the CR of a
   // CR LF pair is still in the line. A CR that no LF follows is kept.
   void LevagCr() {
@@ -49,15 +84,41 @@ class SorOlvaso {
   }
 
   std::istream& be_;
+  std::vector<char> darab_;
+  std::size_t eleje_ = 0, hossz_ = 0;  // the unread part of `darab_`
   std::string sor_;
   bool vege_ = false;
   bool hiba_ = false;
 };
 
-void Visszair(std::ostream& ki, std::string const& sor) {
-  ki.write(sor.data(), static_cast<std::streamsize>(sor.size()));
-  ki.put('\n');
-}
+// The echo, gathered in large blocks: a stream call per line costs more
+// than the line itself. A short write marks the stream failed, as a
+// formatted write would.
+class Visszhang {
+ public:
+  explicit Visszhang(std::ostream& ki) : ki_(ki) { puffer_.reserve(kBlokk); }
+
+  void Ir(std::string const& sor) {
+    puffer_ += sor;
+    puffer_ += '\n';
+    if (puffer_.size() >= kBlokk) Kiurit();
+  }
+
+  // Hands everything gathered to the stream and flushes it.
+  void Kiurit() {
+    auto const n = static_cast<std::streamsize>(puffer_.size());
+    if (n > 0 && ki_.rdbuf()->sputn(puffer_.data(), n) != n)
+      ki_.setstate(std::ios::badbit);
+    puffer_.clear();
+    ki_.flush();
+  }
+
+ private:
+  static constexpr std::size_t kBlokk = 1 << 16;
+
+  std::ostream& ki_;
+  std::string puffer_;
+};
 
 // ---------------------------------------------------------------------------
 // Interpreting lines.
@@ -75,22 +136,31 @@ void Tokenek(std::string_view szoveg, std::vector<std::string_view>& nevek) {
   nevek.emplace_back(kezdet, static_cast<std::size_t>(vege - kezdet));
 }
 
+// Where the first "->" starts, or the line's length if there is none.
+std::size_t Nyil(std::string_view sor) {
+  for (std::size_t i = 0; i + 1 < sor.size(); ++i)
+    if (sor[i] == '-' && sor[i + 1] == '>') return i;
+  return sor.size();
+}
+
 // The names of a dependency line into `nevek`, left side first; returns the
 // number of left names. The first "->" is the arrow; "-" and ">" straight
 // after it are skipped. An arrow at the start leaves no left name at all.
 std::size_t FuggosegSor(std::string_view sor,
                         std::vector<std::string_view>& nevek) {
   nevek.clear();
-  std::size_t const nyil = sor.find("->");
-  if (nyil == std::string_view::npos) {
+  std::size_t const nyil = Nyil(sor);
+  if (nyil == sor.size()) {
     Tokenek(sor, nevek);
     return nevek.size();
   }
   if (nyil > 0) Tokenek(sor.substr(0, nyil), nevek);
   std::size_t const balDb = nevek.size();
-  std::size_t const jobbKezdet = sor.find_first_not_of("->", nyil);
-  if (jobbKezdet != std::string_view::npos)
-    Tokenek(sor.substr(jobbKezdet), nevek);
+  std::size_t jobbKezdet = nyil;
+  while (jobbKezdet < sor.size() &&
+         (sor[jobbKezdet] == '-' || sor[jobbKezdet] == '>'))
+    ++jobbKezdet;
+  if (jobbKezdet < sor.size()) Tokenek(sor.substr(jobbKezdet), nevek);
   return balDb;
 }
 
@@ -531,9 +601,10 @@ class PassZaras {
 
 Elemzo::Elemzo(std::istream& be, std::ostream& ki) {
   SorOlvaso olvaso(be);
+  Visszhang visszhang(ki);
   auto olvasEsVisszair = [&] {
     olvaso.Olvas();
-    if (!olvaso.Hiba()) Visszair(ki, olvaso.Sor());
+    if (!olvaso.Hiba()) visszhang.Ir(olvaso.Sor());
   };
   auto folytatodik = [&] { return !olvaso.Vege() && !olvaso.Sor().empty(); };
   olvasEsVisszair();
@@ -548,7 +619,7 @@ Elemzo::Elemzo(std::istream& be, std::ostream& ki) {
   }
   if (!olvaso.Hiba() && !olvaso.Sor().empty()) SorErtelmez(olvaso.Sor(), 1);
   olvasasiHiba = olvaso.Hiba();
-  ki.flush();
+  visszhang.Kiurit();
 }
 
 Elemzo::~Elemzo() = default;

@@ -82,7 +82,12 @@ int Halmaz::Pozicio(std::string_view nev) const {
 
 int Halmaz::Felvesz(std::string_view nev) {
   int const pos = Pozicio(nev);
-  if (pos >= 0) return pos;
+  return pos >= 0 ? pos : UjNev(nev);
+}
+
+// Kept apart from Felvesz, whose common case, a name already present, then
+// stays a light call.
+int Halmaz::UjNev(std::string_view nev) {
   Hozzafuz(std::string(nev));
   return Elemszam() - 1;
 }

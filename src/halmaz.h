@@ -46,6 +46,7 @@ class Halmaz {
   friend bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);
 
   bool Tartalmaz(std::string_view nev) const { return Pozicio(nev) >= 0; }
+  int UjNev(std::string_view nev);
   void Hozzafuz(std::string nev);
   void IndexetEpit();
   void IndexbeTesz(int pos);
