@@ -52,6 +52,9 @@ class SorOlvaso {
   }
 
   std::string const& Sor() const { return sor_; }
+  // Hands the line over, leaving the buffer empty. Only for a line read
+  // before the end of the input, which the next read replaces anyway.
+  std::string Atad() { return std::move(sor_); }
   bool Vege() const { return vege_; }
   bool Hiba() const { return hiba_; }
 
@@ -609,12 +612,12 @@ Elemzo::Elemzo(std::istream& be, std::ostream& ki) {
   auto folytatodik = [&] { return !olvaso.Vege() && !olvaso.Sor().empty(); };
   olvasEsVisszair();
   while (folytatodik()) {
-    SorErtelmez(olvaso.Sor(), 0);
+    SorErtelmez(olvaso.Atad(), 0);
     olvasEsVisszair();
   }
   olvasEsVisszair();
   while (folytatodik()) {
-    SorErtelmez(olvaso.Sor(), 1);
+    SorErtelmez(olvaso.Atad(), 1);
     olvasEsVisszair();
   }
   if (!olvaso.Hiba() && !olvaso.Sor().empty()) SorErtelmez(olvaso.Sor(), 1);

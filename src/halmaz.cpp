@@ -20,18 +20,22 @@ std::uint64_t Kever(std::uint64_t x) {
 // Most names are a few bytes long: up to 7 bytes, the bytes and the length
 // fit in one integer (the length + 1 in the top byte, so never 0), and two
 // names are equal exactly when their integers are.
-std::uint64_t RovidKulcs(std::string_view nev) {
-  if (nev.size() > 7) return 0;
-  std::uint64_t k = static_cast<std::uint64_t>(nev.size() + 1) << 56;
-  for (std::size_t i = 0; i < nev.size(); ++i)
+inline std::uint64_t RovidKulcs(std::string_view nev) {
+  std::size_t const n = nev.size();
+  if (n > 7) return 0;
+  std::uint64_t k = static_cast<std::uint64_t>(n + 1) << 56;
+  for (std::size_t i = 0; i < n; ++i)
     k |= static_cast<std::uint64_t>(static_cast<unsigned char>(nev[i]))
          << (8 * i);
   return k;
 }
 
-// FNV-1a for long names, a mix of the packed integer for short ones.
+// A cheap multiplicative mix of a packed short name, FNV-1a for long names.
 std::size_t NevHash(std::string_view nev, std::uint64_t rovid) {
-  if (rovid != 0) return static_cast<std::size_t>(Kever(rovid));
+  if (rovid != 0) {
+    std::uint64_t const h = rovid * 0x9e3779b97f4a7c15ULL;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
   std::uint64_t h = 0xcbf29ce484222325ULL;
   for (char c : nev) {
     h ^= static_cast<unsigned char>(c);
@@ -69,24 +73,22 @@ int Halmaz::Pozicio(std::string_view nev) const {
     return -1;
   }
   std::uint64_t const rovid = RovidKulcs(nev);
-  auto const egyezik = [&](std::size_t pos) {
-    return rovid != 0 ? rovidek[pos] == rovid
-                      : rovidek[pos] == 0 && elemek[pos] == nev;
-  };
   std::size_t const maszk = index.size() - 1;
-  for (std::size_t i = NevHash(nev, rovid) & maszk;; i = (i + 1) & maszk) {
+  std::size_t i = NevHash(nev, rovid) & maszk;
+  if (rovid != 0) {
+    for (;; i = (i + 1) & maszk) {
+      int const pos = index[i];
+      if (pos < 0 || rovidek[static_cast<std::size_t>(pos)] == rovid) return pos;
+    }
+  }
+  for (;; i = (i + 1) & maszk) {
     int const pos = index[i];
-    if (pos < 0 || egyezik(static_cast<std::size_t>(pos))) return pos;
+    if (pos < 0) return pos;
+    std::size_t const p = static_cast<std::size_t>(pos);
+    if (rovidek[p] == 0 && elemek[p] == nev) return pos;
   }
 }
 
-int Halmaz::Felvesz(std::string_view nev) {
-  int const pos = Pozicio(nev);
-  return pos >= 0 ? pos : UjNev(nev);
-}
-
-// Kept apart from Felvesz, whose common case, a name already present, then
-// stays a light call.
 int Halmaz::UjNev(std::string_view nev) {
   Hozzafuz(std::string(nev));
   return Elemszam() - 1;

@@ -37,7 +37,10 @@ class Halmaz {
   int Pozicio(std::string_view nev) const;
 
   // Adds `nev` unless it is already an element; returns its position.
-  int Felvesz(std::string_view nev);
+  int Felvesz(std::string_view nev) {
+    int const pos = Pozicio(nev);
+    return pos >= 0 ? pos : UjNev(nev);
+  }
 
  private:
   friend Halmaz Unio(Halmaz const& a, Halmaz const& b);
@@ -46,6 +49,8 @@ class Halmaz {
   friend bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);
 
   bool Tartalmaz(std::string_view nev) const { return Pozicio(nev) >= 0; }
+  // Felvesz for a name not yet present: kept out of line so that the
+  // common case stays a light call.
   int UjNev(std::string_view nev);
   void Hozzafuz(std::string nev);
   void IndexetEpit();
