@@ -102,21 +102,36 @@ class Visszhang {
   explicit Visszhang(std::ostream& ki) : ki_(ki) { puffer_.reserve(kBlokk); }
 
   void Ir(std::string const& sor) {
+    if (sor.size() >= kBlokk) {
+      // A long line goes to the stream as it is, not copied into the block.
+      Atadas();
+      Kuld(sor.data(), sor.size());
+      Kuld("\n", 1);
+      return;
+    }
     puffer_ += sor;
     puffer_ += '\n';
-    if (puffer_.size() >= kBlokk) Kiurit();
+    if (puffer_.size() >= kBlokk) Atadas();
   }
 
   // Hands everything gathered to the stream and flushes it.
   void Kiurit() {
-    auto const n = static_cast<std::streamsize>(puffer_.size());
-    if (n > 0 && ki_.rdbuf()->sputn(puffer_.data(), n) != n)
-      ki_.setstate(std::ios::badbit);
-    puffer_.clear();
+    Atadas();
     ki_.flush();
   }
 
  private:
+  void Atadas() {
+    Kuld(puffer_.data(), puffer_.size());
+    puffer_.clear();
+  }
+
+  void Kuld(char const* adat, std::size_t meret) {
+    auto const n = static_cast<std::streamsize>(meret);
+    if (n > 0 && ki_.rdbuf()->sputn(adat, n) != n)
+      ki_.setstate(std::ios::badbit);
+  }
+
   static constexpr std::size_t kBlokk = 1 << 16;
 
   std::ostream& ki_;
@@ -620,7 +635,8 @@ Elemzo::Elemzo(std::istream& be, std::ostream& ki) {
     SorErtelmez(olvaso.Atad(), 1);
     olvasEsVisszair();
   }
-  if (!olvaso.Hiba() && !olvaso.Sor().empty()) SorErtelmez(olvaso.Sor(), 1);
+  // The last use of the buffer, so it can be handed over too.
+  if (!olvaso.Hiba() && !olvaso.Sor().empty()) SorErtelmez(olvaso.Atad(), 1);
   olvasasiHiba = olvaso.Hiba();
   visszhang.Kiurit();
 }

@@ -1,0 +1,73 @@
+// Fuzz target over the whole reading and test path: any bytes go through the
+// analyzer on in-memory streams, and everything it produces must match the
+// literal reference: the echo (the input's lines up to where the reading
+// stops, each read echoed once), the components and dependencies read, the
+// closures, and the verdict.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "elemzo.h"
+#include "referencia.h"
+
+namespace {
+
+[[noreturn]] void Elteres(char const* mi) {
+  std::fprintf(stderr, "mismatch with the reference: %s\n", mi);
+  std::abort();
+}
+
+bool Egyforma(Halmaz const& a, Halmaz const& b) { return a.Nevek() == b.Nevek(); }
+
+bool Egyforma(FuggosegiHalmaz const& a, FuggosegiHalmaz const& b) {
+  if (a.Elemszam() != b.Elemszam()) return false;
+  for (int i = 0; i < a.Elemszam(); ++i)
+    if (!Egyforma(a.Lista()[i].bal, b.Lista()[i].bal) ||
+        !Egyforma(a.Lista()[i].jobb, b.Lista()[i].jobb))
+      return false;
+  return true;
+}
+
+bool Egyforma(std::vector<Halmaz> const& a, std::vector<Halmaz> const& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!Egyforma(a[i], b[i])) return false;
+  return true;
+}
+
+// The reference is slow by design; beyond this it would stall the fuzzer.
+bool ReferenciaBirja(ReferenciaOlvasas const& r) {
+  double const d = r.fuggosegek.Elemszam();
+  double const c = static_cast<double>(r.felbontas.size());
+  return d * d * d * (c + 1) <= 2e5;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
+                                      std::size_t meret) {
+  std::string const bemenet(reinterpret_cast<char const*>(adat), meret);
+  std::istringstream be(bemenet);
+  std::ostringstream ki;
+  Elemzo const e(be, ki);
+  bool const orzo = e.FuggOrzo();
+  if (e.OlvasasiHiba()) Elteres("a read failed on a string");
+
+  ReferenciaOlvasas const r = ReferenciaBeolvas(bemenet);
+  if (ki.str() != r.visszhang) Elteres("echo");
+  if (!Egyforma(e.Felbontas(), r.felbontas)) Elteres("components");
+  if (!Egyforma(e.Fuggosegek(), r.fuggosegek)) Elteres("dependencies");
+  if (!ReferenciaBirja(r)) return 0;
+  if (orzo != ReferenciaFuggOrzo(r.felbontas, r.fuggosegek))
+    Elteres("verdict");
+  for (auto const& f : r.fuggosegek.Lista()) {
+    if (!Egyforma(e.Lezaras(r.fuggosegek, f.bal),
+                  ReferenciaLezaras(r.fuggosegek, f.bal)))
+      Elteres("closure");
+  }
+  return 0;
+}
