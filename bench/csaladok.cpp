@@ -70,3 +70,33 @@ std::string Szeles(int n, std::uint64_t mag) {
     s += A(1 + Veletlen(g, n)) + "->" + A(1 + Veletlen(g, n)) + "\n";
   return s;
 }
+
+std::string NincsSorveg(std::size_t bajtok) { return std::string(bajtok, 'x'); }
+
+std::string Vesszok(std::size_t n) { return std::string(n, ',') + "\n"; }
+
+std::string NulBajtok(std::size_t bajtok) { return std::string(bajtok, '\0'); }
+
+std::string UresNevek(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += ",\n";
+  return s + "\n->,\n";
+}
+
+std::string HosszuNevek(int n, std::size_t hossz) {
+  std::vector<std::string> nevek;
+  for (int i = 0; i < n; ++i)
+    nevek.push_back(std::string(hossz, 'n') + std::to_string(i));
+  std::string s;
+  for (int i = 0; i + 1 < n; ++i) s += nevek[i] + "," + nevek[i + 1] + "\n";
+  s += "\n";
+  for (int i = 0; i < n; ++i)
+    s += nevek[i] + "->" + nevek[(i + 1) % n] + "\n";
+  return s;
+}
+
+std::string AzonosSorok(int n) {
+  std::string s = "A,B\n\n";
+  for (int i = 0; i < n; ++i) s += "A->B\n";
+  return s;
+}

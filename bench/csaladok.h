@@ -24,4 +24,24 @@ std::string Helyi(int attributumok, int sorok, std::uint64_t mag = 2);
 // One component line of `n` names and `n` random dependencies inside it.
 std::string Szeles(int n, std::uint64_t mag = 3);
 
+// Stress inputs.
+
+// `bajtok` bytes with no line end at all: one name of 'x's.
+std::string NincsSorveg(std::size_t bajtok);
+
+// One component line of `n` commas (so the empty name), nothing else.
+std::string Vesszok(std::size_t n);
+
+// `bajtok` NUL bytes.
+std::string NulBajtok(std::size_t bajtok);
+
+// `n` component lines "," (each the empty name), then ->, as a dependency.
+std::string UresNevek(int n);
+
+// `n` names of `hossz` bytes each, components and dependencies on a ring.
+std::string HosszuNevek(int n, std::size_t hossz);
+
+// A component A,B and `n` identical dependency lines A->B.
+std::string AzonosSorok(int n);
+
 #endif  // FUGGORZO_BENCH_CSALADOK_H

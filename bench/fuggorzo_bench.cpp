@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "csaladok.h"
+#include "referencia.h"
 
 namespace {
 
@@ -64,7 +65,22 @@ struct Csalad {
   std::string nev;
   std::function<std::string()> general;
   bool orzo;
+  bool teljesEllenorzes = false;  // compare every output byte, not the end
 };
+
+std::string const kOrzo = "f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+
+// The whole output the reading rules call for: the echo, a line end, the
+// verdict.
+std::string VartKimenet(std::string const& bemenet, bool orzo) {
+  return ReferenciaBeolvas(bemenet).visszhang + "\n" +
+         (orzo ? kOrzo : "nem " + kOrzo);
+}
+
+std::string Tartalom(std::string const& ut) {
+  std::ifstream f(ut, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), {});
+}
 
 fs::path Mappa() {
   static fs::path const mappa = [] {
@@ -82,15 +98,19 @@ void Meres(benchmark::State& state, Csalad const& c) {
   if (!fs::exists(be)) {
     std::ofstream(be, std::ios::binary) << c.general();
   }
-  std::string const vart =
-      c.orzo ? "\n\nf\xFCgg\xF5s\xE9g\xF5rz\xF5" : "\nnem f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+  std::string const vart = c.orzo ? "\n\n" + kOrzo : "\nnem " + kOrzo;
   long csucs = 0;
+  bool elso = true;
   for (auto _ : state) {
     Eredmeny const e = Futtat(be, ki);
     state.SetIterationTime(e.masodperc);
     csucs = std::max(csucs, e.csucsKb);
-    if (e.kilepes != 0 || Vege(ki, vart.size()) != vart) {
-      state.SkipWithError("wrong exit status or verdict");
+    bool const jo = c.teljesEllenorzes && elso
+                        ? Tartalom(ki) == VartKimenet(Tartalom(be), c.orzo)
+                        : Vege(ki, vart.size()) == vart;
+    elso = false;
+    if (e.kilepes != 0 || !jo) {
+      state.SkipWithError("wrong exit status or output");
       break;
     }
   }
@@ -115,6 +135,18 @@ std::vector<Csalad> Csaladok() {
        [] { return Lanc(20000, 100000, 2000, true); }, false},
       {"local-50-2000000", [] { return Helyi(50, 2000000); }, true},
       {"wide-100000", [] { return Szeles(100000); }, true},
+      // Stress: time linear in the size, memory a small multiple of it.
+      {"stress-no-line-end-200MB", [] { return NincsSorveg(200u << 20); },
+       true, true},
+      {"stress-10M-commas", [] { return Vesszok(10000000); }, true, true},
+      {"stress-NUL-bytes-50MB", [] { return NulBajtok(50u << 20); }, true,
+       true},
+      {"stress-1M-empty-names", [] { return UresNevek(1000000); }, true,
+       true},
+      {"stress-long-names-20x1MB", [] { return HosszuNevek(20, 1u << 20); },
+       true, true},
+      {"stress-1M-identical-lines", [] { return AzonosSorok(1000000); }, true,
+       true},
   };
 }
 

@@ -141,17 +141,19 @@ class Visszhang {
 // ---------------------------------------------------------------------------
 // Interpreting lines.
 
-// Appends the tokens of `szoveg` split at every comma, empty ones included.
-void Tokenek(std::string_view szoveg, std::vector<std::string_view>& nevek) {
+// Calls `nev` with every token of `szoveg` split at every comma, empty ones
+// included, in order.
+template <typename Nev>
+void Tokenenkent(std::string_view szoveg, Nev&& nev) {
   // Names are short: a plain loop beats a library search per token.
   char const* kezdet = szoveg.data();
   char const* const vege = kezdet + szoveg.size();
   for (char const* p = kezdet; p != vege; ++p) {
     if (*p != ',') continue;
-    nevek.emplace_back(kezdet, static_cast<std::size_t>(p - kezdet));
+    nev(std::string_view(kezdet, static_cast<std::size_t>(p - kezdet)));
     kezdet = p + 1;
   }
-  nevek.emplace_back(kezdet, static_cast<std::size_t>(vege - kezdet));
+  nev(std::string_view(kezdet, static_cast<std::size_t>(vege - kezdet)));
 }
 
 // Where the first "->" starts, or the line's length if there is none.
@@ -161,25 +163,25 @@ std::size_t Nyil(std::string_view sor) {
   return sor.size();
 }
 
-// The names of a dependency line into `nevek`, left side first; returns the
-// number of left names. The first "->" is the arrow; "-" and ">" straight
-// after it are skipped. An arrow at the start leaves no left name at all.
-std::size_t FuggosegSor(std::string_view sor,
-                        std::vector<std::string_view>& nevek) {
-  nevek.clear();
+// Adds a dependency line to `fh`. The first "->" is the arrow; "-" and ">"
+// straight after it are skipped. An arrow at the start leaves no left name
+// at all; no arrow, or nothing after it, leaves no right name.
+void FuggosegSor(std::string_view sor, FuggosegiHalmaz& fh) {
+  auto const bal = [&](std::string_view nev) { fh.BalNev(nev); };
+  auto const jobb = [&](std::string_view nev) { fh.JobbNev(nev); };
+  fh.UjFuggoseg();
   std::size_t const nyil = Nyil(sor);
   if (nyil == sor.size()) {
-    Tokenek(sor, nevek);
-    return nevek.size();
+    Tokenenkent(sor, bal);
+  } else {
+    if (nyil > 0) Tokenenkent(sor.substr(0, nyil), bal);
+    std::size_t jobbKezdet = nyil;
+    while (jobbKezdet < sor.size() &&
+           (sor[jobbKezdet] == '-' || sor[jobbKezdet] == '>'))
+      ++jobbKezdet;
+    if (jobbKezdet < sor.size()) Tokenenkent(sor.substr(jobbKezdet), jobb);
   }
-  if (nyil > 0) Tokenek(sor.substr(0, nyil), nevek);
-  std::size_t const balDb = nevek.size();
-  std::size_t jobbKezdet = nyil;
-  while (jobbKezdet < sor.size() &&
-         (sor[jobbKezdet] == '-' || sor[jobbKezdet] == '>'))
-    ++jobbKezdet;
-  if (jobbKezdet < sor.size()) Tokenek(sor.substr(jobbKezdet), nevek);
-  return balDb;
+  fh.FuggosegVege();
 }
 
 // ---------------------------------------------------------------------------
@@ -235,6 +237,41 @@ class Listak {
   std::vector<std::size_t> kezdet_{0};
 };
 
+// Attribute names to dense ids, by views into the problem's own strings:
+// the names are not copied again.
+class NevSzotar {
+ public:
+  // The id of `nev`; a new name gets the next one.
+  int Azonosito(std::string_view nev) {
+    if (nevek_.size() * 2 >= index_.size()) Novel();
+    std::size_t const maszk = index_.size() - 1;
+    for (std::size_t i = NevHash(nev) & maszk;; i = (i + 1) & maszk) {
+      int const id = index_[i];
+      if (id >= 0 && nevek_[Ix(id)] == nev) return id;
+      if (id >= 0) continue;
+      index_[i] = static_cast<int>(nevek_.size());
+      nevek_.push_back(nev);
+      return index_[i];
+    }
+  }
+
+  std::size_t Meret() const { return nevek_.size(); }
+
+ private:
+  void Novel() {
+    index_.assign(std::max<std::size_t>(16, index_.size() * 2), -1);
+    std::size_t const maszk = index_.size() - 1;
+    for (std::size_t id = 0; id < nevek_.size(); ++id) {
+      std::size_t i = NevHash(nevek_[id]) & maszk;
+      while (index_[i] >= 0) i = (i + 1) & maszk;
+      index_[i] = static_cast<int>(id);
+    }
+  }
+
+  std::vector<std::string_view> nevek_;
+  std::vector<int> index_;  // open addressing, -1 is a free slot
+};
+
 class OrzesVizsgalo {
  public:
   OrzesVizsgalo(std::vector<Halmaz> const& felbontas,
@@ -259,7 +296,7 @@ class OrzesVizsgalo {
   bool Eler(int s);
   void Sorba(int r);
 
-  Halmaz nevek_;  // every attribute; its id is its position here
+  NevSzotar nevek_;  // every attribute
   Listak komponensAttr_;  // per component, its attributes
   Listak attrKomponens_;  // per attribute, its components in order
   Listak bal_, jobb_;     // per dependency, attribute ids
@@ -292,7 +329,7 @@ OrzesVizsgalo::OrzesVizsgalo(std::vector<Halmaz> const& felbontas,
     Felvesz(f.bal, bal_);
     Felvesz(f.jobb, jobb_);
   }
-  std::size_t const n = nevek_.Nevek().size();
+  std::size_t const n = nevek_.Meret();
   attrKomponens_ = komponensAttr_.Megfordit(n);
   ErosCsoportok();
   CsoportFuggosegek();
@@ -309,7 +346,8 @@ OrzesVizsgalo::OrzesVizsgalo(std::vector<Halmaz> const& felbontas,
 }
 
 void OrzesVizsgalo::Felvesz(Halmaz const& h, Listak& listak) {
-  for (std::string const& nev : h.Nevek()) listak.Hozzaad(nevek_.Felvesz(nev));
+  for (std::string const& nev : h.Nevek())
+    listak.Hozzaad(nevek_.Azonosito(nev));
   listak.Lezar();
 }
 
@@ -317,7 +355,7 @@ void OrzesVizsgalo::Felvesz(Halmaz const& h, Listak& listak) {
 // stack, on the graph a -> b for every dependency with the single left
 // attribute a and b on its right.
 void OrzesVizsgalo::ErosCsoportok() {
-  std::size_t const n = nevek_.Nevek().size();
+  std::size_t const n = nevek_.Meret();
   Listak forras;  // one list per edge, holding its source
   std::vector<int> cel;  // the target of each edge
   for (std::size_t d = 0; d < bal_.Darab(); ++d) {
@@ -645,15 +683,12 @@ Elemzo::~Elemzo() = default;
 
 void Elemzo::SorErtelmez(std::string sor, int tipus) {
   if (tipus != 0) {
-    std::size_t const balDb = FuggosegSor(sor, nevMunka);
-    fuggosegek.HozzaadNevekbol(nevMunka, balDb);
+    FuggosegSor(sor, fuggosegek);
     return;
   }
   // A component line is split at every comma, arrow or not.
-  nevMunka.clear();
-  Tokenek(sor, nevMunka);
   Halmaz komponens;
-  for (std::string_view nev : nevMunka) komponens.Felvesz(nev);
+  Tokenenkent(sor, [&](std::string_view nev) { komponens.Felvesz(nev); });
   felbontas.push_back(std::move(komponens));
 }
 

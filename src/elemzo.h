@@ -3,7 +3,6 @@
 
 #include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "fugghalmaz.h"
@@ -44,7 +43,6 @@ class Elemzo {
   FuggosegiHalmaz fuggosegek;
   std::vector<Halmaz> felbontas;
   bool olvasasiHiba = false;
-  std::vector<std::string_view> nevMunka;  // a dependency line's names
 };
 
 #endif  // FUGGORZO_ELEMZO_H

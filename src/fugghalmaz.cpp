@@ -105,17 +105,42 @@ void FuggosegiHalmaz::Hozzaad(Fuggoseg f) {
   if (Keres(munka) == kNincsRekesz) Hozzafuz(std::move(f), munka);
 }
 
-void FuggosegiHalmaz::HozzaadNevekbol(std::vector<std::string_view> const& n,
-                                      std::size_t balDb) {
-  auto const hatar = n.begin() + static_cast<std::ptrdiff_t>(balDb);
-  auto const felvesz = [this](std::string_view nev) {
-    return nevek.Felvesz(nev);
-  };
-  Kulcs(n.begin(), hatar, hatar, n.end(), felvesz, munka);
+void FuggosegiHalmaz::UjFuggoseg() {
+  epitKor += 2;  // one stamp for the left side, one for the right
+  epitBal.clear();
+  epitJobb.clear();
+}
+
+namespace {
+
+// Appends `id` to `oldal` unless this round's side already has it.
+void Felvesz(std::vector<std::uint64_t>& lattam, std::uint64_t jel, int id,
+             std::vector<int>& oldal) {
+  std::size_t const i = static_cast<std::size_t>(id);
+  if (i >= lattam.size()) lattam.resize(i + 1, 0);
+  if (lattam[i] == jel) return;
+  lattam[i] = jel;
+  oldal.push_back(id);
+}
+
+}  // namespace
+
+void FuggosegiHalmaz::BalNev(std::string_view nev) {
+  Felvesz(lattam, epitKor, nevek.Felvesz(nev), epitBal);
+}
+
+void FuggosegiHalmaz::JobbNev(std::string_view nev) {
+  Felvesz(lattam, epitKor + 1, nevek.Felvesz(nev), epitJobb);
+}
+
+void FuggosegiHalmaz::FuggosegVege() {
+  auto const azonos = [](int id) { return id; };
+  Kulcs(epitBal.begin(), epitBal.end(), epitJobb.begin(), epitJobb.end(),
+        azonos, munka);
   if (Keres(munka) != kNincsRekesz) return;
   Fuggoseg f{Halmaz(), Halmaz()};
-  for (auto it = n.begin(); it != hatar; ++it) f.bal.Felvesz(*it);
-  for (auto it = hatar; it != n.end(); ++it) f.jobb.Felvesz(*it);
+  for (int id : epitBal) f.bal.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
+  for (int id : epitJobb) f.jobb.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
   Hozzafuz(std::move(f), munka);
 }
 

@@ -29,11 +29,15 @@ class FuggosegiHalmaz {
   // Appends `f` at the end unless an equal dependency is already present.
   void Hozzaad(Fuggoseg f);
 
-  // The same as Hozzaad of the dependency whose left side is built by adding
-  // nevek[0, balDb) in order and whose right side the rest, but builds
-  // nothing when an equal dependency is already present.
-  void HozzaadNevekbol(std::vector<std::string_view> const& nevek,
-                       std::size_t balDb);
+  // Adds a dependency given name by name: UjFuggoseg, then every left name
+  // with BalNev, every right name with JobbNev, then FuggosegVege. The same
+  // as Hozzaad of the dependency whose sides are built by Halmaz::Hozzaad of
+  // those names in that order, but it keeps only the distinct names on the
+  // way and copies nothing when an equal dependency is already present.
+  void UjFuggoseg();
+  void BalNev(std::string_view nev);
+  void JobbNev(std::string_view nev);
+  void FuggosegVege();
 
   // True if a dependency equal to `f` is present.
   bool Eleme(Fuggoseg f) const;
@@ -66,7 +70,12 @@ class FuggosegiHalmaz {
   // exactly, so looking one up reads a single compact array.
   std::vector<std::uint32_t> index;
   std::vector<int> indexPos;
-  std::vector<int> munka;        // scratch key for adding
+  std::vector<int> munka;  // scratch key for adding
+  // The dependency being given name by name: its distinct ids per side in
+  // the order first given, and per id the round and side it was last seen.
+  std::vector<int> epitBal, epitJobb;
+  std::vector<std::uint64_t> lattam;
+  std::uint64_t epitKor = 0;
 };
 
 // Equal when both sides are equal as sets.

@@ -31,7 +31,7 @@ inline std::uint64_t RovidKulcs(std::string_view nev) {
 }
 
 // A cheap multiplicative mix of a packed short name, FNV-1a for long names.
-std::size_t NevHash(std::string_view nev, std::uint64_t rovid) {
+std::size_t NevHashRovid(std::string_view nev, std::uint64_t rovid) {
   if (rovid != 0) {
     std::uint64_t const h = rovid * 0x9e3779b97f4a7c15ULL;
     return static_cast<std::size_t>(h ^ (h >> 32));
@@ -74,7 +74,7 @@ int Halmaz::Pozicio(std::string_view nev) const {
   }
   std::uint64_t const rovid = RovidKulcs(nev);
   std::size_t const maszk = index.size() - 1;
-  std::size_t i = NevHash(nev, rovid) & maszk;
+  std::size_t i = NevHashRovid(nev, rovid) & maszk;
   if (rovid != 0) {
     for (;; i = (i + 1) & maszk) {
       int const pos = index[i];
@@ -120,7 +120,7 @@ void Halmaz::IndexetEpit() {
 void Halmaz::IndexbeTesz(int pos) {
   std::size_t const maszk = index.size() - 1;
   std::size_t const p = static_cast<std::size_t>(pos);
-  std::size_t i = NevHash(elemek[p], rovidek[p]) & maszk;
+  std::size_t i = NevHashRovid(elemek[p], rovidek[p]) & maszk;
   while (index[i] >= 0) i = (i + 1) & maszk;
   index[i] = pos;
 }
@@ -151,4 +151,8 @@ bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz) {
   for (std::string const& nev : resz.elemek)
     if (!egesz.Tartalmaz(nev)) return false;
   return true;
+}
+
+std::size_t NevHash(std::string_view nev) {
+  return NevHashRovid(nev, RovidKulcs(nev));
 }

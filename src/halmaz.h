@@ -65,6 +65,9 @@ class Halmaz {
   std::vector<int> index;
 };
 
+// The hash of a name that the sets index by, for other name tables.
+std::size_t NevHash(std::string_view nev);
+
 // a's elements, then b's elements that a lacks, in b's order.
 Halmaz Unio(Halmaz const& a, Halmaz const& b);
 
