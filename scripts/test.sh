@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything and runs every test.
+# Installs what the tests need, builds everything and runs every test:
+#   1. the release build's unit, differential and end-to-end tests, and the
+#      saved fuzz corpus;
+#   2. the same suite built with AddressSanitizer and
+#      UndefinedBehaviorSanitizer;
+#   3. the libFuzzer target for a bounded time (FUZZ_SECONDS, default 90).
 # With CI=true, compiler warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/install-packages.sh
-install_packages g++ cmake make libgtest-dev libgmock-dev
+install_packages g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
+  clang libclang-rt-14-dev
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
+jobs="$(nproc)"
 
+echo "=== release build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFUGGORZO_TESTS=ON \
-  -DFUGGORZO_WERROR="$werror"
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+  -DFUGGORZO_BENCHMARKS=ON -DFUGGORZO_WERROR="$werror"
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "=== sanitizer build and tests"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DFUGGORZO_TESTS=ON -DFUGGORZO_SANITIZE=ON -DFUGGORZO_WERROR="$werror"
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "=== fuzzing"
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
