@@ -69,15 +69,13 @@ int Feldolgoz(std::ifstream& be, std::ofstream& ki) {
   return kSiker;
 }
 
-}  // namespace
+int KevesParameter() {
+  std::cout << "Nincs eleg parameter!";
+  return kHibaParameterVagyOutput;
+}
 
-int main(int argc, char* argv[]) {
-  if (argc <= 2) {
-    std::cout << "Nincs eleg parameter!";
-    return kHibaParameterVagyOutput;
-  }
-  fs::path const bePath(argv[1]);
-  fs::path const kiPath(argv[2]);
+// The run once the two paths are known.
+int Fuggorzo(fs::path const& bePath, fs::path const& kiPath) {
   auto const bePuffer = Puffer();
   auto const kiPuffer = Puffer();
   std::ifstream be;
@@ -91,3 +89,19 @@ int main(int argc, char* argv[]) {
   if (!ki.is_open()) return OutputHiba();
   return Feldolgoz(be, ki);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands over the command line as UTF-16: taken as such, file names
+// with letters outside the ANSI code page (függőségek.txt) open as typed.
+int wmain(int argc, wchar_t* argv[]) {
+  if (argc <= 2) return KevesParameter();
+  return Fuggorzo(fs::path(argv[1]), fs::path(argv[2]));
+}
+#else
+int main(int argc, char* argv[]) {
+  if (argc <= 2) return KevesParameter();
+  return Fuggorzo(fs::path(argv[1]), fs::path(argv[2]));
+}
+#endif

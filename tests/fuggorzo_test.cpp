@@ -176,4 +176,16 @@ TEST_F(FuttatasTest, LargeInputEchoedExactly) {
   EXPECT_EQ(Beolvas(Ut("out.txt")), bemenet + "\n\n" + kOrzo);
 }
 
+// A line far longer than any buffer, with no line end: read whole, echoed
+// twice (the second read meets the end and keeps it), and taken as a
+// dependency with an empty right side.
+TEST_F(FuttatasTest, LongLineWithoutLineEnd) {
+  std::string const sor = std::string(300000, 'x') + "," + std::string(5, 'y');
+  Kiir(Ut("in.txt"), sor);
+  Futas const f = Indit({Ut("in.txt"), Ut("out.txt")});
+  EXPECT_EQ(f.kimenet, kSiker);
+  EXPECT_EQ(f.kilepes, 0);
+  EXPECT_EQ(Beolvas(Ut("out.txt")), sor + "\n" + sor + "\n\n" + kOrzo);
+}
+
 }  // namespace

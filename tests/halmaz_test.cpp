@@ -110,6 +110,25 @@ KetHalmazEset const kKetHalmazEsetek[] = {
 INSTANTIATE_TEST_SUITE_P(Pairs, KetHalmazTest, ValuesIn(kKetHalmazEsetek),
                          [](auto const& i) { return std::string(i.param.nev); });
 
+// Indexed sets compare short names as packed integers and long ones as
+// strings; names around the 7-byte boundary, prefixes and NUL bytes must
+// still be told apart exactly.
+TEST(HalmazTest, IndexedLookupIsExactAroundTheShortNameLimit) {
+  Nevsor const jelen = {"",        "a",        std::string("a\0", 2),
+                        "abcdefg", "abcdefgh", std::string("abcdefg\0", 8),
+                        "abcdefgi", "x",       "y",
+                        "z"};
+  Nevsor const hianyzo = {"abcdef", std::string("abcdefgh\0", 9), "b",
+                          std::string("\0", 1), "abcdefghi", "A"};
+  Halmaz const h = H(jelen);
+  ASSERT_EQ(Sorban(h), jelen);
+  for (std::size_t i = 0; i < jelen.size(); ++i) {
+    EXPECT_TRUE(h.Eleme(jelen[i])) << i;
+    EXPECT_EQ(h.Pozicio(jelen[i]), static_cast<int>(i));
+  }
+  for (std::string const& nev : hianyzo) EXPECT_FALSE(h.Eleme(nev)) << nev;
+}
+
 // Equality and subset between large (indexed) and small (scanned) sets.
 TEST(HalmazTest, LargeSetsCompareAsSets) {
   Halmaz elore, hatra;
