@@ -28,6 +28,21 @@ std::string const kSiker = "Sikeres vegrehajtas.";
 std::string const kInputHiba = "Hiba az inputfajllal!\n";
 std::string const kOutputHiba = "Hiba az outputfajllal!\n";
 
+// The platform's text line end in what the program writes: "\r\n" on
+// Windows, where the runtime turns every written "\n" into CR LF.
+std::string Sorvegek(std::string s) {
+#ifdef _WIN32
+  for (std::size_t i = 0; (i = s.find('\n', i)) != std::string::npos; i += 2)
+    s.replace(i, 1, "\r\n");
+#endif
+  return s;
+}
+
+std::optional<std::string> Sorvegek(std::optional<std::string> s) {
+  if (s) s = Sorvegek(*s);
+  return s;
+}
+
 std::optional<std::string> Beolvas(fs::path const& p) {
   std::ifstream f(p, std::ios::binary);
   if (!f) return std::nullopt;
@@ -52,14 +67,19 @@ class FuttatasTest : public ::testing::Test {
     fs::remove_all(dir_, hiba);
   }
 
-  std::string Ut(std::string const& nev) const { return (dir_ / nev).string(); }
+  // Paths are UTF-8 strings in the tests, whatever the platform's own
+  // narrow encoding.
+  std::string Ut(std::string const& nev) const {
+    return (dir_ / fs::u8path(nev)).u8string();
+  }
+  fs::path P(std::string const& nev) const { return dir_ / fs::u8path(nev); }
 
   // Replaces {dir} at the start of an argument with the test's directory.
   std::vector<std::string> Argumentumok(std::vector<std::string> args) const {
     std::string const jel = "{dir}";
     for (std::string& a : args)
       if (a.compare(0, jel.size(), jel) == 0)
-        a = dir_.string() + a.substr(jel.size());
+        a = dir_.u8string() + a.substr(jel.size());
     return args;
   }
 
@@ -89,20 +109,22 @@ class FuttatasTablaTest : public FuttatasTest,
 
 TEST_P(FuttatasTablaTest, ConsoleStatusAndFiles) {
   FuttatasEset const& e = GetParam();
-  if (e.bemenet) Kiir(Ut("in.txt"), *e.bemenet);
-  if (e.regiKimenet) Kiir(Ut("out.txt"), *e.regiKimenet);
-  if (e.link == Kapcsolat::kKemeny)
-    fs::create_hard_link(Ut("in.txt"), Ut("link.txt"));
-  if (e.link == Kapcsolat::kSzimbolikus)
-    fs::create_symlink(Ut("in.txt"), Ut("link.txt"));
+  if (e.bemenet) Kiir(P("in.txt"), *e.bemenet);
+  if (e.regiKimenet) Kiir(P("out.txt"), *e.regiKimenet);
+  std::error_code hiba;
+  if (e.link == Kapcsolat::kKemeny) fs::create_hard_link(P("in.txt"), P("link.txt"), hiba);
+  if (e.link == Kapcsolat::kSzimbolikus) fs::create_symlink(P("in.txt"), P("link.txt"), hiba);
+  if (hiba) GTEST_SKIP() << "this system makes no such link: " << hiba.message();
 
   Futas const f = Indit(Argumentumok(e.argumentumok));
 
-  EXPECT_EQ(f.kimenet, e.konzol);
+  EXPECT_EQ(f.kimenet, Sorvegek(e.konzol));
   EXPECT_EQ(f.kilepes, e.kilepes);
   EXPECT_EQ(f.hibak, "");
-  EXPECT_EQ(Beolvas(Ut("out.txt")), e.kimenet);
-  EXPECT_EQ(Beolvas(Ut("in.txt")), e.bemenet) << "the input must not change";
+  // An output file left from before is compared as it was written.
+  EXPECT_EQ(Beolvas(P("out.txt")),
+            e.kimenet == e.regiKimenet ? e.kimenet : Sorvegek(e.kimenet));
+  EXPECT_EQ(Beolvas(P("in.txt")), e.bemenet) << "the input must not change";
 }
 
 std::vector<std::string> const kBeKi = {"{dir}/in.txt", "{dir}/out.txt"};
@@ -169,11 +191,11 @@ TEST_F(FuttatasTest, LargeInputEchoedExactly) {
   for (int i = 0; i < 20000; ++i)
     bemenet += "a" + std::to_string(i) + "->a" + std::to_string(i + 1) + "\n";
   bemenet += "a20000->a0\n";
-  Kiir(Ut("in.txt"), bemenet);
+  Kiir(P("in.txt"), bemenet);
   Futas const f = Indit({Ut("in.txt"), Ut("out.txt")});
   EXPECT_EQ(f.kimenet, kSiker);
   EXPECT_EQ(f.kilepes, 0);
-  EXPECT_EQ(Beolvas(Ut("out.txt")), bemenet + "\n\n" + kOrzo);
+  EXPECT_EQ(Beolvas(P("out.txt")), Sorvegek(bemenet + "\n\n") + kOrzo);
 }
 
 // A line far longer than any buffer, with no line end: read whole, echoed
@@ -181,11 +203,36 @@ TEST_F(FuttatasTest, LargeInputEchoedExactly) {
 // dependency with an empty right side.
 TEST_F(FuttatasTest, LongLineWithoutLineEnd) {
   std::string const sor = std::string(300000, 'x') + "," + std::string(5, 'y');
-  Kiir(Ut("in.txt"), sor);
+  Kiir(P("in.txt"), sor);
   Futas const f = Indit({Ut("in.txt"), Ut("out.txt")});
   EXPECT_EQ(f.kimenet, kSiker);
   EXPECT_EQ(f.kilepes, 0);
-  EXPECT_EQ(Beolvas(Ut("out.txt")), sor + "\n" + sor + "\n\n" + kOrzo);
+  EXPECT_EQ(Beolvas(P("out.txt")), Sorvegek(sor + "\n" + sor + "\n\n") + kOrzo);
 }
+
+// File names with letters outside most ANSI code pages open as typed.
+TEST_F(FuttatasTest, HungarianFileNames) {
+  std::string const be = u8"f\u00fcgg\u0151s\u00e9gek.txt";
+  std::string const ki = u8"eredm\u00e9ny.txt";
+  Kiir(P(be), kRing);
+  Futas const f = Indit({Ut(be), Ut(ki)});
+  EXPECT_EQ(f.kimenet, kSiker);
+  EXPECT_EQ(f.kilepes, 0);
+  EXPECT_EQ(Beolvas(P(ki)), Sorvegek(kRing + "\n\n") + kOrzo);
+}
+
+#ifdef _WIN32
+// Every line end the program writes is CR LF, the verdict has nothing after
+// it, and CR LF and LF input read alike.
+TEST_F(FuttatasTest, WindowsLineEnds) {
+  Kiir(P("in.txt"), "A,B\r\nB,C\nC,D\r\n\r\nA->B\r\nB->C\nC->D\r\nD->A");
+  Futas const f = Indit({Ut("in.txt"), Ut("out.txt")});
+  EXPECT_EQ(f.kilepes, 0);
+  EXPECT_EQ(Beolvas(P("out.txt")),
+            "A,B\r\nB,C\r\nC,D\r\n\r\nA->B\r\nB->C\r\nC->D\r\nD->A\r\n\r\n" + kOrzo);
+  Futas const g = Indit({Ut("none.txt"), Ut("out.txt")});
+  EXPECT_EQ(g.kimenet, "Hiba az inputfajllal!\r\n");
+}
+#endif
 
 }  // namespace

@@ -34,16 +34,6 @@ std::vector<Nevsor> Szerkezet(std::vector<Halmaz> const& felbontas) {
   return k;
 }
 
-// What a file stream hands over: Windows runtimes turn CR LF into LF
-// themselves, in-memory streams do not.
-std::string MintFajlbol(std::string s) {
-#ifdef _WIN32
-  std::string::size_type i;
-  while ((i = s.find("\r\n")) != std::string::npos) s.erase(i, 1);
-#endif
-  return s;
-}
-
 // Random problem texts with awkward names and every kind of line.
 class Generator {
  public:

@@ -115,3 +115,15 @@ ReferenciaOlvasas ReferenciaBeolvas(std::string const& bemenet) {
   if (!o.sor.empty()) r.fuggosegek.Hozzaad(Fuggoseg(o.sor));
   return r;
 }
+
+std::string MintFajlbol(std::string const& bemenet) {
+#ifdef _WIN32
+  std::string s;
+  for (std::size_t i = 0; i < bemenet.size(); ++i)
+    if (!(bemenet[i] == '\r' && i + 1 < bemenet.size() && bemenet[i + 1] == '\n'))
+      s += bemenet[i];
+  return s;
+#else
+  return bemenet;
+#endif
+}

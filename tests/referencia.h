@@ -29,4 +29,9 @@ struct ReferenciaOlvasas {
 };
 ReferenciaOlvasas ReferenciaBeolvas(std::string const& bemenet);
 
+// The bytes a text-mode file stream hands over for the file `bemenet`: on
+// Windows the runtime turns each CR LF into LF (a lone CR stays), which an
+// in-memory stream does not; elsewhere the bytes themselves.
+std::string MintFajlbol(std::string const& bemenet);
+
 #endif  // FUGGORZO_TESTS_REFERENCIA_H

@@ -51,7 +51,7 @@ bool ReferenciaBirja(ReferenciaOlvasas const& r) {
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
                                       std::size_t meret) {
   std::string const bemenet(reinterpret_cast<char const*>(adat), meret);
-  std::istringstream be(bemenet);
+  std::istringstream be(MintFajlbol(bemenet));
   std::ostringstream ki;
   Elemzo const e(be, ki);
   bool const orzo = e.FuggOrzo();
