@@ -4,7 +4,9 @@
 #      saved fuzz corpus;
 #   2. the same suite built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer;
-#   3. the libFuzzer target for a bounded time (FUZZ_SECONDS, default 90).
+#   3. the libFuzzer target for a bounded time (FUZZ_SECONDS, default 90);
+#   4. the Windows build (MinGW-w64) and the whole suite on it under Wine,
+#      and its ZIP package.
 # With CI=true, compiler warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,3 +32,6 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "=== fuzzing"
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
+
+echo "=== Windows build and tests under Wine"
+bash scripts/test-windows.sh

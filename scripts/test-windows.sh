@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Cross-builds fuggorzo.exe and its tests with MinGW-w64, runs the whole
+# suite under Wine in a throw-away prefix, and makes the ZIP package
+# (build-windows/fuggorzo-*-win64.zip). With CI=true, warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/install-packages.sh
+install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest cmake make
+
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+jobs="$(nproc)"
+
+cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DFUGGORZO_TESTS=ON -DFUGGORZO_WERROR="$werror"
+cmake --build build-windows -j"$jobs"
+
+prefix_dir="$(mktemp -d)"
+export WINEPREFIX="$prefix_dir/wine"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+mkdir -p "$WINEPREFIX"
+trap 'wineserver -k || true; rm -rf "$prefix_dir"' EXIT
+# A persistent server keeps each test from starting (and waiting for) its
+# own, which would also hold on to CTest's pipes. Making the prefix prints
+# noise, so it is done here, before the tests.
+wineserver -p
+wineboot -i > "$prefix_dir/wineboot.log" 2>&1
+
+ctest --test-dir build-windows --output-on-failure -j"$jobs"
+(cd build-windows && cpack -G ZIP)
