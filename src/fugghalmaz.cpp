@@ -11,15 +11,6 @@ constexpr std::size_t kNincsRekesz = static_cast<std::size_t>(-1);
 constexpr std::uint32_t kTomor = 1U << 31;
 constexpr int kTomorBitek = 9;
 
-std::uint64_t Kever(std::uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
 // A key's 32-bit mark in the index, and the hash that places it. A key of
 // at most three ids, each below 2^9, is encoded in its mark exactly (top bit
 // set): equal marks are then equal keys, and the index alone answers. Any

@@ -8,15 +8,6 @@ namespace {
 // Below this size a linear scan beats hashing; above it the index is kept.
 constexpr std::size_t kIndexKuszob = 8;
 
-std::uint64_t Kever(std::uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
 // Most names are a few bytes long: up to 7 bytes, the bytes and the length
 // fit in one integer (the length + 1 in the top byte, so never 0), and two
 // names are equal exactly when their integers are.
@@ -155,4 +146,13 @@ bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz) {
 
 std::size_t NevHash(std::string_view nev) {
   return NevHashRovid(nev, RovidKulcs(nev));
+}
+
+std::uint64_t Kever(std::uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
 }

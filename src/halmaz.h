@@ -68,6 +68,10 @@ class Halmaz {
 // The hash of a name that the sets index by, for other name tables.
 std::size_t NevHash(std::string_view nev);
 
+// Spreads the bits of a 64-bit value (the MurmurHash3 finaliser), for hashes
+// built from ids or from other hashes.
+std::uint64_t Kever(std::uint64_t x);
+
 // a's elements, then b's elements that a lacks, in b's order.
 Halmaz Unio(Halmaz const& a, Halmaz const& b);
 
