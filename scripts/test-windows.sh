@@ -27,6 +27,12 @@ trap 'wineserver -k || true; rm -rf "$prefix_dir"' EXIT
 # noise, so it is done here, before the tests.
 wineserver -p
 wineboot -i > "$prefix_dir/wineboot.log" 2>&1
+# Let the new prefix's services settle before the timed runs.
+scripts/wine-run.sh build-windows/fuggorzo.exe > /dev/null || true
 
-ctest --test-dir build-windows --output-on-failure -j"$jobs"
+# A test is run again if it fails: a process that Wine fails to start (seen
+# once, with no output at all) must not fail the run, while a real failure
+# fails every time.
+ctest --test-dir build-windows --output-on-failure -j"$jobs" \
+  --repeat until-pass:3
 (cd build-windows && cpack -G ZIP)

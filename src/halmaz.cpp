@@ -37,7 +37,30 @@ std::size_t NevHashRovid(std::string_view nev, std::uint64_t rovid) {
 
 }  // namespace
 
+// Per element, a name of at most 7 bytes packed with its length into one
+// integer, which then compares exactly (0 for longer names); and an open
+// addressing table of positions into `elemek` (-1 is a free slot).
+struct Halmaz::Index {
+  std::vector<std::uint64_t> rovidek;
+  std::vector<int> helyek;
+};
+
 Halmaz::Halmaz() = default;
+
+Halmaz::Halmaz(Halmaz const& masik)
+    : elemek(masik.elemek),
+      index(masik.index ? std::make_unique<Index>(*masik.index) : nullptr) {}
+
+Halmaz::Halmaz(Halmaz&& masik) noexcept = default;
+
+Halmaz& Halmaz::operator=(Halmaz const& masik) {
+  if (this != &masik) *this = Halmaz(masik);
+  return *this;
+}
+
+Halmaz& Halmaz::operator=(Halmaz&& masik) noexcept = default;
+
+Halmaz::~Halmaz() = default;
 
 void Halmaz::Hozzaad(std::string nev) {
   if (!Tartalmaz(nev)) Hozzafuz(std::move(nev));
@@ -58,22 +81,24 @@ int Halmaz::Elemszam() const { return static_cast<int>(elemek.size()); }
 std::vector<std::string> const& Halmaz::Nevek() const { return elemek; }
 
 int Halmaz::Pozicio(std::string_view nev) const {
-  if (index.empty()) {
+  if (!index) {
     for (std::size_t pos = 0; pos < elemek.size(); ++pos)
       if (elemek[pos] == nev) return static_cast<int>(pos);
     return -1;
   }
   std::uint64_t const rovid = RovidKulcs(nev);
-  std::size_t const maszk = index.size() - 1;
+  std::vector<int> const& helyek = index->helyek;
+  std::vector<std::uint64_t> const& rovidek = index->rovidek;
+  std::size_t const maszk = helyek.size() - 1;
   std::size_t i = NevHashRovid(nev, rovid) & maszk;
   if (rovid != 0) {
     for (;; i = (i + 1) & maszk) {
-      int const pos = index[i];
+      int const pos = helyek[i];
       if (pos < 0 || rovidek[static_cast<std::size_t>(pos)] == rovid) return pos;
     }
   }
   for (;; i = (i + 1) & maszk) {
-    int const pos = index[i];
+    int const pos = helyek[i];
     if (pos < 0) return pos;
     std::size_t const p = static_cast<std::size_t>(pos);
     if (rovidek[p] == 0 && elemek[p] == nev) return pos;
@@ -89,12 +114,13 @@ int Halmaz::UjNev(std::string_view nev) {
 void Halmaz::Hozzafuz(std::string nev) {
   elemek.push_back(std::move(nev));
   if (elemek.size() <= kIndexKuszob) return;
-  if (index.empty()) {
-    for (std::string const& e : elemek) rovidek.push_back(RovidKulcs(e));
+  if (!index) {
+    index = std::make_unique<Index>();
+    for (std::string const& e : elemek) index->rovidek.push_back(RovidKulcs(e));
   } else {
-    rovidek.push_back(RovidKulcs(elemek.back()));
+    index->rovidek.push_back(RovidKulcs(elemek.back()));
   }
-  if (elemek.size() * 2 > index.size())
+  if (elemek.size() * 2 > index->helyek.size())
     IndexetEpit();
   else
     IndexbeTesz(static_cast<int>(elemek.size() - 1));
@@ -103,17 +129,18 @@ void Halmaz::Hozzafuz(std::string nev) {
 void Halmaz::IndexetEpit() {
   std::size_t meret = 16;
   while (meret < elemek.size() * 4) meret *= 2;
-  index.assign(meret, -1);
+  index->helyek.assign(meret, -1);
   for (std::size_t pos = 0; pos < elemek.size(); ++pos)
     IndexbeTesz(static_cast<int>(pos));
 }
 
 void Halmaz::IndexbeTesz(int pos) {
-  std::size_t const maszk = index.size() - 1;
+  std::vector<int>& helyek = index->helyek;
+  std::size_t const maszk = helyek.size() - 1;
   std::size_t const p = static_cast<std::size_t>(pos);
-  std::size_t i = NevHashRovid(elemek[p], rovidek[p]) & maszk;
-  while (index[i] >= 0) i = (i + 1) & maszk;
-  index[i] = pos;
+  std::size_t i = NevHashRovid(elemek[p], index->rovidek[p]) & maszk;
+  while (helyek[i] >= 0) i = (i + 1) & maszk;
+  helyek[i] = pos;
 }
 
 Halmaz Unio(Halmaz const& a, Halmaz const& b) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@ class Halmaz {
  public:
   // The empty set.
   Halmaz();
+
+  Halmaz(Halmaz const& masik);
+  Halmaz(Halmaz&& masik) noexcept;
+  Halmaz& operator=(Halmaz const& masik);
+  Halmaz& operator=(Halmaz&& masik) noexcept;
+  ~Halmaz();
 
   // Appends `nev` at the end unless it is already an element.
   void Hozzaad(std::string nev);
@@ -57,12 +64,11 @@ class Halmaz {
   void IndexbeTesz(int pos);
 
   std::vector<std::string> elemek;
-  // Both empty while the set is small enough for a linear scan to be
-  // faster. Per element, a name of at most 7 bytes packed with its length
-  // into one integer, which then compares exactly (0 for longer names); and
-  // an open addressing table of positions into `elemek` (-1 is a free slot).
-  std::vector<std::uint64_t> rovidek;
-  std::vector<int> index;
+  // The hash index, absent while the set is small enough for a linear scan
+  // to be faster; kept behind a pointer so that the many small sets stay
+  // small.
+  struct Index;
+  std::unique_ptr<Index> index;
 };
 
 // The hash of a name that the sets index by, for other name tables.
