@@ -156,31 +156,32 @@ void Tokenenkent(std::string_view szoveg, Nev&& nev) {
   nev(std::string_view(kezdet, static_cast<std::size_t>(vege - kezdet)));
 }
 
-// Where the first "->" starts, or the line's length if there is none.
-std::size_t Nyil(std::string_view sor) {
-  for (std::size_t i = 0; i + 1 < sor.size(); ++i)
-    if (sor[i] == '-' && sor[i + 1] == '>') return i;
-  return sor.size();
-}
-
 // Adds a dependency line to `fh`. The first "->" is the arrow; "-" and ">"
 // straight after it are skipped. An arrow at the start leaves no left name
-// at all; no arrow, or nothing after it, leaves no right name.
+// at all; no arrow, or nothing after it, leaves no right name. One scan
+// finds the left names and the arrow together.
 void FuggosegSor(std::string_view sor, FuggosegiHalmaz& fh) {
-  auto const bal = [&](std::string_view nev) { fh.BalNev(nev); };
-  auto const jobb = [&](std::string_view nev) { fh.JobbNev(nev); };
   fh.UjFuggoseg();
-  std::size_t const nyil = Nyil(sor);
-  if (nyil == sor.size()) {
-    Tokenenkent(sor, bal);
-  } else {
-    if (nyil > 0) Tokenenkent(sor.substr(0, nyil), bal);
-    std::size_t jobbKezdet = nyil;
-    while (jobbKezdet < sor.size() &&
-           (sor[jobbKezdet] == '-' || sor[jobbKezdet] == '>'))
-      ++jobbKezdet;
-    if (jobbKezdet < sor.size()) Tokenenkent(sor.substr(jobbKezdet), jobb);
+  char const* kezdet = sor.data();
+  char const* const vege = kezdet + sor.size();
+  char const* p = kezdet;
+  for (; p != vege; ++p) {
+    if (*p == ',') {
+      fh.BalNev(std::string_view(kezdet, static_cast<std::size_t>(p - kezdet)));
+      kezdet = p + 1;
+    } else if (*p == '-' && p + 1 != vege && p[1] == '>') {
+      break;
+    }
   }
+  bool const nyil = p != vege;
+  // No left name at all when the arrow opens the line; without an arrow,
+  // even an empty line is one (empty) name.
+  if (!nyil || p != sor.data())
+    fh.BalNev(std::string_view(kezdet, static_cast<std::size_t>(p - kezdet)));
+  while (p != vege && (*p == '-' || *p == '>')) ++p;
+  if (p != vege)
+    Tokenenkent(std::string_view(p, static_cast<std::size_t>(vege - p)),
+                [&](std::string_view nev) { fh.JobbNev(nev); });
   fh.FuggosegVege();
 }
 

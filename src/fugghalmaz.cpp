@@ -41,7 +41,9 @@ Jel Megjelol(std::vector<int> const& kulcs) {
 
 // Sorts ids; a side mostly has one or two names, sorted here without
 // branches that the ids' random order would defeat.
-void Rendez(std::vector<int>::iterator eleje, std::vector<int>::iterator vege) {
+inline void Rendez(std::vector<int>::iterator eleje,
+                   std::vector<int>::iterator vege) {
+  if (vege - eleje < 2) return;
   if (vege - eleje == 2) {
     int const kisebb = std::min(eleje[0], eleje[1]);
     eleje[1] = std::max(eleje[0], eleje[1]);
@@ -105,13 +107,20 @@ void FuggosegiHalmaz::UjFuggoseg() {
 namespace {
 
 // Appends `id` to `oldal` unless this round's side already has it.
-void Felvesz(std::vector<std::uint64_t>& lattam, std::uint64_t jel, int id,
-             std::vector<int>& oldal) {
+inline void Felvesz(std::vector<std::uint64_t>& lattam, std::uint64_t jel,
+                    int id, std::vector<int>& oldal) {
   std::size_t const i = static_cast<std::size_t>(id);
-  if (i >= lattam.size()) lattam.resize(i + 1, 0);
+  if (i >= lattam.size()) lattam.resize(2 * i + 16, 0);
   if (lattam[i] == jel) return;
   lattam[i] = jel;
   oldal.push_back(id);
+}
+
+// Copies a handful of ids; a library copy would call memmove for each.
+std::vector<int>::iterator Masol(std::vector<int> const& honnan,
+                                 std::vector<int>::iterator hova) {
+  for (int id : honnan) *hova++ = id;
+  return hova;
 }
 
 }  // namespace
@@ -125,9 +134,13 @@ void FuggosegiHalmaz::JobbNev(std::string_view nev) {
 }
 
 void FuggosegiHalmaz::FuggosegVege() {
-  auto const azonos = [](int id) { return id; };
-  Kulcs(epitBal.begin(), epitBal.end(), epitJobb.begin(), epitJobb.end(),
-        azonos, munka);
+  // The sides' ids are distinct already: the key is them, each side sorted.
+  munka.resize(1 + epitBal.size() + epitJobb.size());
+  munka[0] = static_cast<int>(epitBal.size());
+  auto const jobbEleje = Masol(epitBal, munka.begin() + 1);
+  Masol(epitJobb, jobbEleje);
+  Rendez(munka.begin() + 1, jobbEleje);
+  Rendez(jobbEleje, munka.end());
   if (Keres(munka) != kNincsRekesz) return;
   Fuggoseg f{Halmaz(), Halmaz()};
   for (int id : epitBal) f.bal.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);

@@ -94,6 +94,9 @@ SorEset const kFuggosegSorok[] = {
     {"RepeatsCollapse", "A,A->B,B", {"A"}, {"B"}},
     {"SpaceStopsSkipping", "A-> ->B", {"A"}, {" ->B"}},
     {"GreaterThenArrow", ">->B", {">"}, {"B"}},
+    {"EmptyLineIsTheEmptyName", "", {""}, {}},
+    {"ArrowAtTheEnd", "A,B->", {"A", "B"}, {}},
+    {"MinusAtTheEnd", "A-", {"A-"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, FuggosegSorTest, ValuesIn(kFuggosegSorok),
