@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace {
 
