@@ -81,27 +81,34 @@ int Halmaz::Elemszam() const { return static_cast<int>(elemek.size()); }
 std::vector<std::string> const& Halmaz::Nevek() const { return elemek; }
 
 int Halmaz::Pozicio(std::string_view nev) const {
-  if (!index) {
-    for (std::size_t pos = 0; pos < elemek.size(); ++pos)
-      if (elemek[pos] == nev) return static_cast<int>(pos);
-    return -1;
-  }
+  if (!index) return KeresSorban(nev);
   std::uint64_t const rovid = RovidKulcs(nev);
+  if (rovid == 0) return KeresHosszu(nev);
   std::vector<int> const& helyek = index->helyek;
   std::vector<std::uint64_t> const& rovidek = index->rovidek;
   std::size_t const maszk = helyek.size() - 1;
-  std::size_t i = NevHashRovid(nev, rovid) & maszk;
-  if (rovid != 0) {
-    for (;; i = (i + 1) & maszk) {
-      int const pos = helyek[i];
-      if (pos < 0 || rovidek[static_cast<std::size_t>(pos)] == rovid) return pos;
-    }
+  for (std::size_t i = NevHashRovid(nev, rovid) & maszk;; i = (i + 1) & maszk) {
+    int const pos = helyek[i];
+    if (pos < 0 || rovidek[static_cast<std::size_t>(pos)] == rovid) return pos;
   }
-  for (;; i = (i + 1) & maszk) {
+}
+
+// The lookups other than a short name in an indexed set, kept out of line so
+// that the common one stays a small function.
+int Halmaz::KeresSorban(std::string_view nev) const {
+  for (std::size_t pos = 0; pos < elemek.size(); ++pos)
+    if (elemek[pos] == nev) return static_cast<int>(pos);
+  return -1;
+}
+
+int Halmaz::KeresHosszu(std::string_view nev) const {
+  std::vector<int> const& helyek = index->helyek;
+  std::size_t const maszk = helyek.size() - 1;
+  for (std::size_t i = NevHashRovid(nev, 0) & maszk;; i = (i + 1) & maszk) {
     int const pos = helyek[i];
     if (pos < 0) return pos;
     std::size_t const p = static_cast<std::size_t>(pos);
-    if (rovidek[p] == 0 && elemek[p] == nev) return pos;
+    if (index->rovidek[p] == 0 && elemek[p] == nev) return pos;
   }
 }
 

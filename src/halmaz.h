@@ -56,6 +56,8 @@ class Halmaz {
   friend bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz);
 
   bool Tartalmaz(std::string_view nev) const { return Pozicio(nev) >= 0; }
+  [[gnu::noinline]] int KeresSorban(std::string_view nev) const;
+  [[gnu::noinline]] int KeresHosszu(std::string_view nev) const;
   // Felvesz for a name not yet present: kept out of line so that the
   // common case stays a light call.
   int UjNev(std::string_view nev);
