@@ -18,8 +18,7 @@ cmake --build build-windows -j"$jobs"
 
 prefix_dir="$(mktemp -d)"
 export WINEPREFIX="$prefix_dir/wine"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+. scripts/wine-env.sh
 mkdir -p "$WINEPREFIX"
 trap 'wineserver -k || true; rm -rf "$prefix_dir"' EXIT
 # A persistent server keeps each test from starting (and waiting for) its

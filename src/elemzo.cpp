@@ -374,22 +374,22 @@ void OrzesVizsgalo::ErosCsoportok() {
   std::vector<int> verem;
   std::vector<std::pair<int, int const*>> hivasok;  // node, next edge
   int szamlalo = 0, csoportok = 0;
+  auto belep = [&](int v) {
+    sorszam[Ix(v)] = legkisebb[Ix(v)] = szamlalo++;
+    verem.push_back(v);
+    veremben[Ix(v)] = 1;
+    hivasok.emplace_back(v, kimeno[Ix(v)].begin());
+  };
   for (std::size_t gyoker = 0; gyoker < n; ++gyoker) {
     if (sorszam[gyoker] >= 0) continue;
-    hivasok.emplace_back(static_cast<int>(gyoker), kimeno[gyoker].begin());
-    sorszam[gyoker] = legkisebb[gyoker] = szamlalo++;
-    verem.push_back(static_cast<int>(gyoker));
-    veremben[gyoker] = 1;
+    belep(static_cast<int>(gyoker));
     while (!hivasok.empty()) {
       int const v = hivasok.back().first;
       int const*& k = hivasok.back().second;
       if (k != kimeno[Ix(v)].end()) {
         int const w = cel[Ix(*k++)];
         if (sorszam[Ix(w)] < 0) {
-          sorszam[Ix(w)] = legkisebb[Ix(w)] = szamlalo++;
-          verem.push_back(w);
-          veremben[Ix(w)] = 1;
-          hivasok.emplace_back(w, kimeno[Ix(w)].begin());
+          belep(w);  // `k` is not used again before this node is resumed
         } else if (veremben[Ix(w)]) {
           legkisebb[Ix(v)] = std::min(legkisebb[Ix(v)], sorszam[Ix(w)]);
         }
@@ -630,11 +630,11 @@ class PassZaras {
     std::sort(menet.begin(), menet.end());
     std::vector<std::string const*> ujak;
     for (std::size_t e : menet)
-      for (std::string const& nev : lista_[e].jobb.Nevek())
-        if (!eredmeny_.Eleme(nev)) {
-          eredmeny_.Hozzaad(nev);
-          ujak.push_back(&nev);
-        }
+      for (std::string const& nev : lista_[e].jobb.Nevek()) {
+        int const elotte = eredmeny_.Elemszam();
+        // A new name lands at the end.
+        if (eredmeny_.Felvesz(nev) == elotte) ujak.push_back(&nev);
+      }
     for (std::string const* nev : ujak) Beerkezett(*nev);
   }
 

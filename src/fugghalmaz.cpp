@@ -48,13 +48,14 @@ inline void Rendez(std::vector<int>::iterator eleje,
     int const kisebb = std::min(eleje[0], eleje[1]);
     eleje[1] = std::max(eleje[0], eleje[1]);
     eleje[0] = kisebb;
-  } else if (vege - eleje > 2) {
+  } else {
     std::sort(eleje, vege);
   }
 }
 
-// Appends the ids of the names in [eleje, vege), sorted and without
-// repeats; false if `azonosito` knows a name not (it gives -1).
+// Appends the ids of the names in [eleje, vege), sorted; false if
+// `azonosito` knows a name not (it gives -1). The names are a set's, so
+// the ids are distinct.
 template <typename It, typename Azonosito>
 bool OldalKulcs(It eleje, It vege, Azonosito const& azonosito,
                 std::vector<int>& kulcs) {
@@ -64,9 +65,7 @@ bool OldalKulcs(It eleje, It vege, Azonosito const& azonosito,
     if (id < 0) return false;
     kulcs.push_back(id);
   }
-  auto const rendezett = kulcs.begin() + static_cast<std::ptrdiff_t>(kezdet);
-  Rendez(rendezett, kulcs.end());
-  kulcs.erase(std::unique(rendezett, kulcs.end()), kulcs.end());
+  Rendez(kulcs.begin() + static_cast<std::ptrdiff_t>(kezdet), kulcs.end());
   return true;
 }
 
@@ -175,6 +174,12 @@ std::vector<FuggosegiHalmaz::Fuggoseg> const& FuggosegiHalmaz::Lista() const {
   return elemek;
 }
 
+std::vector<int> FuggosegiHalmaz::TaroltKulcs(std::size_t pos) const {
+  return std::vector<int>(
+      kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[pos]),
+      kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[pos + 1]));
+}
+
 std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs) const {
   if (index.empty()) return kNincsRekesz;
   Jel const jel = Megjelol(kulcs);
@@ -207,12 +212,8 @@ void FuggosegiHalmaz::IndexetEpit() {
   while (meret < elemek.size() * 2) meret *= 2;
   index.assign(meret, 0);
   indexPos.assign(meret, -1);
-  std::vector<int> kulcs;
-  for (std::size_t p = 0; p < elemek.size(); ++p) {
-    kulcs.assign(kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]),
-                 kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p + 1]));
-    IndexbeTesz(kulcs, static_cast<int>(p));
-  }
+  for (std::size_t p = 0; p < elemek.size(); ++p)
+    IndexbeTesz(TaroltKulcs(p), static_cast<int>(p));
 }
 
 void FuggosegiHalmaz::IndexbeTesz(std::vector<int> const& kulcs, int pos) {
@@ -234,12 +235,8 @@ FuggosegiHalmaz Kivon(FuggosegiHalmaz const& f, Fuggoseg g) {
   FuggosegiHalmaz eredmeny;
   eredmeny.nevek = f.nevek;
   int const kivett = f.Pozicio(g);
-  std::vector<int> kulcs;
-  for (std::size_t p = 0; p < f.elemek.size(); ++p) {
-    if (static_cast<int>(p) == kivett) continue;
-    kulcs.assign(f.kulcsok.begin() + static_cast<std::ptrdiff_t>(f.kulcsKezdet[p]),
-                 f.kulcsok.begin() + static_cast<std::ptrdiff_t>(f.kulcsKezdet[p + 1]));
-    eredmeny.Hozzafuz(f.elemek[p], kulcs);
-  }
+  for (std::size_t p = 0; p < f.elemek.size(); ++p)
+    if (static_cast<int>(p) != kivett)
+      eredmeny.Hozzafuz(f.elemek[p], f.TaroltKulcs(p));
   return eredmeny;
 }

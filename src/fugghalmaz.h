@@ -55,6 +55,8 @@ class FuggosegiHalmaz {
   friend FuggosegiHalmaz Kivon(FuggosegiHalmaz const& f, Fuggoseg g);
 
   int Pozicio(Fuggoseg const& f) const;
+  // A copy of the key of element `pos`, for rebuilding an index.
+  std::vector<int> TaroltKulcs(std::size_t pos) const;
   // The index slot holding `kulcs`, or size_t(-1) if no element has it.
   std::size_t Keres(std::vector<int> const& kulcs) const;
   void Hozzafuz(Fuggoseg f, std::vector<int> const& kulcs);
