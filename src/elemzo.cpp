@@ -2,141 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <istream>
-#include <ostream>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "ismertsorok.h"
+#include "sorolvaso.h"
+
 namespace {
 
 using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
-
-// ---------------------------------------------------------------------------
-// Reading lines.
-
-// One line buffer over the input. Once a read meets the end of the input (or
-// fails), later reads leave the buffer as it is.
-//
-// The input is taken in chunks of what the stream already holds, so a line
-// costs one search for its end. A chunk is asked for only when the lines
-// before it are used up, so a failing device stops the reading exactly at
-// the first line it cannot deliver.
-class SorOlvaso {
- public:
-  explicit SorOlvaso(std::istream& be) : be_(be), darab_(kDarabMeret) {}
-
-  void Olvas() {
-    if (vege_) return;
-    sor_.clear();
-    for (;;) {
-      if (eleje_ == hossz_ && !Tolt()) {
-        vege_ = true;
-        return;
-      }
-      char const* const p = darab_.data() + eleje_;
-      std::size_t const n = hossz_ - eleje_;
-      auto const* const lf = static_cast<char const*>(std::memchr(p, '\n', n));
-      if (lf == nullptr) {
-        sor_.append(p, n);
-        eleje_ = hossz_;
-        continue;
-      }
-      sor_.append(p, static_cast<std::size_t>(lf - p));
-      eleje_ += static_cast<std::size_t>(lf - p) + 1;
-      LevagCr();
-      return;
-    }
-  }
-
-  std::string const& Sor() const { return sor_; }
-  // Hands the line over, leaving the buffer empty. Only for a line read
-  // before the end of the input, which the next read replaces anyway.
-  std::string Atad() { return std::move(sor_); }
-  bool Vege() const { return vege_; }
-  bool Hiba() const { return hiba_; }
-
- private:
-  static constexpr std::size_t kDarabMeret = 1 << 16;
-
-  // The next chunk; false at the end of the input or on a failed read.
-  bool Tolt() {
-    // peek() makes the stream fetch more input when it holds none, and
-    // turns a device error into badbit rather than an exception.
-    if (std::istream::traits_type::eq_int_type(
-            be_.peek(), std::istream::traits_type::eof())) {
-      hiba_ = be_.bad();
-      return false;
-    }
-    std::streamsize const van = be_.rdbuf()->in_avail();
-    std::streamsize const kell = std::min<std::streamsize>(
-        van > 0 ? van : 1, static_cast<std::streamsize>(darab_.size()));
-    hossz_ = static_cast<std::size_t>(be_.rdbuf()->sgetn(darab_.data(), kell));
-    eleje_ = 0;
-    return hossz_ > 0;
-  }
-
-  // Windows runtimes turn CR LF into LF in text mode; elsewhere the CR of a
-  // CR LF pair is still in the line. A CR that no LF follows is kept.
-  void LevagCr() {
-#ifndef _WIN32
-    if (!sor_.empty() && sor_.back() == '\r') sor_.pop_back();
-#endif
-  }
-
-  std::istream& be_;
-  std::vector<char> darab_;
-  std::size_t eleje_ = 0, hossz_ = 0;  // the unread part of `darab_`
-  std::string sor_;
-  bool vege_ = false;
-  bool hiba_ = false;
-};
-
-// The echo, gathered in large blocks: a stream call per line costs more
-// than the line itself. A short write marks the stream failed, as a
-// formatted write would.
-class Visszhang {
- public:
-  explicit Visszhang(std::ostream& ki) : ki_(ki) { puffer_.reserve(kBlokk); }
-
-  void Ir(std::string const& sor) {
-    if (sor.size() >= kBlokk) {
-      // A long line goes to the stream as it is, not copied into the block.
-      Atadas();
-      Kuld(sor.data(), sor.size());
-      Kuld("\n", 1);
-      return;
-    }
-    puffer_ += sor;
-    puffer_ += '\n';
-    if (puffer_.size() >= kBlokk) Atadas();
-  }
-
-  // Hands everything gathered to the stream and flushes it.
-  void Kiurit() {
-    Atadas();
-    ki_.flush();
-  }
-
- private:
-  void Atadas() {
-    Kuld(puffer_.data(), puffer_.size());
-    puffer_.clear();
-  }
-
-  void Kuld(char const* adat, std::size_t meret) {
-    auto const n = static_cast<std::streamsize>(meret);
-    if (n > 0 && ki_.rdbuf()->sputn(adat, n) != n)
-      ki_.setstate(std::ios::badbit);
-  }
-
-  static constexpr std::size_t kBlokk = 1 << 16;
-
-  std::ostream& ki_;
-  std::string puffer_;
-};
 
 // ---------------------------------------------------------------------------
 // Interpreting lines.
@@ -183,6 +59,13 @@ void FuggosegSor(std::string_view sor, FuggosegiHalmaz& fh) {
     Tokenenkent(std::string_view(p, static_cast<std::size_t>(vege - p)),
                 [&](std::string_view nev) { fh.JobbNev(nev); });
   fh.FuggosegVege();
+}
+
+// A component line is split at every comma, arrow or not.
+Halmaz Komponens(std::string_view sor) {
+  Halmaz komponens;
+  Tokenenkent(sor, [&](std::string_view nev) { komponens.Felvesz(nev); });
+  return komponens;
 }
 
 // ---------------------------------------------------------------------------
@@ -657,25 +540,25 @@ class PassZaras {
 // ---------------------------------------------------------------------------
 
 Elemzo::Elemzo(std::istream& be, std::ostream& ki) {
-  SorOlvaso olvaso(be);
   Visszhang visszhang(ki);
-  auto olvasEsVisszair = [&] {
-    olvaso.Olvas();
-    if (!olvaso.Hiba()) visszhang.Ir(olvaso.Sor());
+  SorOlvaso olvaso(be, visszhang);
+  IsmertSorok ismert;
+  auto fuggoseg = [&](std::string_view sor) {
+    if (!ismert.Volt(sor)) FuggosegSor(sor, fuggosegek);
   };
   auto folytatodik = [&] { return !olvaso.Vege() && !olvaso.Sor().empty(); };
-  olvasEsVisszair();
+  olvaso.Olvas();
   while (folytatodik()) {
-    SorErtelmez(olvaso.Atad(), 0);
-    olvasEsVisszair();
+    felbontas.push_back(Komponens(olvaso.Sor()));
+    olvaso.Olvas();
   }
-  olvasEsVisszair();
+  olvaso.Olvas();
   while (folytatodik()) {
-    SorErtelmez(olvaso.Atad(), 1);
-    olvasEsVisszair();
+    fuggoseg(olvaso.Sor());
+    olvaso.Olvas();
   }
-  // The last use of the buffer, so it can be handed over too.
-  if (!olvaso.Hiba() && !olvaso.Sor().empty()) SorErtelmez(olvaso.Atad(), 1);
+  // A last line without a line end.
+  if (!olvaso.Hiba() && !olvaso.Sor().empty()) fuggoseg(olvaso.Sor());
   olvasasiHiba = olvaso.Hiba();
   visszhang.Kiurit();
 }
@@ -683,14 +566,10 @@ Elemzo::Elemzo(std::istream& be, std::ostream& ki) {
 Elemzo::~Elemzo() = default;
 
 void Elemzo::SorErtelmez(std::string sor, int tipus) {
-  if (tipus != 0) {
+  if (tipus != 0)
     FuggosegSor(sor, fuggosegek);
-    return;
-  }
-  // A component line is split at every comma, arrow or not.
-  Halmaz komponens;
-  Tokenenkent(sor, [&](std::string_view nev) { komponens.Felvesz(nev); });
-  felbontas.push_back(std::move(komponens));
+  else
+    felbontas.push_back(Komponens(sor));
 }
 
 Halmaz Elemzo::Lezaras(FuggosegiHalmaz const& F, Halmaz const& X) const {

@@ -1,0 +1,85 @@
+#ifndef FUGGORZO_SOROLVASO_H
+#define FUGGORZO_SOROLVASO_H
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The echo of the lines read, gathered so that the stream sees a few large
+// writes instead of one per line. A line that stands in the input exactly
+// as it is echoed (its LF right after it, no CR dropped) is not copied at
+// all: a run of such lines goes to the stream straight from the input.
+class Visszhang {
+ public:
+  // Echoes into `ki`; a short write marks it failed, as a formatted write
+  // would.
+  explicit Visszhang(std::ostream& ki);
+
+  // Echoes `sor` and a line end. `nyers`: `sor` is followed in memory by
+  // its own LF, which stays readable until the next Futamvege().
+  void Ir(std::string_view sor, bool nyers);
+
+  // Hands over the lines still pointing into the input; called before the
+  // memory they point into is reused.
+  void Futamvege();
+
+  // Hands everything over and flushes the stream.
+  void Kiurit();
+
+ private:
+  void BlokkAtadas();
+  void Kuld(char const* adat, std::size_t meret);
+
+  std::ostream& ki_;
+  std::string blokk_;  // copied lines not yet handed over
+  // The run of input lines not yet handed over; only one of it and
+  // `blokk_` is ever pending, so the order of the lines is kept.
+  char const* futamEleje_ = nullptr;
+  char const* futamVege_ = nullptr;
+};
+
+// Reads a stream line by line, echoing every line read. Once a read meets
+// the end of the input (or fails), later reads leave the line as it is,
+// and echo it again.
+//
+// The input is taken in chunks of what the stream already holds, so a line
+// costs one search for its end and is mostly not copied. A chunk is asked
+// for only when the lines before it are used up, so a failing device stops
+// the reading exactly at the first line it cannot deliver.
+class SorOlvaso {
+ public:
+  // Reads `be`, echoing into `visszhang`.
+  SorOlvaso(std::istream& be, Visszhang& visszhang);
+
+  // Reads the next line without its line end, and echoes it unless the
+  // read failed.
+  void Olvas();
+
+  // The line last read; valid until the next Olvas().
+  std::string_view Sor() const { return sor_; }
+
+  // True once a read has met the end of the input or failed.
+  bool Vege() const { return vege_; }
+
+  // True if a read failed for a reason other than the end of the input.
+  bool Hiba() const { return hiba_; }
+
+ private:
+  void Kovetkezo();
+  bool Tolt();
+  void LevagCr();
+
+  std::istream& be_;
+  Visszhang& visszhang_;
+  std::vector<char> darab_;
+  std::size_t eleje_ = 0, hossz_ = 0;  // the unread part of `darab_`
+  std::string atnyulo_;  // a line that began in an earlier chunk
+  std::string_view sor_;  // into `darab_` or `atnyulo_`
+  bool nyers_ = false;  // `sor_` is followed by its LF in `darab_`
+  bool vege_ = false;
+  bool hiba_ = false;
+};
+
+#endif  // FUGGORZO_SOROLVASO_H
