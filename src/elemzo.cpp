@@ -161,13 +161,13 @@ class OrzesVizsgalo {
   OrzesVizsgalo(std::vector<Halmaz> const& felbontas,
                 FuggosegiHalmaz const& fuggosegek);
 
-  // True if dependency `d` is preserved.
-  bool Megorzi(std::size_t d);
-
-  std::size_t FuggosegSzam() const { return bal_.Darab(); }
+  // True if every dependency is preserved.
+  bool MindMegorzi();
 
  private:
   void Felvesz(Halmaz const& h, Listak& listak);
+  void Elokeszit();
+  bool Megorzi(std::size_t d);
   void ErosCsoportok();
   void CsoportFuggosegek();
   void UresBalZarasa();
@@ -215,6 +215,23 @@ OrzesVizsgalo::OrzesVizsgalo(std::vector<Halmaz> const& felbontas,
   }
   std::size_t const n = nevek_.Meret();
   attrKomponens_ = komponensAttr_.Megfordit(n);
+}
+
+// Most dependencies of a real schema lie inside one component and hold at
+// once; the rest need the closure machinery, which is built only for them.
+bool OrzesVizsgalo::MindMegorzi() {
+  std::vector<std::size_t> tobbi;
+  for (std::size_t d = 0; d < bal_.Darab(); ++d)
+    if (!jobb_[d].empty() && !EgyKomponensben(d)) tobbi.push_back(d);
+  if (tobbi.empty()) return true;
+  Elokeszit();
+  for (std::size_t d : tobbi)
+    if (!Megorzi(d)) return false;
+  return true;
+}
+
+void OrzesVizsgalo::Elokeszit() {
+  std::size_t const n = nevek_.Meret();
   ErosCsoportok();
   CsoportFuggosegek();
   UresBalZarasa();
@@ -398,7 +415,6 @@ bool OrzesVizsgalo::Megorzi(std::size_t d) {
     ++yHiany_;
   }
   if (yHiany_ == 0) return true;
-  if (EgyKomponensben(d)) return true;
   sor_.clear();
   sorEleje_ = 0;
   // Components that meet Z only in the closure of the empty set add
@@ -577,10 +593,7 @@ Halmaz Elemzo::Lezaras(FuggosegiHalmaz const& F, Halmaz const& X) const {
 }
 
 bool Elemzo::FuggOrzo() const {
-  OrzesVizsgalo vizsgalo(felbontas, fuggosegek);
-  for (std::size_t d = 0; d < vizsgalo.FuggosegSzam(); ++d)
-    if (!vizsgalo.Megorzi(d)) return false;
-  return true;
+  return OrzesVizsgalo(felbontas, fuggosegek).MindMegorzi();
 }
 
 bool Elemzo::OlvasasiHiba() const { return olvasasiHiba; }

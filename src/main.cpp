@@ -6,6 +6,10 @@
 #include <memory>
 #include <system_error>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "elemzo.h"
 
 namespace {
@@ -101,6 +105,10 @@ int wmain(int argc, wchar_t* argv[]) {
 }
 #else
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
   if (argc <= 2) return KevesParameter();
   return Fuggorzo(fs::path(argv[1]), fs::path(argv[2]));
 }
