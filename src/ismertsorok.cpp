@@ -1,5 +1,7 @@
 #include "ismertsorok.h"
 
+#include <cstring>
+
 #include "halmaz.h"
 
 bool IsmertSorok::Volt(std::string_view sor) {
@@ -17,16 +19,44 @@ bool IsmertSorok::Volt(std::string_view sor) {
   }
 }
 
-IsmertSorok::Kod IsmertSorok::Csomagol(std::string_view sor) {
-  Kod k{0, static_cast<std::uint64_t>(sor.size() + 1) << 56};
-  for (std::size_t i = 0; i < sor.size(); ++i) {
-    auto const bajt = static_cast<std::uint64_t>(static_cast<unsigned char>(sor[i]));
-    if (i < 8)
-      k.also |= bajt << (8 * i);
-    else
-      k.felso |= bajt << (8 * (i - 8));
+namespace {
+
+// The bytes [p, p + n) as the low bytes of an integer, n <= 8: byte i in
+// bits 8i..8i+7.
+std::uint64_t Bajtok(char const* p, std::size_t n) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // Two loads that may overlap, instead of a loop over the bytes; the
+  // overlapping bytes are the same, so or-ing them changes nothing.
+  auto betolt = [](char const* q, auto szo) {
+    std::memcpy(&szo, q, sizeof szo);
+    return static_cast<std::uint64_t>(szo);
+  };
+  if (n >= 4) {
+    if (n == 8) return betolt(p, std::uint64_t{});
+    return betolt(p, std::uint32_t{}) |
+           betolt(p + n - 4, std::uint32_t{}) << (8 * (n - 4));
   }
+  if (n == 0) return 0;
+  auto bajt = [p](std::size_t i) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]))
+           << (8 * i);
+  };
+  return bajt(0) | bajt(n / 2) | bajt(n - 1);
+#else
+  std::uint64_t k = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    k |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
   return k;
+#endif
+}
+
+}  // namespace
+
+IsmertSorok::Kod IsmertSorok::Csomagol(std::string_view sor) {
+  std::size_t const n = sor.size();
+  std::uint64_t const hossz = static_cast<std::uint64_t>(n + 1) << 56;
+  if (n <= 8) return {Bajtok(sor.data(), n), hossz};
+  return {Bajtok(sor.data(), 8), hossz | Bajtok(sor.data() + 8, n - 8)};
 }
 
 std::size_t IsmertSorok::Hash(Kod k) {

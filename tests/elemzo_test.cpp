@@ -124,14 +124,29 @@ struct OlvasasEset {
 
 class OlvasasTest : public TestWithParam<OlvasasEset> {};
 
-TEST_P(OlvasasTest, EchoesEveryReadAndStopsWhereTheSectionsEnd) {
-  std::istringstream be(GetParam().bemenet);
+void OlvasasEllenoriz(std::istream& be, OlvasasEset const& eset) {
   std::ostringstream ki;
   Elemzo const e(be, ki);
-  EXPECT_EQ(ki.str(), GetParam().visszhang);
-  EXPECT_EQ(Komponensek(e), GetParam().komponensek);
-  EXPECT_EQ(Leiras(e.Fuggosegek()), GetParam().fuggosegek);
+  EXPECT_EQ(ki.str(), eset.visszhang);
+  EXPECT_EQ(Komponensek(e), eset.komponensek);
+  EXPECT_EQ(Leiras(e.Fuggosegek()), eset.fuggosegek);
   EXPECT_FALSE(e.OlvasasiHiba());
+}
+
+TEST_P(OlvasasTest, EchoesEveryReadAndStopsWhereTheSectionsEnd) {
+  std::istringstream be(GetParam().bemenet);
+  OlvasasEllenoriz(be, GetParam());
+}
+
+// The same when the input arrives a few bytes at a time, so that lines,
+// CR LF pairs and names straddle the pieces.
+TEST_P(OlvasasTest, SameWhenTheInputArrivesInPieces) {
+  for (std::size_t darab : {1, 2, 3, 5}) {
+    SCOPED_TRACE(darab);
+    Csepegteto forras(GetParam().bemenet, darab);
+    std::istream be(&forras);
+    OlvasasEllenoriz(be, GetParam());
+  }
 }
 
 OlvasasEset const kOlvasasEsetek[] = {
@@ -154,6 +169,17 @@ OlvasasEset const kOlvasasEsetek[] = {
     {"OnlyLineEnds", "\n\n\n\n", "\n\n", {}, {}},
     {"DuplicateDependencyEchoedTwiceReadOnce", "A\n\nA->B\nA->B\n",
      "A\n\nA->B\nA->B\n\n", {{"A"}}, {"A->B"}},
+    {"RepeatedLinesAtTheRememberedLengthAddedOnce",
+     "A\n\nabcdef->hijklmn\nabcdef->hijklmno\nabcdef->hijklmn\n"
+     "abcdef->hijklmno\nB,A->C\nA,B->C\nB,A->C\n",
+     "A\n\nabcdef->hijklmn\nabcdef->hijklmno\nabcdef->hijklmn\n"
+     "abcdef->hijklmno\nB,A->C\nA,B->C\nB,A->C\n\n",
+     {{"A"}}, {"abcdef->hijklmn", "abcdef->hijklmno", "B,A->C"}},
+    {"LinesLongerThanAnyBuffer",
+     std::string(70000, 'x') + ",y\n\n" + std::string(70000, 'x') + "->z\n",
+     std::string(70000, 'x') + ",y\n\n" + std::string(70000, 'x') +
+         "->z\n\n",
+     {{std::string(70000, 'x'), "y"}}, {std::string(70000, 'x') + "->z"}},
     {"LoneCrIsAByte", "A\rB\n\nA\r->B\n", "A\rB\n\nA\r->B\n\n",
      {{"A\rB"}}, {"A\r->B"}},
     {"CrAtEndWithoutLfKept", "A,B\r", "A,B\r\nA,B\r\n", {}, {"A,B\r->"}},

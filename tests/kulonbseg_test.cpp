@@ -2,7 +2,9 @@
 // verdicts on thousands of generated inputs and on the benchmark families at
 // small sizes.
 
+#include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -114,6 +116,15 @@ void Osszevet(std::string const& bemenet, Generator* gen) {
   ASSERT_EQ(Szerkezet(e.Felbontas()), Szerkezet(r.felbontas));
   ASSERT_EQ(Szerkezet(e.Fuggosegek()), Szerkezet(r.fuggosegek));
   ASSERT_EQ(e.FuggOrzo(), ReferenciaFuggOrzo(r.felbontas, r.fuggosegek));
+  // Read again with the input arriving in small pieces.
+  for (std::size_t darab : {1, 4}) {
+    Csepegteto forras(MintFajlbol(bemenet), darab);
+    std::istream darabos(&forras);
+    std::ostringstream ki2;
+    Elemzo const e2(darabos, ki2);
+    ASSERT_EQ(ki2.str(), r.visszhang) << darab;
+    ASSERT_EQ(Szerkezet(e2.Fuggosegek()), Szerkezet(r.fuggosegek)) << darab;
+  }
   if (gen == nullptr) return;
   for (int i = 0; i < 3; ++i) {
     Halmaz const X = gen->NevHalmaz();
