@@ -142,6 +142,8 @@ void FuggosegiHalmaz::FuggosegVege() {
   Rendez(jobbEleje, munka.end());
   if (Keres(munka) != kNincsRekesz) return;
   Fuggoseg f{Halmaz(), Halmaz()};
+  f.bal.Foglal(static_cast<int>(epitBal.size()));
+  f.jobb.Foglal(static_cast<int>(epitJobb.size()));
   for (int id : epitBal) f.bal.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
   for (int id : epitJobb) f.jobb.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
   Hozzafuz(std::move(f), munka);

@@ -80,6 +80,8 @@ int Halmaz::Elemszam() const { return static_cast<int>(elemek.size()); }
 
 std::vector<std::string> const& Halmaz::Nevek() const { return elemek; }
 
+void Halmaz::Foglal(int n) { elemek.reserve(static_cast<std::size_t>(n)); }
+
 int Halmaz::Pozicio(std::string_view nev) const {
   if (!index) return KeresSorban(nev);
   std::uint64_t const rovid = RovidKulcs(nev);

@@ -43,6 +43,10 @@ class Halmaz {
   // The position of `nev`, or -1 if it is not an element.
   int Pozicio(std::string_view nev) const;
 
+  // Makes room for `n` elements in all, so that adding up to that many
+  // allocates nothing more; the elements are unchanged.
+  void Foglal(int n);
+
   // Adds `nev` unless it is already an element; returns its position.
   int Felvesz(std::string_view nev) {
     int const pos = Pozicio(nev);
