@@ -106,6 +106,9 @@ int wmain(int argc, wchar_t* argv[]) {
 #else
 int main(int argc, char* argv[]) {
 #ifdef __GLIBC__
+  // Growing tables free their old blocks; kept by the allocator instead of
+  // being handed back to the system, they are reused without faulting in
+  // fresh pages, which cost more than the reading itself on big inputs.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
