@@ -6,11 +6,8 @@
 #include <memory>
 #include <system_error>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "elemzo.h"
+#include "memoria.h"
 
 namespace {
 
@@ -100,18 +97,13 @@ int Fuggorzo(fs::path const& bePath, fs::path const& kiPath) {
 // Windows hands over the command line as UTF-16: taken as such, file names
 // with letters outside the ANSI code page (függőségek.txt) open as typed.
 int wmain(int argc, wchar_t* argv[]) {
+  MemoriaHangolas();
   if (argc <= 2) return KevesParameter();
   return Fuggorzo(fs::path(argv[1]), fs::path(argv[2]));
 }
 #else
 int main(int argc, char* argv[]) {
-#ifdef __GLIBC__
-  // Growing tables free their old blocks; kept by the allocator instead of
-  // being handed back to the system, they are reused without faulting in
-  // fresh pages, which cost more than the reading itself on big inputs.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
+  MemoriaHangolas();
   if (argc <= 2) return KevesParameter();
   return Fuggorzo(fs::path(argv[1]), fs::path(argv[2]));
 }
