@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "csepegteto.h"
 #include "segito.h"
 
 namespace {

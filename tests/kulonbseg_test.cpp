@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "csaladok.h"
+#include "csepegteto.h"
 #include "elemzo.h"
 #include "referencia.h"
 #include "segito.h"

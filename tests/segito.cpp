@@ -1,8 +1,5 @@
 #include "segito.h"
 
-#include <algorithm>
-#include <utility>
-
 Halmaz H(Nevsor const& nevek) {
   Halmaz h;
   for (std::string const& nev : nevek) h.Hozzaad(nev);
@@ -42,16 +39,4 @@ std::vector<std::string> Leiras(FuggosegiHalmaz const& fh) {
     sorok.push_back(Vesszovel(f.bal) + "->" + Vesszovel(f.jobb));
   }
   return sorok;
-}
-
-Csepegteto::Csepegteto(std::string szoveg, std::size_t darab)
-    : szoveg_(std::move(szoveg)), darab_(darab) {}
-
-Csepegteto::int_type Csepegteto::underflow() {
-  if (kiadva_ == szoveg_.size()) return traits_type::eof();
-  std::size_t const n = std::min(darab_, szoveg_.size() - kiadva_);
-  char* const eleje = &szoveg_[kiadva_];
-  setg(eleje, eleje, eleje + n);
-  kiadva_ += n;
-  return traits_type::to_int_type(*eleje);
 }

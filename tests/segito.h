@@ -1,9 +1,7 @@
 #ifndef FUGGORZO_TESTS_SEGITO_H
 #define FUGGORZO_TESTS_SEGITO_H
 
-#include <cstddef>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -28,21 +26,6 @@ FuggosegiHalmaz FH(std::vector<FuggosegiHalmaz::Fuggoseg> const& fuggosegek);
 
 // "A,B->C" style text of every dependency in order, each side in its order.
 std::vector<std::string> Leiras(FuggosegiHalmaz const& fh);
-
-// Serves a text in pieces of at most `darab` bytes, as a pipe or a slow
-// device does: a reader sees no more than one piece at a time.
-class Csepegteto : public std::streambuf {
- public:
-  Csepegteto(std::string szoveg, std::size_t darab);
-
- protected:
-  int_type underflow() override;
-
- private:
-  std::string szoveg_;
-  std::size_t darab_;
-  std::size_t kiadva_ = 0;  // bytes handed out so far
-};
 
 namespace tablazat {
 

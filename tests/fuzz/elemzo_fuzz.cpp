@@ -1,16 +1,18 @@
 // Fuzz target over the whole reading and test path: any bytes go through the
-// analyzer on in-memory streams, and everything it produces must match the
-// literal reference: the echo (the input's lines up to where the reading
-// stops, each read echoed once), the components and dependencies read, the
-// closures, and the verdict.
+// analyzer on in-memory streams (whole, and in small pieces), and everything
+// it produces must match the literal reference: the echo (the input's lines
+// up to where the reading stops, each read echoed once), the components and
+// dependencies read, the closures, and the verdict.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <istream>
 #include <sstream>
 #include <string>
 
+#include "csepegteto.h"
 #include "elemzo.h"
 #include "referencia.h"
 
@@ -61,6 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
   if (ki.str() != r.visszhang) Elteres("echo");
   if (!Egyforma(e.Felbontas(), r.felbontas)) Elteres("components");
   if (!Egyforma(e.Fuggosegek(), r.fuggosegek)) Elteres("dependencies");
+  // Again with the input arriving in pieces of 1 to 8 bytes (the last byte
+  // picks the size), so that lines and line ends straddle the pieces.
+  if (meret > 0) {
+    Csepegteto forras(MintFajlbol(bemenet), 1 + adat[meret - 1] % 8);
+    std::istream darabos(&forras);
+    std::ostringstream ki2;
+    Elemzo const e2(darabos, ki2);
+    if (ki2.str() != r.visszhang) Elteres("echo, in pieces");
+    if (!Egyforma(e2.Felbontas(), r.felbontas)) Elteres("components, in pieces");
+    if (!Egyforma(e2.Fuggosegek(), r.fuggosegek))
+      Elteres("dependencies, in pieces");
+  }
   if (!ReferenciaBirja(r)) return 0;
   if (orzo != ReferenciaFuggOrzo(r.felbontas, r.fuggosegek))
     Elteres("verdict");
