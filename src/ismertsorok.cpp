@@ -33,8 +33,9 @@ std::uint64_t Bajtok(char const* p, std::size_t n) {
   };
   if (n >= 4) {
     if (n == 8) return betolt(p, std::uint64_t{});
-    return betolt(p, std::uint32_t{}) |
-           betolt(p + n - 4, std::uint32_t{}) << (8 * (n - 4));
+    std::uint64_t const elso4 = betolt(p, std::uint32_t{});
+    std::uint64_t const utolso4 = betolt(p + n - 4, std::uint32_t{});
+    return elso4 | utolso4 << (8 * (n - 4));
   }
   if (n == 0) return 0;
   auto bajt = [p](std::size_t i) {
@@ -45,7 +46,8 @@ std::uint64_t Bajtok(char const* p, std::size_t n) {
 #else
   std::uint64_t k = 0;
   for (std::size_t i = 0; i < n; ++i)
-    k |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    k |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]))
+         << (8 * i);
   return k;
 #endif
 }
@@ -60,7 +62,8 @@ IsmertSorok::Kod IsmertSorok::Csomagol(std::string_view sor) {
 }
 
 std::size_t IsmertSorok::Hash(Kod k) {
-  return static_cast<std::size_t>(Kever(k.also ^ (k.felso * 0x9e3779b97f4a7c15ULL)));
+  return static_cast<std::size_t>(
+      Kever(k.also ^ (k.felso * 0x9e3779b97f4a7c15ULL)));
 }
 
 void IsmertSorok::Novel() {

@@ -23,7 +23,9 @@ namespace {
   std::abort();
 }
 
-bool Egyforma(Halmaz const& a, Halmaz const& b) { return a.Nevek() == b.Nevek(); }
+bool Egyforma(Halmaz const& a, Halmaz const& b) {
+  return a.Nevek() == b.Nevek();
+}
 
 bool Egyforma(FuggosegiHalmaz const& a, FuggosegiHalmaz const& b) {
   if (a.Elemszam() != b.Elemszam()) return false;
@@ -71,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
     std::ostringstream ki2;
     Elemzo const e2(darabos, ki2);
     if (ki2.str() != r.visszhang) Elteres("echo, in pieces");
-    if (!Egyforma(e2.Felbontas(), r.felbontas)) Elteres("components, in pieces");
+    if (!Egyforma(e2.Felbontas(), r.felbontas))
+      Elteres("components, in pieces");
     if (!Egyforma(e2.Fuggosegek(), r.fuggosegek))
       Elteres("dependencies, in pieces");
   }
   if (!ReferenciaBirja(r)) return 0;
-  if (orzo != ReferenciaFuggOrzo(r.felbontas, r.fuggosegek))
-    Elteres("verdict");
+  if (orzo != ReferenciaFuggOrzo(r.felbontas, r.fuggosegek)) Elteres("verdict");
   for (auto const& f : r.fuggosegek.Lista()) {
     if (!Egyforma(e.Lezaras(r.fuggosegek, f.bal),
                   ReferenciaLezaras(r.fuggosegek, f.bal)))
