@@ -8,6 +8,8 @@
 #include "fugghalmaz.h"
 #include "halmaz.h"
 
+class Visszhang;
+
 // Reads a decomposition and its functional dependencies from a text stream,
 // echoing every line read, and decides whether the decomposition preserves
 // the dependencies.
@@ -16,6 +18,9 @@ class Elemzo {
   // Reads the whole problem from `be`, echoing each line read into `ki`.
   // Reading stops early, as at the end of the input, when a read fails.
   Elemzo(std::istream& be, std::ostream& ki);
+
+  // Reads the problem the same way, without an echo.
+  explicit Elemzo(std::istream& be);
 
   // Releases the problem; touches neither stream.
   ~Elemzo();
@@ -39,9 +44,18 @@ class Elemzo {
   // The components read, in input order.
   std::vector<Halmaz> const& Felbontas() const;
 
+  // Per component, the input line it was read from (from 1).
+  std::vector<int> const& KomponensSorok() const;
+
+  // Per dependency, the input line where it first appears (from 1).
+  std::vector<int> const& FuggosegSorok() const;
+
  private:
+  void Beolvas(std::istream& be, Visszhang& visszhang);
+
   FuggosegiHalmaz fuggosegek;
   std::vector<Halmaz> felbontas;
+  std::vector<int> komponensSorok, fuggosegSorok;
   bool olvasasiHiba = false;
 };
 

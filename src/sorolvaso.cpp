@@ -13,9 +13,12 @@ constexpr std::size_t kBlokk = 1 << 16;
 
 }  // namespace
 
-Visszhang::Visszhang(std::ostream& ki) : ki_(ki) { blokk_.reserve(kBlokk); }
+Visszhang::Visszhang(std::ostream& ki) : ki_(&ki) { blokk_.reserve(kBlokk); }
+
+Visszhang::Visszhang() : ki_(nullptr) {}
 
 void Visszhang::Ir(std::string_view sor, bool nyers) {
+  if (ki_ == nullptr) return;
   if (nyers) {
     if (sor.data() != futamVege_) {
       BlokkAtadas();
@@ -46,7 +49,7 @@ void Visszhang::Futamvege() {
 void Visszhang::Kiurit() {
   Futamvege();
   BlokkAtadas();
-  ki_.flush();
+  if (ki_ != nullptr) ki_->flush();
 }
 
 void Visszhang::BlokkAtadas() {
@@ -56,8 +59,8 @@ void Visszhang::BlokkAtadas() {
 
 void Visszhang::Kuld(char const* adat, std::size_t meret) {
   auto const n = static_cast<std::streamsize>(meret);
-  if (n > 0 && ki_.rdbuf()->sputn(adat, n) != n)
-    ki_.setstate(std::ios::badbit);
+  if (n > 0 && ki_->rdbuf()->sputn(adat, n) != n)
+    ki_->setstate(std::ios::badbit);
 }
 
 SorOlvaso::SorOlvaso(std::istream& be, Visszhang& visszhang)
@@ -69,6 +72,7 @@ void SorOlvaso::Olvas() {
 }
 
 void SorOlvaso::Kovetkezo() {
+  ++sorSzam_;
   atnyulo_.clear();
   for (;;) {
     if (eleje_ == hossz_) {

@@ -17,6 +17,9 @@ class Visszhang {
   // would.
   explicit Visszhang(std::ostream& ki);
 
+  // Discards the echo, for readers that only want the problem.
+  Visszhang();
+
   // Echoes `sor` and a line end. `nyers`: `sor` is followed in memory by
   // its own LF, which stays readable until the next Futamvege().
   void Ir(std::string_view sor, bool nyers);
@@ -32,7 +35,7 @@ class Visszhang {
   void BlokkAtadas();
   void Kuld(char const* adat, std::size_t meret);
 
-  std::ostream& ki_;
+  std::ostream* ki_;  // null: the echo is discarded
   std::string blokk_;  // copied lines not yet handed over
   // The run of input lines not yet handed over; only one of it and
   // `blokk_` is ever pending, so the order of the lines is kept.
@@ -66,6 +69,10 @@ class SorOlvaso {
   // True if a read failed for a reason other than the end of the input.
   bool Hiba() const { return hiba_; }
 
+  // The input line that Sor() came from, counting from 1: a read that
+  // meets the end of the input keeps the number of the line it keeps.
+  int SorSzam() const { return sorSzam_; }
+
  private:
   void Kovetkezo();
   bool Tolt();
@@ -78,6 +85,7 @@ class SorOlvaso {
   std::string atnyulo_;  // a line that began in an earlier chunk
   std::string_view sor_;  // into `darab_` or `atnyulo_`
   bool nyers_ = false;  // `sor_` is followed by its LF in `darab_`
+  int sorSzam_ = 0;
   bool vege_ = false;
   bool hiba_ = false;
 };

@@ -1,0 +1,711 @@
+#include "orzes.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
+
+// ---------------------------------------------------------------------------
+// The preservation test on interned attribute ids.
+//
+// Z grows from a dependency's left side through a worklist of components
+// whose intersection with Z grew, instead of full sweeps: the fixpoint is
+// the same. Closures run on the strongly connected groups of attributes
+// linked by single-attribute dependencies, since such a group enters every
+// closure as a whole, and stop as soon as they have found what they can add.
+
+using Jel = std::uint64_t;  // visit stamps: a slot is set when it equals the
+                            // current round's stamp, so nothing is cleared
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// A read-only run of ints.
+struct Tartomany {
+  int const* eleje;
+  int const* vege;
+  int const* begin() const { return eleje; }
+  int const* end() const { return vege; }
+  std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+  bool empty() const { return eleje == vege; }
+};
+
+// Many lists of ints stored one after the other: one allocation for all.
+class Listak {
+ public:
+  // Ends the list being built; the next Hozzaad starts a new one.
+  void Lezar() { kezdet_.push_back(adat_.size()); }
+  void Hozzaad(int x) { adat_.push_back(x); }
+  std::size_t Darab() const { return kezdet_.size() - 1; }
+  Tartomany operator[](std::size_t i) const {
+    return {adat_.data() + kezdet_[i], adat_.data() + kezdet_[i + 1]};
+  }
+
+  // The lists "which lists hold x" for x in [0, n), each in list order.
+  Listak Megfordit(std::size_t n) const {
+    Listak f;
+    f.kezdet_.assign(n + 1, 0);
+    for (int x : adat_) ++f.kezdet_[Ix(x) + 1];
+    for (std::size_t x = 0; x < n; ++x) f.kezdet_[x + 1] += f.kezdet_[x];
+    f.adat_.resize(adat_.size());
+    std::vector<std::size_t> hely(f.kezdet_.begin(), f.kezdet_.end() - 1);
+    for (std::size_t i = 0; i < Darab(); ++i)
+      for (int x : (*this)[i]) f.adat_[hely[Ix(x)]++] = static_cast<int>(i);
+    return f;
+  }
+
+ private:
+  std::vector<int> adat_;
+  std::vector<std::size_t> kezdet_{0};
+};
+
+// Attribute names to dense ids, by views into the problem's own strings:
+// the names are not copied again.
+class NevSzotar {
+ public:
+  // The id of `nev`; a new name gets the next one.
+  int Azonosito(std::string_view nev) {
+    if (nevek_.size() * 2 >= index_.size()) Novel();
+    std::size_t const maszk = index_.size() - 1;
+    for (std::size_t i = NevHash(nev) & maszk;; i = (i + 1) & maszk) {
+      int const id = index_[i];
+      if (id >= 0 && nevek_[Ix(id)] == nev) return id;
+      if (id >= 0) continue;
+      index_[i] = static_cast<int>(nevek_.size());
+      nevek_.push_back(nev);
+      return index_[i];
+    }
+  }
+
+  std::size_t Meret() const { return nevek_.size(); }
+  std::string_view Nev(std::size_t id) const { return nevek_[id]; }
+
+ private:
+  void Novel() {
+    index_.assign(std::max<std::size_t>(16, index_.size() * 2), -1);
+    std::size_t const maszk = index_.size() - 1;
+    for (std::size_t id = 0; id < nevek_.size(); ++id) {
+      std::size_t i = NevHash(nevek_[id]) & maszk;
+      while (index_[i] >= 0) i = (i + 1) & maszk;
+      index_[i] = static_cast<int>(id);
+    }
+  }
+
+  std::vector<std::string_view> nevek_;
+  std::vector<int> index_;  // open addressing, -1 is a free slot
+};
+
+}  // namespace
+
+class OrzesMotor::Belso {
+ public:
+  Belso(std::vector<Halmaz> const& felbontas,
+        FuggosegiHalmaz const& fuggosegek);
+
+  bool MindMegorzi();
+  bool Levezet(std::size_t d, Levezetes* ki);
+  void KomponensHozzaad(std::vector<int> const& nevek);
+  int ElsoKomponens(std::size_t d) const;
+
+  NevSzotar nevek_;  // every attribute
+  Listak komponensAttr_;  // per component, its attributes
+  Listak bal_, jobb_;     // per dependency, attribute ids
+  int hatar_ = INT_MAX;   // Levezet sees the components below this
+
+ private:
+  void Felvesz(Halmaz const& h, Listak& listak);
+  void Elokeszit();
+  bool Megorzi(std::size_t d);
+  void ErosCsoportok();
+  void CsoportFuggosegek();
+  void UresBalZarasa();
+  bool UresZarasban(int a) const;
+
+  bool Z(int a) const;
+  void ZbeTesz(int a, int aktualis);
+  bool EgyKomponensben(std::size_t d) const;
+  void Latogat(int r);
+  void Zaras(std::vector<int> const& celok, bool yMegallas);
+  bool Eler(int s);
+  void Sorba(int r);
+
+  // The step-by-step sweeps of Levezet.
+  template <typename F>
+  void KomponenseiVel(int a, F&& f) const;
+  void LepesSorba(int r);
+  int KovetkezoLepes();
+  void LatogatLepes(int r);
+  void ZbeLepes(int a, int aktualis);
+  void LevezetesKi(std::size_t d, Levezetes& ki) const;
+
+  Listak attrKomponens_;  // per attribute, its components in order
+  std::vector<int> csoport_;  // strongly connected group of each attribute
+  std::size_t csoportDb_ = 0;
+  Listak balCsop_, jobbCsop_;  // per dependency, distinct groups
+  Listak elofordul_;           // per group, dependencies with it on the left
+  std::vector<int> szukseges_;  // left groups not in the closure of nothing
+  std::vector<char> uresZarasban_;  // group in the closure of the empty set
+  bool elokeszitve_ = false;
+
+  // Components added after construction: per attribute, the added ones that
+  // hold it (empty until the first is added); and every component holding
+  // an attribute of the closure of the empty set, which such a component
+  // contributes on its first visit whatever Z is.
+  std::vector<std::vector<int>> tobblet_;
+  std::vector<int> uresKomponensek_;
+
+  // State of one dependency's test.
+  Jel zKor_ = 0;
+  std::vector<Jel> zJel_, yJel_, sorbanJel_;
+  std::vector<int> sor_;
+  std::size_t sorEleje_ = 0;
+  int yHiany_ = 0;
+
+  // State of one step-by-step test: Z in the order it grew, the components
+  // still to visit in this sweep and in the next (min-heaps on position),
+  // where the sweep is, and the names the current visit adds.
+  std::vector<int> zSorban_;
+  std::vector<int> ezSor_, kovSor_;
+  int hol_ = -1;
+  std::vector<int> hozzaadott_;
+  std::vector<Levezetes::Lepes>* lepesek_ = nullptr;
+
+  // State of one closure.
+  Jel cKor_ = 0;
+  std::vector<Jel> elertJel_, celJel_, fJel_;
+  std::vector<int> celDb_, yDb_, fHiany_;
+  std::vector<int> kezdo_, celok_, zarasCelok_, varakozo_;
+  int celMaradek_ = 0, yMaradek_ = 0;
+};
+
+OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
+                         FuggosegiHalmaz const& fuggosegek) {
+  for (Halmaz const& r : felbontas) Felvesz(r, komponensAttr_);
+  for (Fuggoseg const& f : fuggosegek.Lista()) {
+    Felvesz(f.bal, bal_);
+    Felvesz(f.jobb, jobb_);
+  }
+  std::size_t const n = nevek_.Meret();
+  attrKomponens_ = komponensAttr_.Megfordit(n);
+}
+
+// Most dependencies of a real schema lie inside one component and hold at
+// once; the rest need the closure machinery, which is built only for them.
+bool OrzesMotor::Belso::MindMegorzi() {
+  std::vector<std::size_t> tobbi;
+  for (std::size_t d = 0; d < bal_.Darab(); ++d)
+    if (!jobb_[d].empty() && !EgyKomponensben(d)) tobbi.push_back(d);
+  if (tobbi.empty()) return true;
+  Elokeszit();
+  for (std::size_t d : tobbi)
+    if (!Megorzi(d)) return false;
+  return true;
+}
+
+void OrzesMotor::Belso::Elokeszit() {
+  if (elokeszitve_) return;
+  elokeszitve_ = true;
+  std::size_t const n = nevek_.Meret();
+  ErosCsoportok();
+  CsoportFuggosegek();
+  UresBalZarasa();
+  for (std::size_t r = 0; r < komponensAttr_.Darab(); ++r)
+    for (int a : komponensAttr_[r])
+      if (UresZarasban(a)) {
+        uresKomponensek_.push_back(static_cast<int>(r));
+        break;
+      }
+  zJel_.assign(n, 0);
+  yJel_.assign(n, 0);
+  sorbanJel_.assign(komponensAttr_.Darab(), 0);
+  elertJel_.assign(csoportDb_, 0);
+  celJel_.assign(csoportDb_, 0);
+  celDb_.assign(csoportDb_, 0);
+  yDb_.assign(csoportDb_, 0);
+  fJel_.assign(bal_.Darab(), 0);
+  fHiany_.assign(bal_.Darab(), 0);
+}
+
+void OrzesMotor::Belso::Felvesz(Halmaz const& h, Listak& listak) {
+  for (std::string const& nev : h.Nevek())
+    listak.Hozzaad(nevek_.Azonosito(nev));
+  listak.Lezar();
+}
+
+// Tarjan's algorithm, iterative so that long chains cannot overflow the
+// stack, on the graph a -> b for every dependency with the single left
+// attribute a and b on its right.
+void OrzesMotor::Belso::ErosCsoportok() {
+  std::size_t const n = nevek_.Meret();
+  Listak forras;  // one list per edge, holding its source
+  std::vector<int> cel;  // the target of each edge
+  for (std::size_t d = 0; d < bal_.Darab(); ++d) {
+    if (bal_[d].size() != 1) continue;
+    for (int b : jobb_[d]) {
+      forras.Hozzaad(*bal_[d].begin());
+      forras.Lezar();
+      cel.push_back(b);
+    }
+  }
+  Listak const kimeno = forras.Megfordit(n);  // per attribute, its edges
+  csoport_.assign(n, -1);
+  std::vector<int> sorszam(n, -1), legkisebb(n, 0);
+  std::vector<char> veremben(n, 0);
+  std::vector<int> verem;
+  std::vector<std::pair<int, int const*>> hivasok;  // node, next edge
+  int szamlalo = 0, csoportok = 0;
+  auto belep = [&](int v) {
+    sorszam[Ix(v)] = legkisebb[Ix(v)] = szamlalo++;
+    verem.push_back(v);
+    veremben[Ix(v)] = 1;
+    hivasok.emplace_back(v, kimeno[Ix(v)].begin());
+  };
+  for (std::size_t gyoker = 0; gyoker < n; ++gyoker) {
+    if (sorszam[gyoker] >= 0) continue;
+    belep(static_cast<int>(gyoker));
+    while (!hivasok.empty()) {
+      int const v = hivasok.back().first;
+      int const*& k = hivasok.back().second;
+      if (k != kimeno[Ix(v)].end()) {
+        int const w = cel[Ix(*k++)];
+        if (sorszam[Ix(w)] < 0) {
+          belep(w);  // `k` is not used again before this node is resumed
+        } else if (veremben[Ix(w)]) {
+          legkisebb[Ix(v)] = std::min(legkisebb[Ix(v)], sorszam[Ix(w)]);
+        }
+        continue;
+      }
+      if (legkisebb[Ix(v)] == sorszam[Ix(v)]) {
+        int w;
+        do {
+          w = verem.back();
+          verem.pop_back();
+          veremben[Ix(w)] = 0;
+          csoport_[Ix(w)] = csoportok;
+        } while (w != v);
+        ++csoportok;
+      }
+      hivasok.pop_back();
+      if (!hivasok.empty()) {
+        int const szulo = hivasok.back().first;
+        legkisebb[Ix(szulo)] = std::min(legkisebb[Ix(szulo)], legkisebb[Ix(v)]);
+      }
+    }
+  }
+  csoportDb_ = static_cast<std::size_t>(csoportok);
+}
+
+void OrzesMotor::Belso::CsoportFuggosegek() {
+  std::vector<int> cs;
+  auto kulonbozo = [&](Tartomany attr, Listak& listak) {
+    cs.clear();
+    for (int a : attr) cs.push_back(csoport_[Ix(a)]);
+    std::sort(cs.begin(), cs.end());
+    cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
+    for (int c : cs) listak.Hozzaad(c);
+    listak.Lezar();
+  };
+  for (std::size_t d = 0; d < bal_.Darab(); ++d) {
+    kulonbozo(bal_[d], balCsop_);
+    kulonbozo(jobb_[d], jobbCsop_);
+  }
+  elofordul_ = balCsop_.Megfordit(csoportDb_);
+}
+
+// The closure of the empty set lies in every closure: its groups are marked
+// once, and the other closures count only the left groups outside it.
+void OrzesMotor::Belso::UresBalZarasa() {
+  uresZarasban_.assign(csoportDb_, 0);
+  std::vector<int> hiany(bal_.Darab());
+  std::vector<int> varo;
+  auto eler = [&](int s) {
+    if (uresZarasban_[Ix(s)]) return;
+    uresZarasban_[Ix(s)] = 1;
+    varo.push_back(s);
+  };
+  for (std::size_t d = 0; d < bal_.Darab(); ++d) {
+    hiany[d] = static_cast<int>(balCsop_[d].size());
+    if (hiany[d] == 0)
+      for (int s : jobbCsop_[d]) eler(s);
+  }
+  while (!varo.empty()) {
+    int const s = varo.back();
+    varo.pop_back();
+    for (int d : elofordul_[Ix(s)])
+      if (--hiany[Ix(d)] == 0)
+        for (int t : jobbCsop_[Ix(d)]) eler(t);
+  }
+  szukseges_.assign(bal_.Darab(), 0);
+  for (std::size_t d = 0; d < bal_.Darab(); ++d)
+    for (int s : balCsop_[d])
+      if (!uresZarasban_[Ix(s)]) ++szukseges_[d];
+}
+
+bool OrzesMotor::Belso::UresZarasban(int a) const {
+  return uresZarasban_[Ix(csoport_[Ix(a)])] != 0;
+}
+
+// Besides the names put into Z, Z holds every attribute of a component that
+// the empty set determines.
+bool OrzesMotor::Belso::Z(int a) const {
+  return zJel_[Ix(a)] == zKor_ ||
+         (UresZarasban(a) && !attrKomponens_[Ix(a)].empty());
+}
+
+void OrzesMotor::Belso::Sorba(int r) {
+  if (sorbanJel_[Ix(r)] == zKor_) return;
+  sorbanJel_[Ix(r)] = zKor_;
+  sor_.push_back(r);
+}
+
+void OrzesMotor::Belso::ZbeTesz(int a, int aktualis) {
+  zJel_[Ix(a)] = zKor_;
+  if (yJel_[Ix(a)] == zKor_) --yHiany_;
+  // The component that added `a` gains nothing by seeing it again.
+  for (int r : attrKomponens_[Ix(a)])
+    if (r != aktualis) Sorba(r);
+}
+
+// True if one component holds every attribute of dependency d.
+bool OrzesMotor::Belso::EgyKomponensben(std::size_t d) const {
+  Tartomany const oldalak[] = {bal_[d], jobb_[d]};
+  int legszukebb = *jobb_[d].begin();
+  for (Tartomany t : oldalak)
+    for (int a : t)
+      if (attrKomponens_[Ix(a)].size() < attrKomponens_[Ix(legszukebb)].size())
+        legszukebb = a;
+  auto benne = [&](int a, int r) {
+    Tartomany const k = attrKomponens_[Ix(a)];
+    return std::binary_search(k.begin(), k.end(), r);
+  };
+  for (int r : attrKomponens_[Ix(legszukebb)]) {
+    bool mind = true;
+    for (Tartomany t : oldalak)
+      for (int a : t) mind = mind && benne(a, r);
+    if (mind) return true;
+  }
+  return false;
+}
+
+bool OrzesMotor::Belso::Megorzi(std::size_t d) {
+  ++zKor_;
+  for (int a : bal_[d]) zJel_[Ix(a)] = zKor_;
+  yHiany_ = 0;
+  for (int y : jobb_[d]) {
+    if (Z(y)) continue;
+    // Z only gains attributes of components.
+    if (attrKomponens_[Ix(y)].empty()) return false;
+    yJel_[Ix(y)] = zKor_;
+    ++yHiany_;
+  }
+  if (yHiany_ == 0) return true;
+  sor_.clear();
+  sorEleje_ = 0;
+  // Components that meet Z only in the closure of the empty set add
+  // nothing, so the components of the left side are the only start.
+  for (int a : bal_[d])
+    for (int r : attrKomponens_[Ix(a)]) Sorba(r);
+  while (sorEleje_ < sor_.size() && yHiany_ > 0) {
+    int const r = sor_[sorEleje_++];
+    sorbanJel_[Ix(r)] = 0;
+    Latogat(r);
+  }
+  return yHiany_ == 0;
+}
+
+// Adds to Z the attributes of component r that the closure of Z ∩ r holds.
+void OrzesMotor::Belso::Latogat(int r) {
+  kezdo_.clear();
+  celok_.clear();
+  for (int a : komponensAttr_[Ix(r)]) {
+    if (!Z(a)) {
+      celok_.push_back(a);
+    } else {
+      int const s = csoport_[Ix(a)];
+      if (!uresZarasban_[Ix(s)]) kezdo_.push_back(s);
+    }
+  }
+  if (celok_.empty() || kezdo_.empty()) return;
+  Zaras(celok_, true);
+  for (int t : celok_)
+    if (elertJel_[Ix(csoport_[Ix(t)])] == cKor_) ZbeTesz(t, r);
+}
+
+// Marks the groups of the closure of `kezdo_`, stopping once every target
+// in `celok` is reached or, with `yMegallas`, every missing right-side
+// attribute is.
+void OrzesMotor::Belso::Zaras(std::vector<int> const& celok, bool yMegallas) {
+  ++cKor_;
+  celMaradek_ = static_cast<int>(celok.size());
+  // Never reaches 0 when the closure must find every target.
+  yMaradek_ = yMegallas ? yHiany_ : INT_MAX;
+  for (int t : celok) {
+    std::size_t const s = Ix(csoport_[Ix(t)]);
+    if (celJel_[s] != cKor_) {
+      celJel_[s] = cKor_;
+      celDb_[s] = yDb_[s] = 0;
+    }
+    ++celDb_[s];
+    if (yJel_[Ix(t)] == zKor_) ++yDb_[s];
+  }
+  varakozo_.clear();
+  for (int s : kezdo_)
+    if (Eler(s)) return;
+  while (!varakozo_.empty()) {
+    std::size_t const s = Ix(varakozo_.back());
+    varakozo_.pop_back();
+    for (int d : elofordul_[s]) {
+      std::size_t const di = Ix(d);
+      if (fJel_[di] != cKor_) {
+        fJel_[di] = cKor_;
+        fHiany_[di] = szukseges_[di];
+      }
+      if (--fHiany_[di] != 0) continue;
+      for (int t : jobbCsop_[di])
+        if (Eler(t)) return;
+    }
+  }
+}
+
+// Marks group s reached; true when the closure can stop.
+bool OrzesMotor::Belso::Eler(int s) {
+  std::size_t const si = Ix(s);
+  if (elertJel_[si] == cKor_ || uresZarasban_[si]) return false;
+  elertJel_[si] = cKor_;
+  varakozo_.push_back(s);
+  if (celJel_[si] == cKor_) {
+    celMaradek_ -= celDb_[si];
+    yMaradek_ -= yDb_[si];
+  }
+  return celMaradek_ == 0 || yMaradek_ == 0;
+}
+
+
+// The first component holding every attribute of dependency d: the
+// components of the attribute that lies in fewest, tried in list order.
+int OrzesMotor::Belso::ElsoKomponens(std::size_t d) const {
+  Tartomany const oldalak[] = {bal_[d], jobb_[d]};
+  if (bal_[d].empty() && jobb_[d].empty())
+    return komponensAttr_.Darab() > 0 ? 0 : -1;
+  int legszukebb = bal_[d].empty() ? *jobb_[d].begin() : *bal_[d].begin();
+  for (Tartomany t : oldalak)
+    for (int a : t)
+      if (attrKomponens_[Ix(a)].size() < attrKomponens_[Ix(legszukebb)].size())
+        legszukebb = a;
+  auto benne = [&](int a, int r) {
+    Tartomany const k = attrKomponens_[Ix(a)];
+    return std::binary_search(k.begin(), k.end(), r);
+  };
+  for (int r : attrKomponens_[Ix(legszukebb)]) {
+    bool mind = true;
+    for (Tartomany t : oldalak)
+      for (int a : t) mind = mind && benne(a, r);
+    if (mind) return r;
+  }
+  return -1;
+}
+
+// ---------------------------------------------------------------------------
+// The sweeps step by step.
+//
+// A visit of component R adds nothing unless Z ∩ R grew since R's last
+// visit: the closure is then the same, and what it held in R is in Z
+// already. So only components that gained a name of Z (or, on their first
+// visit, hold part of the closure of the empty set) are visited, in cyclic
+// list order: those after the current position in this sweep, the others in
+// the next. The steps are then exactly those of the full sweeps. Z is kept
+// explicitly here, the closure of the empty set included, since each of its
+// names enters Z through the step that adds it.
+
+template <typename F>
+void OrzesMotor::Belso::KomponenseiVel(int a, F&& f) const {
+  for (int r : attrKomponens_[Ix(a)]) f(r);
+  if (!tobblet_.empty())
+    for (int r : tobblet_[Ix(a)]) f(r);
+}
+
+void OrzesMotor::Belso::LepesSorba(int r) {
+  if (r >= hatar_ || sorbanJel_[Ix(r)] == zKor_) return;
+  sorbanJel_[Ix(r)] = zKor_;
+  std::vector<int>& sor = r > hol_ ? ezSor_ : kovSor_;
+  sor.push_back(r);
+  std::push_heap(sor.begin(), sor.end(), std::greater<int>());
+}
+
+// The next component to visit, or -1 when no visit can add anything.
+int OrzesMotor::Belso::KovetkezoLepes() {
+  if (ezSor_.empty()) {
+    if (kovSor_.empty()) return -1;
+    ezSor_.swap(kovSor_);  // a new sweep
+  }
+  std::pop_heap(ezSor_.begin(), ezSor_.end(), std::greater<int>());
+  int const r = ezSor_.back();
+  ezSor_.pop_back();
+  sorbanJel_[Ix(r)] = 0;
+  return r;
+}
+
+bool OrzesMotor::Belso::Levezet(std::size_t d, Levezetes* ki) {
+  Elokeszit();
+  ++zKor_;
+  zSorban_.clear();
+  for (int a : bal_[d]) {
+    zJel_[Ix(a)] = zKor_;
+    zSorban_.push_back(a);
+  }
+  yHiany_ = 0;
+  for (int y : jobb_[d])
+    if (zJel_[Ix(y)] != zKor_) {
+      yJel_[Ix(y)] = zKor_;
+      ++yHiany_;
+    }
+  if (ki != nullptr) ki->lepesek.clear();
+  lepesek_ = ki != nullptr ? &ki->lepesek : nullptr;
+  ezSor_.clear();
+  kovSor_.clear();
+  hol_ = -1;
+  if (yHiany_ > 0) {
+    for (int a : bal_[d]) KomponenseiVel(a, [&](int r) { LepesSorba(r); });
+    for (int r : uresKomponensek_) LepesSorba(r);
+  }
+  while (yHiany_ > 0) {
+    int const r = KovetkezoLepes();
+    if (r < 0) break;
+    hol_ = r;
+    LatogatLepes(r);
+  }
+  if (ki != nullptr) LevezetesKi(d, *ki);
+  return yHiany_ == 0;
+}
+
+// One visit of component r: its contribution, in r's order, becomes a step.
+void OrzesMotor::Belso::LatogatLepes(int r) {
+  kezdo_.clear();
+  celok_.clear();
+  zarasCelok_.clear();
+  for (int a : komponensAttr_[Ix(r)]) {
+    bool const ures = UresZarasban(a);
+    if (zJel_[Ix(a)] == zKor_) {
+      if (!ures) kezdo_.push_back(csoport_[Ix(a)]);
+      continue;
+    }
+    celok_.push_back(a);
+    if (!ures) zarasCelok_.push_back(a);
+  }
+  bool const zart = !zarasCelok_.empty() && !kezdo_.empty();
+  if (zart) Zaras(zarasCelok_, false);
+  hozzaadott_.clear();
+  for (int t : celok_)
+    if (UresZarasban(t) ||
+        (zart && elertJel_[Ix(csoport_[Ix(t)])] == cKor_))
+      hozzaadott_.push_back(t);
+  if (hozzaadott_.empty()) return;
+  if (lepesek_ != nullptr) lepesek_->push_back({r, hozzaadott_});
+  for (int t : hozzaadott_) ZbeLepes(t, r);
+}
+
+void OrzesMotor::Belso::ZbeLepes(int a, int aktualis) {
+  zJel_[Ix(a)] = zKor_;
+  zSorban_.push_back(a);
+  if (yJel_[Ix(a)] == zKor_) --yHiany_;
+  KomponenseiVel(a, [&](int r) {
+    if (r != aktualis) LepesSorba(r);
+  });
+}
+
+void OrzesMotor::Belso::LevezetesKi(std::size_t d, Levezetes& ki) const {
+  ki.z = zSorban_;
+  ki.hianyzo.clear();
+  for (int y : jobb_[d])
+    if (zJel_[Ix(y)] != zKor_) ki.hianyzo.push_back(y);
+}
+
+void OrzesMotor::Belso::KomponensHozzaad(std::vector<int> const& nevek) {
+  int const r = static_cast<int>(komponensAttr_.Darab());
+  for (int a : nevek) komponensAttr_.Hozzaad(a);
+  komponensAttr_.Lezar();
+  if (tobblet_.empty()) tobblet_.resize(nevek_.Meret());
+  for (int a : nevek) tobblet_[Ix(a)].push_back(r);
+  if (!elokeszitve_) return;  // Elokeszit will size and scan it
+  sorbanJel_.push_back(0);
+  for (int a : nevek)
+    if (UresZarasban(a)) {
+      uresKomponensek_.push_back(r);
+      break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::vector<int> Masolat(Tartomany t) {
+  return std::vector<int>(t.begin(), t.end());
+}
+
+}  // namespace
+
+OrzesMotor::OrzesMotor(std::vector<Halmaz> const& felbontas,
+                       FuggosegiHalmaz const& fuggosegek)
+    : belso_(std::make_unique<Belso>(felbontas, fuggosegek)) {}
+
+OrzesMotor::~OrzesMotor() = default;
+
+bool OrzesMotor::MindMegorzi() { return belso_->MindMegorzi(); }
+
+int OrzesMotor::NevDb() const {
+  return static_cast<int>(belso_->nevek_.Meret());
+}
+
+std::string_view OrzesMotor::Nev(int id) const {
+  return belso_->nevek_.Nev(Ix(id));
+}
+
+int OrzesMotor::KomponensDb() const {
+  return static_cast<int>(belso_->komponensAttr_.Darab());
+}
+
+std::vector<int> OrzesMotor::Komponens(int r) const {
+  return Masolat(belso_->komponensAttr_[Ix(r)]);
+}
+
+int OrzesMotor::FuggosegDb() const {
+  return static_cast<int>(belso_->bal_.Darab());
+}
+
+std::vector<int> OrzesMotor::Bal(int d) const {
+  return Masolat(belso_->bal_[Ix(d)]);
+}
+
+std::vector<int> OrzesMotor::Jobb(int d) const {
+  return Masolat(belso_->jobb_[Ix(d)]);
+}
+
+bool OrzesMotor::Trivialis(int d) const {
+  std::vector<int> bal = Bal(d);
+  std::sort(bal.begin(), bal.end());
+  for (int y : belso_->jobb_[Ix(d)])
+    if (!std::binary_search(bal.begin(), bal.end(), y)) return false;
+  return true;
+}
+
+int OrzesMotor::ElsoKomponens(int d) const {
+  return belso_->ElsoKomponens(Ix(d));
+}
+
+bool OrzesMotor::Levezet(int d, Levezetes* ki) {
+  return belso_->Levezet(Ix(d), ki);
+}
+
+void OrzesMotor::KomponensHozzaad(std::vector<int> const& nevek) {
+  belso_->KomponensHozzaad(nevek);
+}
+
+void OrzesMotor::KomponensHatar(int n) {
+  belso_->hatar_ = n < 0 ? INT_MAX : n;
+}
