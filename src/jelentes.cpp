@@ -1,0 +1,114 @@
+#include "jelentes.h"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "elemzo.h"
+#include "fugghalmaz.h"
+#include "halmaz.h"
+
+namespace {
+
+using Fuggoseg = Jelentes::Fuggoseg;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// How dependency d holds, or is lost; the steps are kept only when shown.
+Fuggoseg Vizsgal(OrzesMotor& motor, int d, int sor, bool lepesekkel) {
+  Fuggoseg f;
+  f.index = d;
+  f.sor = sor;
+  f.bal = motor.Bal(d);
+  f.jobb = motor.Jobb(d);
+  if (motor.Trivialis(d)) return f;
+  f.komponens = motor.ElsoKomponens(d);
+  if (f.komponens >= 0) {
+    f.mod = Jelentes::Mod::kKomponens;
+    return f;
+  }
+  f.mod = Jelentes::Mod::kLepesek;
+  f.megorzott = lepesekkel ? motor.Levezet(d, &f.levezetes)
+                           : motor.Levezet(d, nullptr);
+  if (!f.megorzott && !lepesekkel) motor.Levezet(d, &f.levezetes);
+  if (f.megorzott) f.levezetes.z.clear();  // shown for lost ones only
+  return f;
+}
+
+// The first of the suggestions (there are `darab`, after the `alap`
+// components of the input) with which dependency d is preserved. The
+// decomposition preserves more with every component added, so the answer
+// is found by halving.
+int ElsoJavito(OrzesMotor& motor, int d, int alap, int darab) {
+  int also = 1, felso = darab;
+  while (also < felso) {
+    int const kozep = also + (felso - also) / 2;
+    motor.KomponensHatar(alap + kozep);
+    if (motor.Levezet(d, nullptr))
+      felso = kozep;
+    else
+      also = kozep + 1;
+  }
+  motor.KomponensHatar(-1);
+  return also - 1;
+}
+
+// Goes through the lost dependencies in order; one that the decomposition
+// with the suggestions so far still loses gets the component X ∪ (what it
+// still misses), X's names first, which preserves it: Z then reaches X's
+// closure inside that component.
+std::vector<Jelentes::Javaslat> Javaslatok(OrzesMotor& motor,
+                                           std::vector<int> const& elveszett) {
+  std::vector<Jelentes::Javaslat> javaslatok;
+  int const alap = motor.KomponensDb();
+  Levezetes lev;
+  for (int d : elveszett) {
+    if (!motor.Levezet(d, &lev)) {
+      std::vector<int> nevek = motor.Bal(d);
+      nevek.insert(nevek.end(), lev.hianyzo.begin(), lev.hianyzo.end());
+      motor.KomponensHozzaad(nevek);
+      javaslatok.push_back({std::move(nevek), {d}});
+      continue;
+    }
+    int const k =
+        ElsoJavito(motor, d, alap, static_cast<int>(javaslatok.size()));
+    javaslatok[Ix(k)].javitja.push_back(d);
+  }
+  return javaslatok;
+}
+
+// Asks the verdict engine, independently of the one that made the
+// suggestions, whether they repair everything.
+bool JavitasOrzo(Elemzo const& elemzo, Jelentes const& j) {
+  std::vector<Halmaz> felbontas = elemzo.Felbontas();
+  for (Jelentes::Javaslat const& javaslat : j.javaslatok) {
+    Halmaz r;
+    for (int id : javaslat.nevek) r.Hozzaad(j.nevek[Ix(id)]);
+    felbontas.push_back(std::move(r));
+  }
+  return OrzesMotor(felbontas, elemzo.Fuggosegek()).MindMegorzi();
+}
+
+}  // namespace
+
+Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett) {
+  OrzesMotor motor(elemzo.Felbontas(), elemzo.Fuggosegek());
+  Jelentes j;
+  j.csakElveszett = csakElveszett;
+  for (int id = 0; id < motor.NevDb(); ++id) j.nevek.emplace_back(motor.Nev(id));
+  for (int r = 0; r < motor.KomponensDb(); ++r)
+    j.komponensek.push_back({elemzo.KomponensSorok()[Ix(r)], motor.Komponens(r)});
+  j.fuggosegDb = motor.FuggosegDb();
+  std::vector<int> elveszett;
+  for (int d = 0; d < j.fuggosegDb; ++d) {
+    Fuggoseg f =
+        Vizsgal(motor, d, elemzo.FuggosegSorok()[Ix(d)], !csakElveszett);
+    if (!f.megorzott) elveszett.push_back(d);
+    if (!csakElveszett || !f.megorzott) j.fuggosegek.push_back(std::move(f));
+  }
+  j.elveszett = static_cast<int>(elveszett.size());
+  if (elveszett.empty()) return j;
+  j.javaslatok = Javaslatok(motor, elveszett);
+  j.javitasEllenorizve = JavitasOrzo(elemzo, j);
+  return j;
+}

@@ -1,0 +1,175 @@
+// The report's driver: fuggorzo-magyaraz [OPTIONS] [INPUT].
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "elemzo.h"
+#include "jelentes.h"
+#include "jsoniro.h"
+#include "kodolas.h"
+#include "memoria.h"
+#include "parancssor.h"
+#include "szovegiro.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kOrzo = 0;
+constexpr int kElveszett = 1;
+constexpr int kBaj = 2;
+
+int Baj(std::string const& uzenet) {
+  std::cerr << "fuggorzo-magyaraz: " << uzenet << '\n';
+  return kBaj;
+}
+
+// Paths arrive as UTF-8 on Windows (from the UTF-16 command line) and as
+// the system's bytes elsewhere.
+fs::path Ut(std::string const& s) {
+#ifdef _WIN32
+  return fs::u8path(s);
+#else
+  return fs::path(s);
+#endif
+}
+
+// Reads the problem from the file or standard input; nothing on a failure,
+// which has been reported.
+std::optional<Jelentes> Beolvas(MagyarazBeallitas const& b, int& kilepes) {
+  std::optional<Jelentes> j;
+  auto keszit = [&](std::istream& be, std::string const& nev) {
+    Elemzo const elemzo(be);
+    if (elemzo.OlvasasiHiba())
+      kilepes = Baj("cannot read " + nev);
+    else
+      j = JelentesKeszit(elemzo, b.csakElveszett);
+  };
+  if (b.bemenet == "-") {
+    keszit(std::cin, "standard input");
+    return j;
+  }
+  fs::path const ut = Ut(b.bemenet);
+  std::error_code hiba;
+  if (fs::is_directory(ut, hiba)) {
+    kilepes = Baj("'" + b.bemenet + "' is a directory");
+    return j;
+  }
+  std::ifstream be(ut);
+  if (!be.is_open()) {
+    kilepes = Baj("cannot open '" + b.bemenet + "'");
+    return j;
+  }
+  keszit(be, "'" + b.bemenet + "'");
+  return j;
+}
+
+Kodolas Valaszt(MagyarazBeallitas::Kodolas mod,
+                std::vector<std::string> const& nevek) {
+  switch (mod) {
+    case MagyarazBeallitas::Kodolas::kUtf8:
+      return Kodolas::kUtf8;
+    case MagyarazBeallitas::Kodolas::kWindows1250:
+      return Kodolas::kWindows1250;
+    case MagyarazBeallitas::Kodolas::kAuto:
+      break;
+  }
+  return KodolasValaszt(nevek);
+}
+
+// A failed write (a full disk, a closed pipe) must not pass for success.
+int Kiirva(int kilepes) {
+  if (!std::cout.flush()) return Baj("cannot write to standard output");
+  return kilepes;
+}
+
+int Jelent(MagyarazBeallitas const& b) {
+  int kilepes = kBaj;
+  std::optional<Jelentes> const j = Beolvas(b, kilepes);
+  if (!j) return kilepes;
+  Kodolas const kodolas = Valaszt(b.kodolas, j->nevek);
+  std::vector<std::string> nevek;
+  nevek.reserve(j->nevek.size());
+  for (std::string const& nev : j->nevek) nevek.push_back(Utf8Re(nev, kodolas));
+  if (b.json)
+    JsontIr(std::cout, *j, kodolas, nevek);
+  else
+    SzovegetIr(std::cout, *j, b.nyelv, nevek);
+  return Kiirva(j->Megorzott() ? kOrzo : kElveszett);
+}
+
+int Fut(std::vector<std::string> const& args) {
+  MemoriaHangolas();
+  std::ios::sync_with_stdio(false);
+  MagyarazBeallitas b;
+  std::string hiba;
+  if (!ParancssorElemez(args, b, hiba)) return Baj(hiba + " (see --help)");
+  if (b.sugo) {
+    std::cout << Sugo();
+    return Kiirva(kOrzo);
+  }
+  if (b.verzio) {
+    std::cout << "fuggorzo-magyaraz " FUGGORZO_VERZIO "\n";
+    return Kiirva(kOrzo);
+  }
+  return Jelent(b);
+}
+
+}  // namespace
+
+#ifdef _WIN32
+namespace {
+
+std::string Utf8(wchar_t const* w) {
+  int const n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr,
+                                    nullptr);
+  if (n <= 1) return std::string();
+  std::string s(static_cast<std::size_t>(n - 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
+  return s;
+}
+
+// The report is UTF-8; a console shows it as such only while its output
+// code page is UTF-8, so that is set for the run and put back after.
+class KonzolUtf8 {
+ public:
+  KonzolUtf8() {
+    DWORD mod = 0;
+    konzol_ = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
+    if (!konzol_) return;
+    regi_ = GetConsoleOutputCP();
+    SetConsoleOutputCP(CP_UTF8);
+  }
+  ~KonzolUtf8() {
+    if (konzol_) SetConsoleOutputCP(regi_);
+  }
+  KonzolUtf8(KonzolUtf8 const&) = delete;
+  KonzolUtf8& operator=(KonzolUtf8 const&) = delete;
+
+ private:
+  bool konzol_ = false;
+  UINT regi_ = 0;
+};
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+  KonzolUtf8 const konzol;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
+  return Fut(args);
+}
+#else
+int main(int argc, char* argv[]) {
+  return Fut(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -1,0 +1,124 @@
+#include "parancssor.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+using Kodolas = MagyarazBeallitas::Kodolas;
+
+bool NyelvErtek(std::string const& e, MagyarazBeallitas& b) {
+  if (e == "hu") b.nyelv = Nyelv::kMagyar;
+  else if (e == "en") b.nyelv = Nyelv::kAngol;
+  else return false;
+  return true;
+}
+
+bool KodolasErtek(std::string const& e, MagyarazBeallitas& b) {
+  if (e == "auto") b.kodolas = Kodolas::kAuto;
+  else if (e == "utf-8") b.kodolas = Kodolas::kUtf8;
+  else if (e == "windows-1250") b.kodolas = Kodolas::kWindows1250;
+  else return false;
+  return true;
+}
+
+// An option without a value; false if `nev` is none of them.
+bool Kapcsolo(std::string const& nev, MagyarazBeallitas& b) {
+  if (nev == "--json") b.json = true;
+  else if (nev == "--lost-only") b.csakElveszett = true;
+  else if (nev == "-h" || nev == "--help") b.sugo = true;
+  else if (nev == "--version") b.verzio = true;
+  else return false;
+  return true;
+}
+
+class Elemzes {
+ public:
+  Elemzes(std::vector<std::string> const& args, MagyarazBeallitas& b,
+          std::string& hiba)
+      : args_(args), b_(b), hiba_(hiba) {}
+
+  bool Mind() {
+    bool opciok = true, bemenetVolt = false;
+    for (i_ = 0; i_ < args_.size(); ++i_) {
+      std::string const& a = args_[i_];
+      if (opciok && a == "--") {
+        opciok = false;
+      } else if (opciok && a.size() > 1 && a[0] == '-') {
+        if (!Opcio(a)) return false;
+      } else if (bemenetVolt) {
+        return Hiba("only one INPUT may be given, got also '" + a + "'");
+      } else {
+        b_.bemenet = a;
+        bemenetVolt = true;
+      }
+    }
+    return true;
+  }
+
+ private:
+  bool Opcio(std::string const& a) {
+    std::size_t const egyenlo = a.find('=');
+    std::string const nev = a.substr(0, egyenlo);
+    if (egyenlo == std::string::npos && Kapcsolo(nev, b_)) return true;
+    if (nev != "--lang" && nev != "--encoding")
+      return Hiba(Kapcsolo(nev, b_) ? "option '" + nev + "' takes no value"
+                                    : "unknown option '" + nev + "'");
+    std::string ertek;
+    if (egyenlo != std::string::npos) {
+      ertek = a.substr(egyenlo + 1);
+    } else if (i_ + 1 < args_.size()) {
+      ertek = args_[++i_];
+    } else {
+      return Hiba("option '" + nev + "' needs a value");
+    }
+    bool const jo = nev == "--lang" ? NyelvErtek(ertek, b_)
+                                    : KodolasErtek(ertek, b_);
+    if (jo) return true;
+    return Hiba("invalid value '" + ertek + "' for '" + nev + "' (" +
+                (nev == "--lang" ? "hu or en" : "auto, utf-8 or windows-1250") +
+                ")");
+  }
+
+  bool Hiba(std::string uzenet) {
+    hiba_ = std::move(uzenet);
+    return false;
+  }
+
+  std::vector<std::string> const& args_;
+  MagyarazBeallitas& b_;
+  std::string& hiba_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+bool ParancssorElemez(std::vector<std::string> const& args,
+                      MagyarazBeallitas& b, std::string& hiba) {
+  return Elemzes(args, b, hiba).Mind();
+}
+
+std::string Sugo() {
+  return "Usage: fuggorzo-magyaraz [OPTIONS] [INPUT]\n"
+         "Explains whether a decomposition is dependency-preserving: every\n"
+         "dependency kept or lost, the steps that show it, and a repair.\n"
+         "Reads INPUT (standard input when INPUT is - or absent), in the\n"
+         "input format of fuggorzo, and writes the report to standard "
+         "output.\n"
+         "\n"
+         "  --json                  the report as one JSON document\n"
+         "  --lang hu|en            the language of the text report "
+         "(default hu)\n"
+         "  --lost-only             only the lost dependencies and the "
+         "summary\n"
+         "  --encoding auto|utf-8|windows-1250\n"
+         "                          how the names' bytes are read (default "
+         "auto:\n"
+         "                          UTF-8 unless some name is not valid "
+         "UTF-8)\n"
+         "  -h, --help              show this help\n"
+         "  --version               show the version\n"
+         "\n"
+         "Exit status: 0 dependency-preserving, 1 some dependency lost,\n"
+         "2 trouble (usage, input, output).\n";
+}

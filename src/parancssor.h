@@ -1,0 +1,31 @@
+#ifndef FUGGORZO_PARANCSSOR_H
+#define FUGGORZO_PARANCSSOR_H
+
+#include <string>
+#include <vector>
+
+#include "szovegiro.h"
+
+// What the report program was asked for on its command line.
+struct MagyarazBeallitas {
+  enum class Kodolas { kAuto, kUtf8, kWindows1250 };
+
+  bool json = false;
+  Nyelv nyelv = Nyelv::kMagyar;
+  bool csakElveszett = false;
+  Kodolas kodolas = Kodolas::kAuto;
+  std::string bemenet = "-";  // "-": standard input
+  bool sugo = false;
+  bool verzio = false;
+};
+
+// Parses the arguments after the program name. Options take their value
+// as the next argument or after "="; "--" ends the options. On a usage
+// error returns false with a one-line message in `hiba`.
+bool ParancssorElemez(std::vector<std::string> const& args,
+                      MagyarazBeallitas& b, std::string& hiba);
+
+// The text of --help.
+std::string Sugo();
+
+#endif  // FUGGORZO_PARANCSSOR_H
