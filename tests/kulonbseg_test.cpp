@@ -16,6 +16,7 @@
 #include "csaladok.h"
 #include "csepegteto.h"
 #include "elemzo.h"
+#include "jelentes.h"
 #include "referencia.h"
 #include "segito.h"
 
@@ -106,6 +107,108 @@ class Generator {
   std::mt19937_64 g_;
 };
 
+using Lepesek = std::vector<std::pair<int, Nevsor>>;
+
+char const* ModNev(Jelentes::Mod mod) {
+  switch (mod) {
+    case Jelentes::Mod::kTrivialis:
+      return "trivial";
+    case Jelentes::Mod::kKomponens:
+      return "component";
+    case Jelentes::Mod::kLepesek:
+      break;
+  }
+  return "steps";
+}
+
+Nevsor Nevei(Jelentes const& j, std::vector<int> const& ids) {
+  Nevsor v;
+  for (int id : ids) v.push_back(j.nevek[static_cast<std::size_t>(id)]);
+  return v;
+}
+
+// The repair worked out literally: each lost dependency that the
+// decomposition with the suggestions so far still loses gets X and what it
+// misses; one that it keeps goes to the shortest list of suggestions that
+// keeps it.
+std::vector<std::pair<Nevsor, std::vector<int>>> ReferenciaJavitas(
+    std::vector<Halmaz> felbontas, FuggosegiHalmaz const& F) {
+  std::size_t const alap = felbontas.size();
+  std::vector<std::pair<Nevsor, std::vector<int>>> javaslatok;
+  for (int d = 0; d < F.Elemszam(); ++d) {
+    FuggosegiHalmaz::Fuggoseg const f = F.Elemek(d);
+    std::vector<Halmaz> const eredeti(felbontas.begin(),
+                                      felbontas.begin() + static_cast<std::ptrdiff_t>(alap));
+    if (ReferenciaLevezetes(eredeti, F, f).megorzott) continue;
+    ReferenciaFuggoseg const r = ReferenciaLevezetes(felbontas, F, f);
+    if (!r.megorzott) {
+      Nevsor nevek = Sorban(f.bal);
+      nevek.insert(nevek.end(), r.hianyzo.begin(), r.hianyzo.end());
+      felbontas.push_back(H(nevek));
+      javaslatok.push_back({nevek, {d}});
+      continue;
+    }
+    std::vector<Halmaz> elotag = eredeti;
+    for (std::size_t k = 0; k < javaslatok.size(); ++k) {
+      elotag.push_back(felbontas[alap + k]);
+      if (ReferenciaLevezetes(elotag, F, f).megorzott) {
+        javaslatok[k].second.push_back(d);
+        break;
+      }
+    }
+  }
+  return javaslatok;
+}
+
+// The report on `e` against the literal account of every dependency and of
+// the repair.
+void JelentestOsszevet(Elemzo const& e) {
+  Jelentes const j = JelentesKeszit(e, false);
+  FuggosegiHalmaz const& F = e.Fuggosegek();
+  ASSERT_EQ(j.fuggosegDb, F.Elemszam());
+  ASSERT_EQ(j.fuggosegek.size(), static_cast<std::size_t>(F.Elemszam()));
+  std::vector<int> elveszett;
+  for (int d = 0; d < F.Elemszam(); ++d) {
+    SCOPED_TRACE(d);
+    FuggosegiHalmaz::Fuggoseg const f = F.Elemek(d);
+    ReferenciaFuggoseg const r = ReferenciaLevezetes(e.Felbontas(), F, f);
+    Jelentes::Fuggoseg const& jf = j.fuggosegek[static_cast<std::size_t>(d)];
+    EXPECT_EQ(Nevei(j, jf.bal), Sorban(f.bal));
+    EXPECT_EQ(Nevei(j, jf.jobb), Sorban(f.jobb));
+    EXPECT_EQ(ModNev(jf.mod), r.mod);
+    EXPECT_EQ(jf.komponens, r.komponens);
+    ASSERT_EQ(jf.megorzott, r.megorzott);
+    Lepesek lepesek;
+    for (Levezetes::Lepes const& l : jf.levezetes.lepesek)
+      lepesek.emplace_back(l.komponens, Nevei(j, l.hozzaadott));
+    EXPECT_EQ(lepesek, r.lepesek);
+    EXPECT_EQ(Nevei(j, jf.levezetes.z), r.z);
+    EXPECT_EQ(Nevei(j, jf.levezetes.hianyzo), r.hianyzo);
+    if (!jf.megorzott) elveszett.push_back(d);
+  }
+  ASSERT_EQ(j.Megorzott(), e.FuggOrzo());
+  ASSERT_EQ(j.elveszett, static_cast<int>(elveszett.size()));
+
+  std::vector<std::pair<Nevsor, std::vector<int>>> javaslatok;
+  std::vector<Halmaz> kiegeszitett = e.Felbontas();
+  for (Jelentes::Javaslat const& javaslat : j.javaslatok) {
+    javaslatok.emplace_back(Nevei(j, javaslat.nevek), javaslat.javitja);
+    kiegeszitett.push_back(H(javaslatok.back().first));
+  }
+  EXPECT_EQ(javaslatok, ReferenciaJavitas(e.Felbontas(), F));
+  EXPECT_TRUE(j.javitasEllenorizve);
+  EXPECT_TRUE(ReferenciaFuggOrzo(kiegeszitett, F));
+
+  Jelentes const csak = JelentesKeszit(e, true);
+  std::vector<int> csakIndexek;
+  for (Jelentes::Fuggoseg const& f : csak.fuggosegek) {
+    csakIndexek.push_back(f.index);
+    EXPECT_EQ(Nevei(csak, f.levezetes.z),
+              Nevei(j, j.fuggosegek[static_cast<std::size_t>(f.index)].levezetes.z));
+  }
+  EXPECT_EQ(csakIndexek, elveszett);
+}
+
 // Reads `bemenet` both ways and compares everything the engine exposes.
 void Osszevet(std::string const& bemenet, Generator* gen) {
   SCOPED_TRACE(testing::PrintToString(bemenet));
@@ -117,6 +220,7 @@ void Osszevet(std::string const& bemenet, Generator* gen) {
   ASSERT_EQ(Szerkezet(e.Felbontas()), Szerkezet(r.felbontas));
   ASSERT_EQ(Szerkezet(e.Fuggosegek()), Szerkezet(r.fuggosegek));
   ASSERT_EQ(e.FuggOrzo(), ReferenciaFuggOrzo(r.felbontas, r.fuggosegek));
+  ASSERT_NO_FATAL_FAILURE(JelentestOsszevet(e));
   // Read again with the input arriving in small pieces.
   for (std::size_t darab : {1, 4}) {
     Csepegteto forras(MintFajlbol(bemenet), darab);

@@ -39,6 +39,45 @@ bool ReferenciaFuggOrzo(std::vector<Halmaz> const& felbontas,
   return true;
 }
 
+ReferenciaFuggoseg ReferenciaLevezetes(std::vector<Halmaz> const& felbontas,
+                                       FuggosegiHalmaz const& F,
+                                       FuggosegiHalmaz::Fuggoseg const& f) {
+  ReferenciaFuggoseg r;
+  if (f.bal.Reszhalmaza(f.jobb)) {
+    r.mod = "trivial";
+    return r;
+  }
+  Halmaz const mindket = Unio(f.bal, f.jobb);
+  for (std::size_t k = 0; k < felbontas.size(); ++k)
+    if (felbontas[k].Reszhalmaza(mindket)) {
+      r.mod = "component";
+      r.komponens = static_cast<int>(k);
+      return r;
+    }
+  r.mod = "steps";
+  Halmaz Z = f.bal;
+  Halmaz elozo;
+  do {
+    elozo = Z;
+    for (std::size_t k = 0; k < felbontas.size() && !Z.Reszhalmaza(f.jobb);
+         ++k) {
+      Halmaz const& R = felbontas[k];
+      Halmaz const resz = Metszet(R, ReferenciaLezaras(F, Metszet(Z, R)));
+      Halmaz uj;
+      for (int i = 0; i < resz.Elemszam(); ++i)
+        if (!Z.Eleme(resz.Elemek(i))) uj.Hozzaad(resz.Elemek(i));
+      if (uj.Elemszam() == 0) continue;
+      r.lepesek.emplace_back(static_cast<int>(k), uj.Nevek());
+      Z = Unio(Z, uj);
+    }
+  } while (!Z.Reszhalmaza(f.jobb) && !(Z == elozo));
+  r.megorzott = Z.Reszhalmaza(f.jobb);
+  for (int i = 0; i < f.jobb.Elemszam(); ++i)
+    if (!Z.Eleme(f.jobb.Elemek(i))) r.hianyzo.push_back(f.jobb.Elemek(i));
+  if (!r.megorzott) r.z = Z.Nevek();
+  return r;
+}
+
 namespace {
 
 // Names separated by commas, character by character; the empty text is one

@@ -2,6 +2,7 @@
 #define FUGGORZO_TESTS_REFERENCIA_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fugghalmaz.h"
@@ -19,6 +20,23 @@ Halmaz ReferenciaLezaras(FuggosegiHalmaz const& F, Halmaz const& X);
 // Full sweeps over the components for each dependency in order.
 bool ReferenciaFuggOrzo(std::vector<Halmaz> const& felbontas,
                         FuggosegiHalmaz const& fuggosegek);
+
+// The report's account of one dependency f, worked out literally from the
+// public operations: trivial (the right side in the left), the first
+// component holding both sides, or else the full sweeps in list order, each
+// component's contribution Metszet(R, Lezaras(F, Metszet(Z, R))) minus Z a
+// step, until the right side lies in Z or a sweep adds nothing.
+struct ReferenciaFuggoseg {
+  std::string mod;  // "trivial", "component" or "steps"
+  int komponens = -1;  // for "component", from 0
+  bool megorzott = true;
+  std::vector<std::pair<int, std::vector<std::string>>> lepesek;
+  std::vector<std::string> z;        // the final Z, for "steps"
+  std::vector<std::string> hianyzo;  // the right side's names not in Z
+};
+ReferenciaFuggoseg ReferenciaLevezetes(std::vector<Halmaz> const& felbontas,
+                                       FuggosegiHalmaz const& F,
+                                       FuggosegiHalmaz::Fuggoseg const& f);
 
 // What reading `bemenet` (the bytes of a file, LF or CR LF line ends) must
 // produce, worked out character by character.
