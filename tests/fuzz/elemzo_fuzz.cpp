@@ -2,7 +2,10 @@
 // analyzer on in-memory streams (whole, and in small pieces), and everything
 // it produces must match the literal reference: the echo (the input's lines
 // up to where the reading stops, each read echoed once), the components and
-// dependencies read, the closures, and the verdict.
+// dependencies read, the closures, and the verdict. The report reads the
+// same bytes without an echo; its verdict must be the analyzer's, its
+// account of each dependency the literal one, its repair must repair, and
+// both of its writers must take it.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +14,15 @@
 #include <istream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "csepegteto.h"
 #include "elemzo.h"
+#include "jelentes.h"
+#include "jsoniro.h"
+#include "kodolas.h"
 #include "referencia.h"
+#include "szovegiro.h"
 
 namespace {
 
@@ -50,6 +58,32 @@ bool ReferenciaBirja(ReferenciaOlvasas const& r) {
   return d * d * d * (c + 1) <= 2e5;
 }
 
+void JelentestEllenoriz(std::string const& bemenet, bool orzo,
+                        ReferenciaOlvasas const& r, bool referenciaval) {
+  std::istringstream be(MintFajlbol(bemenet));
+  Elemzo const e(be);
+  Jelentes const j = JelentesKeszit(e, false);
+  if (j.Megorzott() != orzo) Elteres("report verdict");
+  if (!j.javitasEllenorizve) Elteres("repair");
+  if (j.fuggosegDb != r.fuggosegek.Elemszam()) Elteres("report dependencies");
+  std::vector<std::string> nevek;
+  for (std::string const& nev : j.nevek)
+    nevek.push_back(Utf8Re(nev, KodolasValaszt(j.nevek)));
+  std::ostringstream ki;
+  JsontIr(ki, j, KodolasValaszt(j.nevek), nevek);
+  SzovegetIr(ki, j, Nyelv::kAngol, nevek);
+  if (!referenciaval) return;
+  for (int d = 0; d < j.fuggosegDb; ++d) {
+    ReferenciaFuggoseg const rf =
+        ReferenciaLevezetes(r.felbontas, r.fuggosegek, r.fuggosegek.Elemek(d));
+    Jelentes::Fuggoseg const& jf = j.fuggosegek[static_cast<std::size_t>(d)];
+    if (jf.megorzott != rf.megorzott ||
+        jf.levezetes.lepesek.size() != rf.lepesek.size() ||
+        jf.levezetes.z.size() != rf.z.size())
+      Elteres("report dependency");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
@@ -78,7 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
     if (!Egyforma(e2.Fuggosegek(), r.fuggosegek))
       Elteres("dependencies, in pieces");
   }
-  if (!ReferenciaBirja(r)) return 0;
+  bool const birja = ReferenciaBirja(r);
+  JelentestEllenoriz(bemenet, orzo, r, birja);
+  if (!birja) return 0;
   if (orzo != ReferenciaFuggOrzo(r.felbontas, r.fuggosegek)) Elteres("verdict");
   for (auto const& f : r.fuggosegek.Lista()) {
     if (!Egyforma(e.Lezaras(r.fuggosegek, f.bal),
