@@ -51,13 +51,14 @@ struct Szavak {
 
 constexpr Szavak kMagyar = {
     "Felbontás: ", " komponens", " komponens", "Függőségek: ",
-    "Elveszett függőségek: ", " (", " közül)", " (", ". sor)", "megmarad",
+    "Elveszett függőségek: ", " (összesen ", ")", " (", ". sor)", "megmarad",
     "triviális (a jobb oldal része a bal oldalnak)", "az ", " komponensben",
     "", " lépésben", " lépésben", "ELVESZETT", " hozzáadja: ",
     "egyik komponens sem bővíti Z-t", "végső Z = ", "hiányzik: ",
     "Összegzés: ", " függőség", " függőség", "ebből ", " elveszett",
     "Ítélet: ", "függőségőrző", "nem függőségőrző",
-    "Javítás: vegye fel ezeket a komponenseket:", "a ", "a ", " függőségért", ".",
+    "Javítás: vegye fel ezeket a komponenseket:", "(javított függőség: ",
+    "(javított függőségek: ", ")", ".",
     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).",
     "Figyelem: a javaslattal kiegészített felbontás sem függőségőrző."};
 
@@ -69,8 +70,8 @@ constexpr Szavak kAngol = {
     "missing: ", "Summary: ", " dependency", " dependencies", "", " lost",
     "Verdict: ", "függőségőrző (dependency-preserving)",
     "nem függőségőrző (not dependency-preserving)",
-    "Repair: add these components:", "for dependency ", "for dependencies ",
-    "", "", "With them the decomposition is dependency-preserving (checked).",
+    "Repair: add these components:", "(for dependency ",
+    "(for dependencies ", ")", "", "With them the decomposition is dependency-preserving (checked).",
     "Warning: even with them the decomposition is not "
     "dependency-preserving."};
 
@@ -239,7 +240,7 @@ class Iro {
     for (Jelentes::Javaslat const& javaslat : j_.javaslatok) {
       ki_ << "  R" << ++r << " = ";
       Halmaz(javaslat.nevek);
-      ki_ << ", "
+      ki_ << ' '
           << (javaslat.javitja.size() == 1 ? sz_.javitasErt1 : sz_.javitasErtN);
       for (std::size_t i = 0; i < javaslat.javitja.size(); ++i)
         ki_ << (i > 0 ? ", " : "") << javaslat.javitja[i] + 1

@@ -1,0 +1,104 @@
+#include "jsoniro.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "elemzo.h"
+#include "jelentes.h"
+#include "kodolas.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string JsonSzovege(std::string const& bemenet, bool csakElveszett) {
+  std::istringstream be(bemenet);
+  Jelentes const j = JelentesKeszit(Elemzo(be), csakElveszett);
+  Kodolas const kodolas = KodolasValaszt(j.nevek);
+  std::vector<std::string> nevek;
+  for (std::string const& nev : j.nevek) nevek.push_back(Utf8Re(nev, kodolas));
+  std::ostringstream ki;
+  JsontIr(ki, j, kodolas, nevek);
+  return ki.str();
+}
+
+json Json(std::string const& bemenet, bool csakElveszett = false) {
+  return json::parse(JsonSzovege(bemenet, csakElveszett));
+}
+
+TEST(JsonIroTest, FieldsInTheirDocumentedOrder) {
+  auto const j = nlohmann::ordered_json::parse(
+      JsonSzovege("A,B\nA,C\n\nA->B\nB->C\n", false));
+  std::vector<std::string> kulcsok;
+  for (auto const& elem : j.items()) kulcsok.push_back(elem.key());
+  EXPECT_EQ(kulcsok, (std::vector<std::string>{
+                         "format", "preserved", "verdict", "encoding",
+                         "components", "dependencies", "lost", "suggestion",
+                         "suggestion_checked"}));
+}
+
+TEST(JsonIroTest, LostDependencyWithEveryField) {
+  json const j = Json("A,B\nA,C\n\nA->B\nB->C\n");
+  EXPECT_EQ(j["format"], 1);
+  EXPECT_EQ(j["preserved"], false);
+  EXPECT_EQ(j["verdict"], "nem f\u00fcgg\u0151s\u00e9g\u0151rz\u0151");
+  EXPECT_EQ(j["encoding"], "utf-8");
+  EXPECT_EQ(j["components"][1],
+            json::parse(R"({"index": 2, "line": 2, "names": ["A", "C"]})"));
+  EXPECT_EQ(j["dependencies"][0], json::parse(R"({"index": 1, "line": 4,
+    "left": ["A"], "right": ["B"], "preserved": true, "how": "component",
+    "component": 1})"));
+  EXPECT_EQ(j["dependencies"][1], json::parse(R"({"index": 2, "line": 5,
+    "left": ["B"], "right": ["C"], "preserved": false, "how": "steps",
+    "steps": [], "z": ["B"], "missing": ["C"]})"));
+  EXPECT_EQ(j["lost"], 1);
+  EXPECT_EQ(j["suggestion"],
+            json::parse(R"([{"names": ["B", "C"], "for": [2]}])"));
+  EXPECT_EQ(j["suggestion_checked"], true);
+}
+
+TEST(JsonIroTest, StepsAndTrivial) {
+  json const j = Json("A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\nA->\n");
+  EXPECT_EQ(j["preserved"], true);
+  EXPECT_EQ(j["verdict"], "f\u00fcgg\u0151s\u00e9g\u0151rz\u0151");
+  EXPECT_EQ(j["dependencies"][3]["steps"], json::parse(R"([
+    {"component": 3, "added": ["C"]}, {"component": 2, "added": ["B"]},
+    {"component": 1, "added": ["A"]}])"));
+  EXPECT_FALSE(j["dependencies"][3].contains("z"));
+  EXPECT_EQ(j["dependencies"][4]["how"], "trivial");
+  EXPECT_EQ(j["dependencies"][4]["right"], json::array());
+  EXPECT_EQ(j["suggestion"], json::array());
+}
+
+TEST(JsonIroTest, AwkwardNamesSurviveTheRoundTrip) {
+  std::string const furcsa = std::string("q\"b\\s\0n\x01\t\x1F ", 11);
+  json const j = Json(furcsa + ",,x\n\n" + furcsa + "->x\n");
+  EXPECT_EQ(j["components"][0]["names"],
+            json::array({furcsa, "", "x"}));
+  EXPECT_EQ(j["dependencies"][0]["left"][0], furcsa);
+}
+
+TEST(JsonIroTest, Windows1250NamesConverted) {
+  json const j = Json("v\xE1ros,ir\xE1ny\xEDt\xF3sz\xE1m\n\n");
+  EXPECT_EQ(j["encoding"], "windows-1250");
+  EXPECT_EQ(j["components"][0]["names"][1],
+            "ir\u00e1ny\u00edt\u00f3sz\u00e1m");
+}
+
+TEST(JsonIroTest, LostOnlyListsTheLostOnes) {
+  json const j = Json("A,B\nA,C\n\nA->B\nB->C\n", true);
+  ASSERT_EQ(j["dependencies"].size(), 1u);
+  EXPECT_EQ(j["dependencies"][0]["index"], 2);
+  EXPECT_EQ(j["components"].size(), 2u);
+}
+
+TEST(JsonSzovegTest, EscapesQuotesBackslashesAndControlBytes) {
+  EXPECT_EQ(JsonSzoveg(std::string("a\"\\\0\n\x7F", 6)),
+            "\"a\\\"\\\\\\u0000\\n\x7F\"");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "parancssor.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "segito.h"
+
+namespace {
+
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using tablazat::operator<<;
+using Kod = MagyarazBeallitas::Kodolas;
+
+struct OpcioEset {
+  char const* nev;
+  std::vector<std::string> args;
+  bool json, csakElveszett;
+  Nyelv nyelv;
+  Kod kodolas;
+  std::string bemenet;
+};
+
+class OpcioTest : public TestWithParam<OpcioEset> {};
+
+TEST_P(OpcioTest, Parsed) {
+  OpcioEset const& e = GetParam();
+  MagyarazBeallitas b;
+  std::string hiba;
+  ASSERT_TRUE(ParancssorElemez(e.args, b, hiba)) << hiba;
+  EXPECT_EQ(b.json, e.json);
+  EXPECT_EQ(b.csakElveszett, e.csakElveszett);
+  EXPECT_EQ(b.nyelv, e.nyelv);
+  EXPECT_EQ(b.kodolas, e.kodolas);
+  EXPECT_EQ(b.bemenet, e.bemenet);
+}
+
+constexpr Nyelv kHu = Nyelv::kMagyar;
+constexpr Nyelv kEn = Nyelv::kAngol;
+
+OpcioEset const kOpcioEsetek[] = {
+    {"Defaults", {}, false, false, kHu, Kod::kAuto, "-"},
+    {"Everything", {"--json", "--lost-only", "--lang", "en", "--encoding",
+                    "windows-1250", "in.txt"},
+     true, true, kEn, Kod::kWindows1250, "in.txt"},
+    {"ValuesAfterEquals", {"--lang=en", "--encoding=utf-8", "x"}, false,
+     false, kEn, Kod::kUtf8, "x"},
+    {"InputFirst", {"in.txt", "--json"}, true, false, kHu, Kod::kAuto,
+     "in.txt"},
+    {"DashIsStandardInput", {"-", "--lang", "hu"}, false, false, kHu,
+     Kod::kAuto, "-"},
+    {"DoubleDashEndsOptions", {"--", "--json"}, false, false, kHu,
+     Kod::kAuto, "--json"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, OpcioTest, ValuesIn(kOpcioEsetek),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+struct HibaEset {
+  char const* nev;
+  std::vector<std::string> args;
+  std::string uzenet;
+};
+
+class OpcioHibaTest : public TestWithParam<HibaEset> {};
+
+TEST_P(OpcioHibaTest, UsageError) {
+  MagyarazBeallitas b;
+  std::string hiba;
+  EXPECT_FALSE(ParancssorElemez(GetParam().args, b, hiba));
+  EXPECT_EQ(hiba, GetParam().uzenet);
+}
+
+HibaEset const kHibaEsetek[] = {
+    {"UnknownOption", {"--colour"}, "unknown option '--colour'"},
+    {"SecondInput", {"a.txt", "b.txt"},
+     "only one INPUT may be given, got also 'b.txt'"},
+    {"MissingValue", {"--lang"}, "option '--lang' needs a value"},
+    {"BadLanguage", {"--lang", "de"}, "invalid value 'de' for '--lang' (hu or en)"},
+    {"BadEncoding", {"--encoding=latin1"},
+     "invalid value 'latin1' for '--encoding' (auto, utf-8 or windows-1250)"},
+    {"SwitchWithValue", {"--json=yes"}, "option '--json' takes no value"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, OpcioHibaTest, ValuesIn(kHibaEsetek),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+TEST(OpcioTest, HelpAndVersion) {
+  MagyarazBeallitas b;
+  std::string hiba;
+  ASSERT_TRUE(ParancssorElemez({"-h", "--version"}, b, hiba));
+  EXPECT_TRUE(b.sugo);
+  EXPECT_TRUE(b.verzio);
+}
+
+}  // namespace

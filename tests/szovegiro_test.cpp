@@ -1,0 +1,167 @@
+#include "szovegiro.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "elemzo.h"
+#include "jelentes.h"
+#include "kodolas.h"
+#include "segito.h"
+
+namespace {
+
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using tablazat::operator<<;
+
+std::string Szoveg(std::string const& bemenet, Nyelv nyelv,
+                   bool csakElveszett = false) {
+  std::istringstream be(bemenet);
+  Jelentes const j = JelentesKeszit(Elemzo(be), csakElveszett);
+  std::vector<std::string> nevek;
+  for (std::string const& nev : j.nevek)
+    nevek.push_back(Utf8Re(nev, KodolasValaszt(j.nevek)));
+  std::ostringstream ki;
+  SzovegetIr(ki, j, nyelv, nevek);
+  return ki.str();
+}
+
+struct SzovegEset {
+  char const* nev;
+  std::string bemenet;
+  Nyelv nyelv;
+  bool csakElveszett;
+  std::string szoveg;
+};
+
+class SzovegTest : public TestWithParam<SzovegEset> {};
+
+TEST_P(SzovegTest, WholeReport) {
+  SzovegEset const& e = GetParam();
+  EXPECT_EQ(Szoveg(e.bemenet, e.nyelv, e.csakElveszett), e.szoveg);
+}
+
+std::string const kElveszett = "A,B\nA,C\n\nA->B\nB->C\n";
+std::string const kHarom = "A,B\nC,D\n\nB->C\nA,B->A\nB->D\nD->C\n";
+
+SzovegEset const kSzovegEsetek[] = {
+    {"LostInHungarian", kElveszett, Nyelv::kMagyar, false,
+     "Felbontás: 2 komponens\n"
+     "  R1 (1. sor): A, B\n"
+     "  R2 (2. sor): A, C\n"
+     "\n"
+     "Függőségek: 2\n"
+     "  1. A -> B (4. sor): megmarad, az R1 komponensben\n"
+     "  2. B -> C (5. sor): ELVESZETT\n"
+     "       Z = {B}\n"
+     "       egyik komponens sem bővíti Z-t\n"
+     "       végső Z = {B}\n"
+     "       hiányzik: C\n"
+     "\n"
+     "Összegzés: 2 komponens, 2 függőség, ebből 1 elveszett\n"
+     "Ítélet: nem függőségőrző\n"
+     "\n"
+     "Javítás: vegye fel ezeket a komponenseket:\n"
+     "  R3 = {B, C} (javított függőség: 2.)\n"
+     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"},
+    {"LostInEnglish", kElveszett, Nyelv::kAngol, false,
+     "Decomposition: 2 components\n"
+     "  R1 (line 1): A, B\n"
+     "  R2 (line 2): A, C\n"
+     "\n"
+     "Dependencies: 2\n"
+     "  1. A -> B (line 4): kept, inside R1\n"
+     "  2. B -> C (line 5): LOST\n"
+     "       Z = {B}\n"
+     "       no component adds to Z\n"
+     "       final Z = {B}\n"
+     "       missing: C\n"
+     "\n"
+     "Summary: 2 components, 2 dependencies, 1 lost\n"
+     "Verdict: nem függőségőrző (not dependency-preserving)\n"
+     "\n"
+     "Repair: add these components:\n"
+     "  R3 = {B, C} (for dependency 2)\n"
+     "With them the decomposition is dependency-preserving (checked).\n"},
+    {"StepsInEnglish", "A,B\nB,C\n\nA->B\nB->C\nA->C\n", Nyelv::kAngol,
+     false,
+     "Decomposition: 2 components\n"
+     "  R1 (line 1): A, B\n"
+     "  R2 (line 2): B, C\n"
+     "\n"
+     "Dependencies: 3\n"
+     "  1. A -> B (line 4): kept, inside R1\n"
+     "  2. B -> C (line 5): kept, inside R2\n"
+     "  3. A -> C (line 6): kept, in 2 steps\n"
+     "       Z = {A}\n"
+     "       R1 adds B\n"
+     "       R2 adds C\n"
+     "\n"
+     "Summary: 2 components, 3 dependencies, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"},
+    {"LostOnlyInHungarian", kHarom, Nyelv::kMagyar, true,
+     "Elveszett függőségek: 2 (összesen 4)\n"
+     "  1. B -> C (4. sor): ELVESZETT\n"
+     "       Z = {B}\n"
+     "       egyik komponens sem bővíti Z-t\n"
+     "       végső Z = {B}\n"
+     "       hiányzik: C\n"
+     "  3. B -> D (6. sor): ELVESZETT\n"
+     "       Z = {B}\n"
+     "       egyik komponens sem bővíti Z-t\n"
+     "       végső Z = {B}\n"
+     "       hiányzik: D\n"
+     "\n"
+     "Összegzés: 2 komponens, 4 függőség, ebből 2 elveszett\n"
+     "Ítélet: nem függőségőrző\n"
+     "\n"
+     "Javítás: vegye fel ezeket a komponenseket:\n"
+     "  R3 = {B, C} (javított függőség: 1.)\n"
+     "  R4 = {B, D} (javított függőség: 3.)\n"
+     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"},
+    {"OneRepairForTwoInEnglish", "A,B\nC,D\n\nB->C\nC->D\nB->D\n",
+     Nyelv::kAngol, true,
+     "Lost dependencies: 2 (of 3)\n"
+     "  1. B -> C (line 4): LOST\n"
+     "       Z = {B}\n"
+     "       no component adds to Z\n"
+     "       final Z = {B}\n"
+     "       missing: C\n"
+     "  3. B -> D (line 6): LOST\n"
+     "       Z = {B}\n"
+     "       no component adds to Z\n"
+     "       final Z = {B}\n"
+     "       missing: D\n"
+     "\n"
+     "Summary: 2 components, 3 dependencies, 2 lost\n"
+     "Verdict: nem függőségőrző (not dependency-preserving)\n"
+     "\n"
+     "Repair: add these components:\n"
+     "  R3 = {B, C} (for dependencies 1, 3)\n"
+     "With them the decomposition is dependency-preserving (checked).\n"},
+    {"TrivialAndEmptySidesInEnglish", "A\n\nA->\n->A\n", Nyelv::kAngol, true,
+     "Lost dependencies: 0 (of 2)\n"
+     "\n"
+     "Summary: 1 component, 2 dependencies, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reports, SzovegTest, ValuesIn(kSzovegEsetek),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+TEST(SzovegIroTest, AwkwardNamesAreBracketed) {
+  std::string const s =
+      Szoveg(std::string(" A,,x,y\\\x01,a->b,\xE2\x88\x85,p\n\n->p\n", 27),
+             Nyelv::kAngol);
+  EXPECT_NE(s.find("  R1 (line 1): ⟨ A⟩, ⟨⟩, x, ⟨y\\\\\\x01⟩, ⟨a->b⟩, ⟨∅⟩, p\n"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("  1. ∅ -> p (line 3): kept, inside R1\n"),
+            std::string::npos)
+      << s;
+}
+
+}  // namespace
