@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_TESTS_FOLYAMAT_H
 #define FUGGORZO_TESTS_FOLYAMAT_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ struct Futas {
 };
 
 // Runs `program` with `argumentumok` as a user's shell would (no shell
-// quoting involved) and waits for it.
+// quoting involved) and waits for it. With `bemenet`, its standard input is
+// a pipe that delivers those bytes and then ends; without, it shares ours.
 Futas Futtat(std::string const& program,
-             std::vector<std::string> const& argumentumok);
+             std::vector<std::string> const& argumentumok,
+             std::optional<std::string> const& bemenet = std::nullopt);
 
 #endif  // FUGGORZO_TESTS_FOLYAMAT_H

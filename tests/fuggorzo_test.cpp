@@ -2,10 +2,7 @@
 // bytes, exit status and the files byte for byte.
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +10,7 @@
 
 #include "folyamat.h"
 #include "segito.h"
+#include "tesztmappa.h"
 
 namespace {
 
@@ -28,66 +26,11 @@ std::string const kSiker = "Sikeres vegrehajtas.";
 std::string const kInputHiba = "Hiba az inputfajllal!\n";
 std::string const kOutputHiba = "Hiba az outputfajllal!\n";
 
-// The platform's text line end in what the program writes: "\r\n" on
-// Windows, where the runtime turns every written "\n" into CR LF.
-std::string Sorvegek(std::string s) {
-#ifdef _WIN32
-  for (std::size_t i = 0; (i = s.find('\n', i)) != std::string::npos; i += 2)
-    s.replace(i, 1, "\r\n");
-#endif
-  return s;
-}
-
-std::optional<std::string> Sorvegek(std::optional<std::string> s) {
-  if (s) s = Sorvegek(*s);
-  return s;
-}
-
-std::optional<std::string> Beolvas(fs::path const& p) {
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-void Kiir(fs::path const& p, std::string const& tartalom) {
-  std::ofstream(p, std::ios::binary) << tartalom;
-}
-
-// A fresh directory for each test, removed afterwards.
-class FuttatasTest : public ::testing::Test {
+class FuttatasTest : public TesztMappaTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() /
-           ("fuggorzo-e2e-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code hiba;
-    fs::remove_all(dir_, hiba);
-  }
-
-  // Paths are UTF-8 strings in the tests, whatever the platform's own
-  // narrow encoding.
-  std::string Ut(std::string const& nev) const {
-    return (dir_ / fs::u8path(nev)).u8string();
-  }
-  fs::path P(std::string const& nev) const { return dir_ / fs::u8path(nev); }
-
-  // Replaces {dir} at the start of an argument with the test's directory.
-  std::vector<std::string> Argumentumok(std::vector<std::string> args) const {
-    std::string const jel = "{dir}";
-    for (std::string& a : args)
-      if (a.compare(0, jel.size(), jel) == 0)
-        a = dir_.u8string() + a.substr(jel.size());
-    return args;
-  }
-
   static Futas Indit(std::vector<std::string> const& args) {
     return Futtat(FUGGORZO_PROGRAM, args);
   }
-
-  fs::path dir_;
 };
 
 enum class Kapcsolat { kNincs, kKemeny, kSzimbolikus };

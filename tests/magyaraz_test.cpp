@@ -1,0 +1,240 @@
+// End-to-end: runs the built fuggorzo-magyaraz as a user does and checks
+// standard output, standard error and the exit status byte for byte.
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "folyamat.h"
+#include "parancssor.h"
+#include "segito.h"
+#include "tesztmappa.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace {
+
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using tablazat::operator<<;
+
+std::string const kRing = "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n";
+std::string const kVaros =
+    "v\xE1ros,ir\xE1ny\xEDt\xF3sz\xE1m\n\nir\xE1ny\xEDt\xF3sz\xE1m->v\xE1ros\n";
+
+class MagyarazTest : public TesztMappaTest {
+ protected:
+  static Futas Indit(std::vector<std::string> const& args,
+                     std::optional<std::string> const& bemenet = {}) {
+    return Futtat(FUGGORZO_MAGYARAZ, args, bemenet);
+  }
+
+  // `s` with every {dir} replaced by the test's directory.
+  std::string Helyettesit(std::string s) const {
+    std::string const jel = "{dir}", dir = dir_.u8string();
+    for (std::size_t i = 0; (i = s.find(jel, i)) != std::string::npos;
+         i += dir.size())
+      s.replace(i, jel.size(), dir);
+    return s;
+  }
+};
+
+struct MagyarazEset {
+  char const* nev;
+  std::vector<std::string> argumentumok;  // "{dir}/x" is x in the test dir
+  std::optional<std::string> fajl;        // {dir}/in.txt, if any
+  std::optional<std::string> bemenet;     // standard input, if any
+  std::string kimenet;
+  std::string hibak;
+  int kilepes;
+};
+
+class MagyarazTablaTest : public MagyarazTest,
+                          public ::testing::WithParamInterface<MagyarazEset> {
+};
+
+TEST_P(MagyarazTablaTest, OutputErrorsAndStatus) {
+  MagyarazEset const& e = GetParam();
+  if (e.fajl) Kiir(P("in.txt"), *e.fajl);
+  // Without input of its own, standard input is empty rather than ours.
+  Futas const f =
+      Indit(Argumentumok(e.argumentumok), e.bemenet ? e.bemenet : "");
+  EXPECT_EQ(f.kimenet, Sorvegek(e.kimenet));
+  EXPECT_EQ(f.hibak, Sorvegek(Helyettesit(e.hibak)));
+  EXPECT_EQ(f.kilepes, e.kilepes);
+}
+
+std::vector<std::string> const kBe = {"{dir}/in.txt"};
+
+MagyarazEset const kMagyarazEsetek[] = {
+    {"RingFromStandardInput", {}, {}, kRing,
+     "Felbontás: 3 komponens\n"
+     "  R1 (1. sor): A, B\n"
+     "  R2 (2. sor): B, C\n"
+     "  R3 (3. sor): C, D\n"
+     "\n"
+     "Függőségek: 4\n"
+     "  1. A -> B (5. sor): megmarad, az R1 komponensben\n"
+     "  2. B -> C (6. sor): megmarad, az R2 komponensben\n"
+     "  3. C -> D (7. sor): megmarad, az R3 komponensben\n"
+     "  4. D -> A (8. sor): megmarad, 3 lépésben\n"
+     "       Z = {D}\n"
+     "       R3 hozzáadja: C\n"
+     "       R2 hozzáadja: B\n"
+     "       R1 hozzáadja: A\n"
+     "\n"
+     "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n",
+     "", 0},
+    {"DashIsStandardInput", {"-", "--lang", "en", "--lost-only"}, {}, kRing,
+     "Lost dependencies: 0 (of 4)\n"
+     "\n"
+     "Summary: 3 components, 4 dependencies, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n",
+     "", 0},
+    {"LostFromFileWithCrLfAndNoFinalLineEnd", {"--lang=en", "{dir}/in.txt"},
+     "Street,Zip\r\nCity,Zip\r\n\r\nCity,Street->Zip\r\nZip->City", {},
+     "Decomposition: 2 components\n"
+     "  R1 (line 1): Street, Zip\n"
+     "  R2 (line 2): City, Zip\n"
+     "\n"
+     "Dependencies: 2\n"
+     "  1. City, Street -> Zip (line 4): LOST\n"
+     "       Z = {City, Street}\n"
+     "       no component adds to Z\n"
+     "       final Z = {City, Street}\n"
+     "       missing: Zip\n"
+     "  2. Zip -> City (line 5): kept, inside R2\n"
+     "\n"
+     "Summary: 2 components, 2 dependencies, 1 lost\n"
+     "Verdict: nem függőségőrző (not dependency-preserving)\n"
+     "\n"
+     "Repair: add these components:\n"
+     "  R3 = {City, Street, Zip} (for dependency 1)\n"
+     "With them the decomposition is dependency-preserving (checked).\n",
+     "", 1},
+    {"Windows1250ShownAsUtf8", kBe, kVaros, {},
+     "Felbontás: 1 komponens\n"
+     "  R1 (1. sor): város, irányítószám\n"
+     "\n"
+     "Függőségek: 1\n"
+     "  1. irányítószám -> város (3. sor): megmarad, az R1 komponensben\n"
+     "\n"
+     "Összegzés: 1 komponens, 1 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n",
+     "", 0},
+    {"ForcedUtf8ReplacesWhatIsNot", {"{dir}/in.txt", "--encoding", "utf-8"},
+     "v\xE1r\n\n", {},
+     "Felbontás: 1 komponens\n"
+     "  R1 (1. sor): v\xEF\xBF\xBDr\n"
+     "\n"
+     "Függőségek: 0\n"
+     "\n"
+     "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n",
+     "", 0},
+    {"ForcedWindows1250", {"--encoding=windows-1250", "{dir}/in.txt"},
+     "\xC5\x91\n\n", {},
+     "Felbontás: 1 komponens\n"
+     "  R1 (1. sor): Ĺ‘\n"
+     "\n"
+     "Függőségek: 0\n"
+     "\n"
+     "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n",
+     "", 0},
+    {"EmptyInput", kBe, "", {},
+     "Felbontás: 0 komponens\n"
+     "\n"
+     "Függőségek: 0\n"
+     "\n"
+     "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n",
+     "", 0},
+    {"Help", {"--help"}, {}, {}, Sugo(), "", 0},
+    {"ShortHelp", {"-h", "{dir}/none.txt"}, {}, {}, Sugo(), "", 0},
+    {"Version", {"--version"}, {}, {},
+     "fuggorzo-magyaraz " FUGGORZO_VERZIO "\n", "", 0},
+    {"UnknownOption", {"--frobnicate", "{dir}/in.txt"}, kRing, {}, "",
+     "fuggorzo-magyaraz: unknown option '--frobnicate' (see --help)\n", 2},
+    {"SecondInput", {"{dir}/in.txt", "{dir}/in.txt"}, kRing, {}, "",
+     "fuggorzo-magyaraz: only one INPUT may be given, got also "
+     "'{dir}/in.txt' (see --help)\n",
+     2},
+    {"BadLanguage", {"--lang", "de", "{dir}/in.txt"}, kRing, {}, "",
+     "fuggorzo-magyaraz: invalid value 'de' for '--lang' (hu or en) (see "
+     "--help)\n",
+     2},
+    {"MissingInput", {"{dir}/none.txt"}, {}, {}, "",
+     "fuggorzo-magyaraz: cannot open '{dir}/none.txt'\n", 2},
+    {"InputIsADirectory", {"{dir}"}, {}, {}, "",
+     "fuggorzo-magyaraz: '{dir}' is a directory\n", 2},
+#ifndef _WIN32
+    // Opens, then fails at the first read with an I/O error.
+    {"ReadFails", {"/proc/self/mem"}, {}, {}, "",
+     "fuggorzo-magyaraz: cannot read '/proc/self/mem'\n", 2},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, MagyarazTablaTest, ValuesIn(kMagyarazEsetek),
+                         [](auto const& i) { return std::string(i.param.nev); });
+
+TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
+  std::string const furcsa = std::string("q\"b\\s\0n\x01\x1F ", 10);
+  Kiir(P("in.txt"), furcsa + ",,x\n\n" + furcsa + "->x\nx->y\n");
+  Futas const f = Indit({"--json", Ut("in.txt")});
+  EXPECT_EQ(f.kilepes, 1);
+  EXPECT_EQ(f.hibak, "");
+  nlohmann::json const j = nlohmann::json::parse(f.kimenet);
+  EXPECT_EQ(j["format"], 1);
+  EXPECT_EQ(j["preserved"], false);
+  EXPECT_EQ(j["components"][0]["names"], nlohmann::json::array({furcsa, "", "x"}));
+  EXPECT_EQ(j["dependencies"][0]["left"][0], furcsa);
+  EXPECT_EQ(j["dependencies"][1]["missing"][0], "y");
+  EXPECT_EQ(j["suggestion"][0]["names"], nlohmann::json::array({"x", "y"}));
+}
+
+// A big problem through a pipe: every byte arrives, none stalls.
+TEST_F(MagyarazTest, LargeInputThroughStandardInput) {
+  std::string bemenet;
+  for (int i = 0; i < 20000; ++i)
+    bemenet += "a" + std::to_string(i) + ",a" + std::to_string(i + 1) + "\n";
+  bemenet += "\n";
+  for (int i = 0; i < 20000; ++i)
+    bemenet += "a" + std::to_string(i + 1) + "->a" + std::to_string(i) + "\n";
+  bemenet += "a0->a20000\n";
+  Futas const f = Indit({"--lost-only", "--lang", "en"}, bemenet);
+  EXPECT_EQ(f.kilepes, 0);
+  EXPECT_EQ(f.hibak, "");
+  std::string const vart =
+      "Lost dependencies: 0 (of 20001)\n\n"
+      "Summary: 20000 components, 20001 dependencies, 0 lost\n"
+      "Verdict: függőségőrző (dependency-preserving)\n";
+  EXPECT_EQ(f.kimenet, Sorvegek(vart));
+}
+
+#ifndef _WIN32
+// A full standard output is trouble, never a silent success.
+TEST_F(MagyarazTest, FullStandardOutput) {
+  Kiir(P("in.txt"), kRing);
+  for (std::string const opciok : {"", "--json", "--help"}) {
+    std::string const parancs = std::string("'") + FUGGORZO_MAGYARAZ + "' " +
+                                opciok + " '" + Ut("in.txt") +
+                                "' > /dev/full 2> '" + Ut("err.txt") + "'";
+    int const allapot = std::system(parancs.c_str());
+    ASSERT_TRUE(WIFEXITED(allapot)) << opciok;
+    EXPECT_EQ(WEXITSTATUS(allapot), 2) << opciok;
+    EXPECT_EQ(Beolvas(P("err.txt")),
+              "fuggorzo-magyaraz: cannot write to standard output\n")
+        << opciok;
+  }
+}
+#endif
+
+}  // namespace
