@@ -1,5 +1,6 @@
 // Runs the built fuggorzo, as a user does, on the generated families and
-// reports wall time (manual time, whole process) and peak memory.
+// reports wall time (manual time, whole process) and peak memory; then the
+// same for the report, fuggorzo-magyaraz --json, written to a file.
 //   fuggorzo_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <sys/resource.h>
@@ -32,15 +33,18 @@ struct Eredmeny {
   int kilepes = -1;
 };
 
-// Runs fuggorzo on `be` writing `ki`; standard output goes to /dev/null.
-Eredmeny Futtat(std::string const& be, std::string const& ki) {
+// Runs `argv` (the program first) with standard output into `kimenet`.
+Eredmeny Futtat(std::vector<std::string> const& argv,
+                std::string const& kimenet) {
+  std::vector<char*> args;
+  for (std::string const& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
   auto const kezdet = std::chrono::steady_clock::now();
   pid_t const pid = fork();
   if (pid == 0) {
-    int const semmi = open("/dev/null", O_WRONLY);
-    dup2(semmi, STDOUT_FILENO);
-    execl(FUGGORZO_PROGRAM, FUGGORZO_PROGRAM, be.c_str(), ki.c_str(),
-          static_cast<char*>(nullptr));
+    int const ki = open(kimenet.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(ki, STDOUT_FILENO);
+    execv(args[0], args.data());
     _exit(127);
   }
   int allapot = 0;
@@ -59,6 +63,14 @@ std::string Vege(std::string const& ut, std::size_t n) {
   std::ifstream f(ut, std::ios::binary);
   std::string s((std::istreambuf_iterator<char>(f)), {});
   return s.size() < n ? s : s.substr(s.size() - n);
+}
+
+std::string Eleje(std::string const& ut, std::size_t n) {
+  std::ifstream f(ut, std::ios::binary);
+  std::string s(n, '\0');
+  f.read(s.data(), static_cast<std::streamsize>(n));
+  s.resize(static_cast<std::size_t>(f.gcount()));
+  return s;
 }
 
 struct Csalad {
@@ -92,17 +104,21 @@ fs::path Mappa() {
   return mappa;
 }
 
-void Meres(benchmark::State& state, Csalad const& c) {
+// The family's input file, made on first use.
+std::string Bemenet(Csalad const& c) {
   std::string const be = (Mappa() / (c.nev + ".txt")).string();
+  if (!fs::exists(be)) std::ofstream(be, std::ios::binary) << c.general();
+  return be;
+}
+
+void Meres(benchmark::State& state, Csalad const& c) {
+  std::string const be = Bemenet(c);
   std::string const ki = (Mappa() / (c.nev + ".out")).string();
-  if (!fs::exists(be)) {
-    std::ofstream(be, std::ios::binary) << c.general();
-  }
   std::string const vart = c.orzo ? "\n\n" + kOrzo : "\nnem " + kOrzo;
   long csucs = 0;
   bool elso = true;
   for (auto _ : state) {
-    Eredmeny const e = Futtat(be, ki);
+    Eredmeny const e = Futtat({FUGGORZO_PROGRAM, be, ki}, "/dev/null");
     state.SetIterationTime(e.masodperc);
     csucs = std::max(csucs, e.csucsKb);
     bool const jo = c.teljesEllenorzes && elso
@@ -117,6 +133,29 @@ void Meres(benchmark::State& state, Csalad const& c) {
   state.counters["peak_MB"] = static_cast<double>(csucs) / 1024.0;
   state.counters["input_MB"] =
       static_cast<double>(fs::file_size(be)) / (1024.0 * 1024.0);
+}
+
+// The report on the same input: exit status 0 or 1 by the verdict, and the
+// verdict in the JSON.
+void JelentesMeres(benchmark::State& state, Csalad const& c) {
+  std::string const be = Bemenet(c);
+  std::string const ki = (Mappa() / (c.nev + ".json")).string();
+  std::string const vart = std::string("{\n\"format\": 1,\n\"preserved\": ") +
+                           (c.orzo ? "true" : "false");
+  long csucs = 0;
+  for (auto _ : state) {
+    Eredmeny const e = Futtat({FUGGORZO_MAGYARAZ, "--json", be}, ki);
+    state.SetIterationTime(e.masodperc);
+    csucs = std::max(csucs, e.csucsKb);
+    if (e.kilepes != (c.orzo ? 0 : 1) ||
+        Eleje(ki, vart.size()) != vart) {
+      state.SkipWithError("wrong exit status or report");
+      break;
+    }
+  }
+  state.counters["peak_MB"] = static_cast<double>(csucs) / 1024.0;
+  state.counters["report_MB"] =
+      static_cast<double>(fs::file_size(ki)) / (1024.0 * 1024.0);
 }
 
 std::vector<Csalad> Csaladok() {
@@ -155,6 +194,11 @@ std::vector<Csalad> Csaladok() {
 int main(int argc, char** argv) {
   for (Csalad const& c : Csaladok())
     benchmark::RegisterBenchmark(c.nev.c_str(), Meres, c)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
+  for (Csalad const& c : Csaladok())
+    benchmark::RegisterBenchmark(("report/" + c.nev).c_str(), JelentesMeres, c)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.5);

@@ -14,7 +14,8 @@ using Fuggoseg = Jelentes::Fuggoseg;
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
-// How dependency d holds, or is lost; the steps are kept only when shown.
+// How dependency d holds, or is lost; the steps of a kept one are worked
+// out only when they are shown.
 Fuggoseg Vizsgal(OrzesMotor& motor, int d, int sor, bool lepesekkel) {
   Fuggoseg f;
   f.index = d;
@@ -28,8 +29,7 @@ Fuggoseg Vizsgal(OrzesMotor& motor, int d, int sor, bool lepesekkel) {
     return f;
   }
   f.mod = Jelentes::Mod::kLepesek;
-  f.megorzott = lepesekkel ? motor.Levezet(d, &f.levezetes)
-                           : motor.Levezet(d, nullptr);
+  f.megorzott = lepesekkel ? motor.Levezet(d, &f.levezetes) : motor.Megorzi(d);
   if (!f.megorzott && !lepesekkel) motor.Levezet(d, &f.levezetes);
   if (f.megorzott) f.levezetes.z.clear();  // shown for lost ones only
   return f;
@@ -89,26 +89,63 @@ bool JavitasOrzo(Elemzo const& elemzo, Jelentes const& j) {
   return OrzesMotor(felbontas, elemzo.Fuggosegek()).MindMegorzi();
 }
 
+// Keeps what it is handed, for the whole report at once.
+class Gyujto : public JelentesFogado {
+ public:
+  void Eleje(Jelentes const& j) override { j_ = j; }
+  void Fuggoseg(Jelentes const&, Jelentes::Fuggoseg const& f) override {
+    j_.fuggosegek.push_back(f);
+  }
+  void Vege(Jelentes const& j) override {
+    j_.elveszett = j.elveszett;
+    j_.javaslatok = j.javaslatok;
+    j_.javitasEllenorizve = j.javitasEllenorizve;
+  }
+  Jelentes Eredmeny() && { return std::move(j_); }
+
+ private:
+  Jelentes j_;
+};
+
 }  // namespace
 
-Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett) {
+JelentesFogado::~JelentesFogado() = default;
+
+bool JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
+                    JelentesFogado& fogado) {
   OrzesMotor motor(elemzo.Felbontas(), elemzo.Fuggosegek());
   Jelentes j;
   j.csakElveszett = csakElveszett;
   for (int id = 0; id < motor.NevDb(); ++id) j.nevek.emplace_back(motor.Nev(id));
   for (int r = 0; r < motor.KomponensDb(); ++r)
     j.komponensek.push_back({elemzo.KomponensSorok()[Ix(r)], motor.Komponens(r)});
+  j.megorzott = motor.MindMegorzi();
   j.fuggosegDb = motor.FuggosegDb();
+  fogado.Eleje(j);
   std::vector<int> elveszett;
   for (int d = 0; d < j.fuggosegDb; ++d) {
-    Fuggoseg f =
+    Fuggoseg const f =
         Vizsgal(motor, d, elemzo.FuggosegSorok()[Ix(d)], !csakElveszett);
     if (!f.megorzott) elveszett.push_back(d);
-    if (!csakElveszett || !f.megorzott) j.fuggosegek.push_back(std::move(f));
+    if (!csakElveszett || !f.megorzott) fogado.Fuggoseg(j, f);
   }
   j.elveszett = static_cast<int>(elveszett.size());
-  if (elveszett.empty()) return j;
-  j.javaslatok = Javaslatok(motor, elveszett);
-  j.javitasEllenorizve = JavitasOrzo(elemzo, j);
-  return j;
+  if (!elveszett.empty()) {
+    j.javaslatok = Javaslatok(motor, elveszett);
+    j.javitasEllenorizve = JavitasOrzo(elemzo, j);
+  }
+  fogado.Vege(j);
+  return j.megorzott;
+}
+
+Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett) {
+  Gyujto gyujto;
+  JelentesKeszit(elemzo, csakElveszett, gyujto);
+  return std::move(gyujto).Eredmeny();
+}
+
+void JelentesAtad(Jelentes const& j, JelentesFogado& fogado) {
+  fogado.Eleje(j);
+  for (Jelentes::Fuggoseg const& f : j.fuggosegek) fogado.Fuggoseg(j, f);
+  fogado.Vege(j);
 }

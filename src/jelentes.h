@@ -43,20 +43,43 @@ struct Jelentes {
 
   std::vector<std::string> nevek;  // the names' bytes as read
   std::vector<Komponens> komponensek;
-  std::vector<Fuggoseg> fuggosegek;  // every one, or only the lost ones
-  int fuggosegDb = 0;                // every distinct dependency
-  int elveszett = 0;
+  bool megorzott = true;  // the verdict
+  int fuggosegDb = 0;     // every distinct dependency
   bool csakElveszett = false;
+  // Every dependency, or only the lost ones; empty while the report is
+  // handed over piece by piece.
+  std::vector<Fuggoseg> fuggosegek;
+  int elveszett = 0;
   std::vector<Javaslat> javaslatok;
   // The decomposition with the suggestions appended preserves every
   // dependency, as the verdict engine found; true when nothing is lost.
   bool javitasEllenorizve = true;
-
-  bool Megorzott() const { return elveszett == 0; }
 };
 
-// The report on the problem `elemzo` read; with `csakElveszett`, only the
-// lost dependencies are listed (the counts still cover every one).
+// Takes a report piece by piece, in the order the writers show it, so that
+// no more than one dependency's steps are held at a time.
+class JelentesFogado {
+ public:
+  virtual ~JelentesFogado();
+  // Everything known before the first dependency: the names, the
+  // components, the verdict and the number of dependencies.
+  virtual void Eleje(Jelentes const& j) = 0;
+  // The next dependency the report lists.
+  virtual void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) = 0;
+  // The rest: the number lost and the repair.
+  virtual void Vege(Jelentes const& j) = 0;
+};
+
+// The report on the problem `elemzo` read, handed to `fogado`; with
+// `csakElveszett`, only the lost dependencies are listed (the counts still
+// cover every one). Returns the verdict.
+bool JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
+                    JelentesFogado& fogado);
+
+// The same report, whole.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett);
+
+// Hands a whole report to `fogado`.
+void JelentesAtad(Jelentes const& j, JelentesFogado& fogado);
 
 #endif  // FUGGORZO_JELENTES_H

@@ -2,17 +2,41 @@
 #define FUGGORZO_JSONIRO_H
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "iropuffer.h"
 #include "jelentes.h"
 #include "kodolas.h"
 
-// Writes the report as one JSON document (format 1, docs/report.md).
-// `nevek` are the names to show, as UTF-8, by id; `kodolas` is how their
-// bytes were read.
-void JsontIr(std::ostream& ki, Jelentes const& j, Kodolas kodolas,
-             std::vector<std::string> const& nevek);
+// Writes the report as one JSON document (format 1, docs/report.md), one
+// component, dependency or suggestion a line.
+class JsonIro : public JelentesFogado {
+ public:
+  // Writes into `ki`, names read as `kodolas` (as the names suggest when
+  // not given).
+  JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas);
+
+  void Eleje(Jelentes const& j) override;
+  void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
+  void Vege(Jelentes const& j) override;
+
+ private:
+  void Nevek(std::vector<int> const& ids);
+  void Sorszamok(std::vector<int> const& poziciok);
+  void Lepesek(Levezetes const& l);
+  void Elvalaszto(bool elso);
+
+  IroPuffer ki_;
+  std::optional<Kodolas> kert_;
+  std::vector<std::string> idezett_;  // each name quoted once
+  bool elso_ = true;                  // no dependency written yet
+};
+
+// The whole report `j` as JSON.
+void JsontIr(std::ostream& ki, Jelentes const& j,
+             std::optional<Kodolas> kodolas);
 
 // `s` as a JSON string, quotes included: quotes, backslashes and every
 // byte below 20 hex (NUL too) escaped; other bytes as they are.

@@ -115,6 +115,19 @@ std::string Utf8Re(std::string_view nev, Kodolas kodolas) {
   return ki;
 }
 
+Kodolas KodolasDont(std::optional<Kodolas> kert,
+                    std::vector<std::string> const& nevek) {
+  return kert ? *kert : KodolasValaszt(nevek);
+}
+
+std::vector<std::string> Utf8Nevek(std::vector<std::string> const& nevek,
+                                   Kodolas kodolas) {
+  std::vector<std::string> ki;
+  ki.reserve(nevek.size());
+  for (std::string const& nev : nevek) ki.push_back(Utf8Re(nev, kodolas));
+  return ki;
+}
+
 char const* KodolasNev(Kodolas kodolas) {
   return kodolas == Kodolas::kUtf8 ? "utf-8" : "windows-1250";
 }

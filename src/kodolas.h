@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_KODOLAS_H
 #define FUGGORZO_KODOLAS_H
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,14 @@ Kodolas KodolasValaszt(std::vector<std::string> const& nevek);
 // that code page leaves undefined become U+FFFD); a UTF-8 name as it is,
 // but each byte that starts no well-formed sequence becomes U+FFFD.
 std::string Utf8Re(std::string_view nev, Kodolas kodolas);
+
+// `kert` when given; otherwise what KodolasValaszt makes of `nevek`.
+Kodolas KodolasDont(std::optional<Kodolas> kert,
+                    std::vector<std::string> const& nevek);
+
+// Every name as Utf8Re shows it.
+std::vector<std::string> Utf8Nevek(std::vector<std::string> const& nevek,
+                                   Kodolas kodolas);
 
 // The name of an encoding as the report gives it: "utf-8", "windows-1250".
 char const* KodolasNev(Kodolas kodolas);

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "elemzo.h"
 #include "jelentes.h"
 #include "jsoniro.h"
-#include "kodolas.h"
 #include "memoria.h"
 #include "parancssor.h"
 #include "szovegiro.h"
@@ -43,68 +42,36 @@ fs::path Ut(std::string const& s) {
 #endif
 }
 
-// Reads the problem from the file or standard input; nothing on a failure,
-// which has been reported.
-std::optional<Jelentes> Beolvas(MagyarazBeallitas const& b, int& kilepes) {
-  std::optional<Jelentes> j;
-  auto keszit = [&](std::istream& be, std::string const& nev) {
-    Elemzo const elemzo(be);
-    if (elemzo.OlvasasiHiba())
-      kilepes = Baj("cannot read " + nev);
-    else
-      j = JelentesKeszit(elemzo, b.csakElveszett);
-  };
-  if (b.bemenet == "-") {
-    keszit(std::cin, "standard input");
-    return j;
-  }
-  fs::path const ut = Ut(b.bemenet);
-  std::error_code hiba;
-  if (fs::is_directory(ut, hiba)) {
-    kilepes = Baj("'" + b.bemenet + "' is a directory");
-    return j;
-  }
-  std::ifstream be(ut);
-  if (!be.is_open()) {
-    kilepes = Baj("cannot open '" + b.bemenet + "'");
-    return j;
-  }
-  keszit(be, "'" + b.bemenet + "'");
-  return j;
-}
-
-Kodolas Valaszt(MagyarazBeallitas::Kodolas mod,
-                std::vector<std::string> const& nevek) {
-  switch (mod) {
-    case MagyarazBeallitas::Kodolas::kUtf8:
-      return Kodolas::kUtf8;
-    case MagyarazBeallitas::Kodolas::kWindows1250:
-      return Kodolas::kWindows1250;
-    case MagyarazBeallitas::Kodolas::kAuto:
-      break;
-  }
-  return KodolasValaszt(nevek);
-}
-
 // A failed write (a full disk, a closed pipe) must not pass for success.
 int Kiirva(int kilepes) {
   if (!std::cout.flush()) return Baj("cannot write to standard output");
   return kilepes;
 }
 
-int Jelent(MagyarazBeallitas const& b) {
-  int kilepes = kBaj;
-  std::optional<Jelentes> const j = Beolvas(b, kilepes);
-  if (!j) return kilepes;
-  Kodolas const kodolas = Valaszt(b.kodolas, j->nevek);
-  std::vector<std::string> nevek;
-  nevek.reserve(j->nevek.size());
-  for (std::string const& nev : j->nevek) nevek.push_back(Utf8Re(nev, kodolas));
+// The report on what `be` holds, written to standard output.
+int Jelent(MagyarazBeallitas const& b, std::istream& be,
+           std::string const& nev) {
+  Elemzo const elemzo(be);
+  if (elemzo.OlvasasiHiba()) return Baj("cannot read " + nev);
+  std::unique_ptr<JelentesFogado> iro;
   if (b.json)
-    JsontIr(std::cout, *j, kodolas, nevek);
+    iro = std::make_unique<JsonIro>(std::cout, b.kodolas);
   else
-    SzovegetIr(std::cout, *j, b.nyelv, nevek);
-  return Kiirva(j->Megorzott() ? kOrzo : kElveszett);
+    iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas);
+  bool const orzo = JelentesKeszit(elemzo, b.csakElveszett, *iro);
+  return Kiirva(orzo ? kOrzo : kElveszett);
+}
+
+// The report on the input file or standard input.
+int Jelent(MagyarazBeallitas const& b) {
+  if (b.bemenet == "-") return Jelent(b, std::cin, "standard input");
+  fs::path const ut = Ut(b.bemenet);
+  std::error_code hiba;
+  if (fs::is_directory(ut, hiba))
+    return Baj("'" + b.bemenet + "' is a directory");
+  std::ifstream be(ut);
+  if (!be.is_open()) return Baj("cannot open '" + b.bemenet + "'");
+  return Jelent(b, be, "'" + b.bemenet + "'");
 }
 
 int Fut(std::vector<std::string> const& args) {

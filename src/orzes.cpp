@@ -108,6 +108,7 @@ class OrzesMotor::Belso {
         FuggosegiHalmaz const& fuggosegek);
 
   bool MindMegorzi();
+  bool EgyMegorzi(std::size_t d);
   bool Levezet(std::size_t d, Levezetes* ki);
   void KomponensHozzaad(std::vector<int> const& nevek);
   int ElsoKomponens(std::size_t d) const;
@@ -205,6 +206,12 @@ bool OrzesMotor::Belso::MindMegorzi() {
   for (std::size_t d : tobbi)
     if (!Megorzi(d)) return false;
   return true;
+}
+
+bool OrzesMotor::Belso::EgyMegorzi(std::size_t d) {
+  if (jobb_[d].empty() || EgyKomponensben(d)) return true;
+  Elokeszit();
+  return Megorzi(d);
 }
 
 void OrzesMotor::Belso::Elokeszit() {
@@ -697,6 +704,8 @@ bool OrzesMotor::Trivialis(int d) const {
 int OrzesMotor::ElsoKomponens(int d) const {
   return belso_->ElsoKomponens(Ix(d));
 }
+
+bool OrzesMotor::Megorzi(int d) { return belso_->EgyMegorzi(Ix(d)); }
 
 bool OrzesMotor::Levezet(int d, Levezetes* ki) {
   return belso_->Levezet(Ix(d), ki);

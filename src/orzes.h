@@ -57,6 +57,10 @@ class OrzesMotor {
   // The first component that holds both sides of dependency d, or -1.
   int ElsoKomponens(int d) const;
 
+  // True if dependency d is preserved, by the quickest way there is: the
+  // same answer as Levezet, with no steps (and no added components).
+  bool Megorzi(int d);
+
   // The sweeps for dependency d, step by step; true if it is preserved.
   // `ki`, when given, receives the steps, the final Z and what is missing.
   bool Levezet(int d, Levezetes* ki);

@@ -5,8 +5,6 @@
 
 namespace {
 
-using Kodolas = MagyarazBeallitas::Kodolas;
-
 bool NyelvErtek(std::string const& e, MagyarazBeallitas& b) {
   if (e == "hu") b.nyelv = Nyelv::kMagyar;
   else if (e == "en") b.nyelv = Nyelv::kAngol;
@@ -15,7 +13,7 @@ bool NyelvErtek(std::string const& e, MagyarazBeallitas& b) {
 }
 
 bool KodolasErtek(std::string const& e, MagyarazBeallitas& b) {
-  if (e == "auto") b.kodolas = Kodolas::kAuto;
+  if (e == "auto") b.kodolas.reset();
   else if (e == "utf-8") b.kodolas = Kodolas::kUtf8;
   else if (e == "windows-1250") b.kodolas = Kodolas::kWindows1250;
   else return false;

@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "kodolas.h"
 #include "szovegiro.h"
 
 // What the report program was asked for on its command line.
 struct MagyarazBeallitas {
-  enum class Kodolas { kAuto, kUtf8, kWindows1250 };
-
   bool json = false;
   Nyelv nyelv = Nyelv::kMagyar;
   bool csakElveszett = false;
-  Kodolas kodolas = Kodolas::kAuto;
+  std::optional<Kodolas> kodolas;  // none: as the names suggest
   std::string bemenet = "-";  // "-": standard input
   bool sugo = false;
   bool verzio = false;

@@ -1,12 +1,7 @@
 #include "szovegiro.h"
 
 #include <cstddef>
-#include <ostream>
 #include <string_view>
-
-namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // The report's words in one language. Hungarian does not inflect a noun
 // after a number; English does, hence the pairs.
@@ -15,9 +10,9 @@ struct Szavak {
   char const* komponens1;
   char const* komponensN;
   char const* fuggosegek;
-  char const* elveszettFuggosegek;
-  char const* kozul;  // "%d of %d" glue, before the total
+  char const* elveszettFuggosegek;  // before and after the total
   char const* kozulVege;
+  char const* nincs;
   char const* sorElott;  // "(line 4)" / "(4. sor)"
   char const* sorUtan;
   char const* megmarad;
@@ -49,9 +44,13 @@ struct Szavak {
   char const* nemJavit;
 };
 
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
 constexpr Szavak kMagyar = {
     "Felbontás: ", " komponens", " komponens", "Függőségek: ",
-    "Elveszett függőségek: ", " (összesen ", ")", " (", ". sor)", "megmarad",
+    "Elveszett függőségek (összesen ", " függőségből):", "nincs", " (", ". sor)", "megmarad",
     "triviális (a jobb oldal része a bal oldalnak)", "az ", " komponensben",
     "", " lépésben", " lépésben", "ELVESZETT", " hozzáadja: ",
     "egyik komponens sem bővíti Z-t", "végső Z = ", "hiányzik: ",
@@ -64,7 +63,7 @@ constexpr Szavak kMagyar = {
 
 constexpr Szavak kAngol = {
     "Decomposition: ", " component", " components", "Dependencies: ",
-    "Lost dependencies: ", " (of ", ")", " (line ", ")", "kept",
+    "Lost dependencies (of ", "):", "none", " (line ", ")", "kept",
     "trivial (the right side lies in the left side)", "inside ", "", "in ",
     " step", " steps", "LOST", " adds ", "no component adds to Z", "final Z = ",
     "missing: ", "Summary: ", " dependency", " dependencies", "", " lost",
@@ -89,176 +88,170 @@ bool Felreertheto(std::string_view nev) {
          nev.find("⟩") != std::string_view::npos;
 }
 
-class Iro {
- public:
-  Iro(std::ostream& ki, Jelentes const& j, Szavak const& sz,
-      std::vector<std::string> const& nevek)
-      : ki_(ki), j_(j), sz_(sz), nevek_(nevek) {}
-
-  void Mind() {
-    if (!j_.csakElveszett) Komponensek();
-    Fuggosegek();
-    Osszegzes();
-    if (!j_.Megorzott()) Javitas();
-  }
-
- private:
-  void Nev(int id) {
-    std::string const& nev = nevek_[Ix(id)];
-    if (!Felreertheto(nev)) {
-      ki_ << nev;
-      return;
-    }
-    static char const kHex[] = "0123456789ABCDEF";
-    ki_ << "⟨";
-    for (char c : nev) {
-      auto const b = static_cast<unsigned char>(c);
-      if (c == '\\')
-        ki_ << "\\\\";
-      else if (b < 0x20 || b == 0x7F)
-        ki_ << "\\x" << kHex[b >> 4] << kHex[b & 15];
-      else
-        ki_ << c;
-    }
-    ki_ << "⟩";
-  }
-
-  void Lista(std::vector<int> const& ids) {
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      if (i > 0) ki_ << ", ";
-      Nev(ids[i]);
+// A name as the text shows it: bracketed when it could be misread, with
+// control bytes and backslashes spelt out there.
+std::string Megjelenites(std::string const& nev) {
+  if (!Felreertheto(nev)) return nev;
+  static char const kHex[] = "0123456789ABCDEF";
+  std::string s = "⟨";
+  for (char c : nev) {
+    auto const b = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      s += "\\\\";
+    } else if (b < 0x20 || b == 0x7F) {
+      s += "\\x";
+      s += kHex[b >> 4];
+      s += kHex[b & 15];
+    } else {
+      s += c;
     }
   }
-
-  void Halmaz(std::vector<int> const& ids) {
-    ki_ << '{';
-    Lista(ids);
-    ki_ << '}';
-  }
-
-  void Oldal(std::vector<int> const& ids) {
-    if (ids.empty())
-      ki_ << "∅";
-    else
-      Lista(ids);
-  }
-
-  void Sor(int sor) { ki_ << sz_.sorElott << sor << sz_.sorUtan; }
-
-  void Darab(int n, char const* egy, char const* tobb) {
-    ki_ << n << (n == 1 ? egy : tobb);
-  }
-
-  void Komponensek() {
-    ki_ << sz_.felbontas;
-    Darab(static_cast<int>(j_.komponensek.size()), sz_.komponens1,
-          sz_.komponensN);
-    ki_ << '\n';
-    for (std::size_t r = 0; r < j_.komponensek.size(); ++r) {
-      ki_ << "  R" << r + 1;
-      Sor(j_.komponensek[r].sor);
-      ki_ << ": ";
-      Lista(j_.komponensek[r].nevek);
-      ki_ << '\n';
-    }
-    ki_ << '\n';
-  }
-
-  void Fuggosegek() {
-    if (j_.csakElveszett)
-      ki_ << sz_.elveszettFuggosegek << j_.elveszett << sz_.kozul
-          << j_.fuggosegDb << sz_.kozulVege << '\n';
-    else
-      ki_ << sz_.fuggosegek << j_.fuggosegDb << '\n';
-    for (Jelentes::Fuggoseg const& f : j_.fuggosegek) Fuggoseg(f);
-    ki_ << '\n';
-  }
-
-  void Fuggoseg(Jelentes::Fuggoseg const& f) {
-    ki_ << "  " << f.index + 1 << ". ";
-    Oldal(f.bal);
-    ki_ << " -> ";
-    Oldal(f.jobb);
-    Sor(f.sor);
-    ki_ << ": ";
-    if (!f.megorzott) {
-      ki_ << sz_.elveszett << '\n';
-      Lepesek(f);
-      ki_ << "       " << sz_.vegsoZ;
-      Halmaz(f.levezetes.z);
-      ki_ << "\n       " << sz_.hianyzik;
-      Lista(f.levezetes.hianyzo);
-      ki_ << '\n';
-      return;
-    }
-    ki_ << sz_.megmarad << ", ";
-    switch (f.mod) {
-      case Jelentes::Mod::kTrivialis:
-        ki_ << sz_.trivialis << '\n';
-        return;
-      case Jelentes::Mod::kKomponens:
-        ki_ << sz_.komponensben << 'R' << f.komponens + 1
-            << sz_.komponensbenVege << '\n';
-        return;
-      case Jelentes::Mod::kLepesek:
-        ki_ << sz_.lepesben;
-        Darab(static_cast<int>(f.levezetes.lepesek.size()), sz_.lepesbenVege1,
-              sz_.lepesbenVegeN);
-        ki_ << '\n';
-        Lepesek(f);
-        return;
-    }
-  }
-
-  void Lepesek(Jelentes::Fuggoseg const& f) {
-    ki_ << "       Z = ";
-    Halmaz(f.bal);
-    ki_ << '\n';
-    if (f.levezetes.lepesek.empty())
-      ki_ << "       " << sz_.semmiSem << '\n';
-    for (Levezetes::Lepes const& l : f.levezetes.lepesek) {
-      ki_ << "       R" << l.komponens + 1 << sz_.hozzaad;
-      Lista(l.hozzaadott);
-      ki_ << '\n';
-    }
-  }
-
-  void Osszegzes() {
-    ki_ << sz_.osszegzes;
-    Darab(static_cast<int>(j_.komponensek.size()), sz_.komponens1,
-          sz_.komponensN);
-    ki_ << ", ";
-    Darab(j_.fuggosegDb, sz_.fuggoseg1, sz_.fuggosegN);
-    ki_ << ", " << sz_.ebbolElveszett << j_.elveszett
-        << sz_.ebbolElveszettVege << '\n'
-        << sz_.itelet << (j_.Megorzott() ? sz_.orzo : sz_.nemOrzo) << '\n';
-  }
-
-  void Javitas() {
-    ki_ << '\n' << sz_.javitas << '\n';
-    std::size_t r = j_.komponensek.size();
-    for (Jelentes::Javaslat const& javaslat : j_.javaslatok) {
-      ki_ << "  R" << ++r << " = ";
-      Halmaz(javaslat.nevek);
-      ki_ << ' '
-          << (javaslat.javitja.size() == 1 ? sz_.javitasErt1 : sz_.javitasErtN);
-      for (std::size_t i = 0; i < javaslat.javitja.size(); ++i)
-        ki_ << (i > 0 ? ", " : "") << javaslat.javitja[i] + 1
-            << sz_.sorszam;
-      ki_ << sz_.javitasErtVege << '\n';
-    }
-    ki_ << (j_.javitasEllenorizve ? sz_.ellenorizve : sz_.nemJavit) << '\n';
-  }
-
-  std::ostream& ki_;
-  Jelentes const& j_;
-  Szavak const& sz_;
-  std::vector<std::string> const& nevek_;
-};
+  return s + "⟩";
+}
 
 }  // namespace
 
+SzovegIro::SzovegIro(std::ostream& ki, Nyelv nyelv,
+                     std::optional<Kodolas> kodolas)
+    : ki_(ki),
+      sz_(nyelv == Nyelv::kMagyar ? kMagyar : kAngol),
+      kert_(kodolas) {}
+
+void SzovegIro::Eleje(Jelentes const& j) {
+  for (std::string const& nev :
+       Utf8Nevek(j.nevek, KodolasDont(kert_, j.nevek)))
+    nevek_.push_back(Megjelenites(nev));
+  if (j.csakElveszett) {
+    ki_ << sz_.elveszettFuggosegek << j.fuggosegDb << sz_.kozulVege << '\n';
+    return;
+  }
+  ki_ << sz_.felbontas;
+  Darab(static_cast<int>(j.komponensek.size()), sz_.komponens1,
+        sz_.komponensN);
+  ki_ << '\n';
+  for (std::size_t r = 0; r < j.komponensek.size(); ++r) {
+    ki_ << "  R" << r + 1;
+    Sor(j.komponensek[r].sor);
+    ki_ << ": ";
+    Lista(j.komponensek[r].nevek);
+    ki_ << '\n';
+  }
+  ki_ << '\n' << sz_.fuggosegek << j.fuggosegDb << '\n';
+}
+
+void SzovegIro::Fuggoseg(Jelentes const&, Jelentes::Fuggoseg const& f) {
+  vanFuggoseg_ = true;
+  ki_ << "  " << f.index + 1 << ". ";
+  Oldal(f.bal);
+  ki_ << " -> ";
+  Oldal(f.jobb);
+  Sor(f.sor);
+  ki_ << ": ";
+  if (!f.megorzott) {
+    ki_ << sz_.elveszett << '\n';
+    Lepesek(f);
+    ki_ << "       " << sz_.vegsoZ;
+    Halmaz(f.levezetes.z);
+    ki_ << "\n       " << sz_.hianyzik;
+    Lista(f.levezetes.hianyzo);
+    ki_ << '\n';
+    return;
+  }
+  ki_ << sz_.megmarad << ", ";
+  switch (f.mod) {
+    case Jelentes::Mod::kTrivialis:
+      ki_ << sz_.trivialis << '\n';
+      return;
+    case Jelentes::Mod::kKomponens:
+      ki_ << sz_.komponensben << 'R' << f.komponens + 1
+          << sz_.komponensbenVege << '\n';
+      return;
+    case Jelentes::Mod::kLepesek:
+      ki_ << sz_.lepesben;
+      Darab(static_cast<int>(f.levezetes.lepesek.size()), sz_.lepesbenVege1,
+            sz_.lepesbenVegeN);
+      ki_ << '\n';
+      Lepesek(f);
+      return;
+  }
+}
+
+void SzovegIro::Vege(Jelentes const& j) {
+  if (j.csakElveszett && !vanFuggoseg_) ki_ << "  " << sz_.nincs << '\n';
+  ki_ << '\n';
+  Osszegzes(j);
+  if (!j.megorzott) Javitas(j);
+  ki_.Atad();
+}
+
+void SzovegIro::Lista(std::vector<int> const& ids) {
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) ki_ << ", ";
+    ki_ << nevek_[Ix(ids[i])];
+  }
+}
+
+void SzovegIro::Halmaz(std::vector<int> const& ids) {
+  ki_ << '{';
+  Lista(ids);
+  ki_ << '}';
+}
+
+void SzovegIro::Oldal(std::vector<int> const& ids) {
+  if (ids.empty())
+    ki_ << "∅";
+  else
+    Lista(ids);
+}
+
+void SzovegIro::Sor(int sor) { ki_ << sz_.sorElott << sor << sz_.sorUtan; }
+
+void SzovegIro::Darab(int n, char const* egy, char const* tobb) {
+  ki_ << n << (n == 1 ? egy : tobb);
+}
+
+void SzovegIro::Lepesek(Jelentes::Fuggoseg const& f) {
+  ki_ << "       Z = ";
+  Halmaz(f.bal);
+  ki_ << '\n';
+  if (f.levezetes.lepesek.empty()) ki_ << "       " << sz_.semmiSem << '\n';
+  for (Levezetes::Lepes const& l : f.levezetes.lepesek) {
+    ki_ << "       R" << l.komponens + 1 << sz_.hozzaad;
+    Lista(l.hozzaadott);
+    ki_ << '\n';
+  }
+}
+
+void SzovegIro::Osszegzes(Jelentes const& j) {
+  ki_ << sz_.osszegzes;
+  Darab(static_cast<int>(j.komponensek.size()), sz_.komponens1,
+        sz_.komponensN);
+  ki_ << ", ";
+  Darab(j.fuggosegDb, sz_.fuggoseg1, sz_.fuggosegN);
+  ki_ << ", " << sz_.ebbolElveszett << j.elveszett << sz_.ebbolElveszettVege
+      << '\n'
+      << sz_.itelet << (j.megorzott ? sz_.orzo : sz_.nemOrzo) << '\n';
+}
+
+void SzovegIro::Javitas(Jelentes const& j) {
+  ki_ << '\n' << sz_.javitas << '\n';
+  std::size_t r = j.komponensek.size();
+  for (Jelentes::Javaslat const& javaslat : j.javaslatok) {
+    ki_ << "  R" << ++r << " = ";
+    Halmaz(javaslat.nevek);
+    ki_ << ' '
+        << (javaslat.javitja.size() == 1 ? sz_.javitasErt1 : sz_.javitasErtN);
+    for (std::size_t i = 0; i < javaslat.javitja.size(); ++i) {
+      if (i > 0) ki_ << ", ";
+      ki_ << javaslat.javitja[i] + 1 << sz_.sorszam;
+    }
+    ki_ << sz_.javitasErtVege << '\n';
+  }
+  ki_ << (j.javitasEllenorizve ? sz_.ellenorizve : sz_.nemJavit) << '\n';
+}
+
 void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,
-                std::vector<std::string> const& nevek) {
-  Iro(ki, j, nyelv == Nyelv::kMagyar ? kMagyar : kAngol, nevek).Mind();
+                std::optional<Kodolas> kodolas) {
+  SzovegIro iro(ki, nyelv, kodolas);
+  JelentesAtad(j, iro);
 }

@@ -71,7 +71,7 @@ TEST_P(TankonyviTest, EveryDependencyAndTheRepair) {
     javaslatok.push_back(Tomoren(j, javaslat));
   EXPECT_EQ(fuggosegek, e.fuggosegek);
   EXPECT_EQ(javaslatok, e.javaslatok);
-  EXPECT_EQ(j.Megorzott(), e.javaslatok.empty());
+  EXPECT_EQ(j.megorzott, e.javaslatok.empty());
   EXPECT_TRUE(j.javitasEllenorizve);
 }
 

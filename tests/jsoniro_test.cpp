@@ -17,12 +17,9 @@ using nlohmann::json;
 
 std::string JsonSzovege(std::string const& bemenet, bool csakElveszett) {
   std::istringstream be(bemenet);
-  Jelentes const j = JelentesKeszit(Elemzo(be), csakElveszett);
-  Kodolas const kodolas = KodolasValaszt(j.nevek);
-  std::vector<std::string> nevek;
-  for (std::string const& nev : j.nevek) nevek.push_back(Utf8Re(nev, kodolas));
   std::ostringstream ki;
-  JsontIr(ki, j, kodolas, nevek);
+  JsonIro iro(ki, std::nullopt);
+  JelentesKeszit(Elemzo(be), csakElveszett, iro);
   return ki.str();
 }
 

@@ -186,7 +186,8 @@ void JelentestOsszevet(Elemzo const& e) {
     EXPECT_EQ(Nevei(j, jf.levezetes.hianyzo), r.hianyzo);
     if (!jf.megorzott) elveszett.push_back(d);
   }
-  ASSERT_EQ(j.Megorzott(), e.FuggOrzo());
+  ASSERT_EQ(j.megorzott, e.FuggOrzo());
+  ASSERT_EQ(j.megorzott, elveszett.empty());
   ASSERT_EQ(j.elveszett, static_cast<int>(elveszett.size()));
 
   std::vector<std::pair<Nevsor, std::vector<int>>> javaslatok;

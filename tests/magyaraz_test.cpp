@@ -93,7 +93,8 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Ítélet: függőségőrző\n",
      "", 0},
     {"DashIsStandardInput", {"-", "--lang", "en", "--lost-only"}, {}, kRing,
-     "Lost dependencies: 0 (of 4)\n"
+     "Lost dependencies (of 4):\n"
+     "  none\n"
      "\n"
      "Summary: 3 components, 4 dependencies, 0 lost\n"
      "Verdict: függőségőrző (dependency-preserving)\n",
@@ -213,7 +214,7 @@ TEST_F(MagyarazTest, LargeInputThroughStandardInput) {
   EXPECT_EQ(f.kilepes, 0);
   EXPECT_EQ(f.hibak, "");
   std::string const vart =
-      "Lost dependencies: 0 (of 20001)\n\n"
+      "Lost dependencies (of 20001):\n  none\n\n"
       "Summary: 20000 components, 20001 dependencies, 0 lost\n"
       "Verdict: függőségőrző (dependency-preserving)\n";
   EXPECT_EQ(f.kimenet, Sorvegek(vart));

@@ -12,7 +12,7 @@ namespace {
 using ::testing::TestWithParam;
 using ::testing::ValuesIn;
 using tablazat::operator<<;
-using Kod = MagyarazBeallitas::Kodolas;
+using Kod = std::optional<Kodolas>;
 
 struct OpcioEset {
   char const* nev;
@@ -41,18 +41,18 @@ constexpr Nyelv kHu = Nyelv::kMagyar;
 constexpr Nyelv kEn = Nyelv::kAngol;
 
 OpcioEset const kOpcioEsetek[] = {
-    {"Defaults", {}, false, false, kHu, Kod::kAuto, "-"},
+    {"Defaults", {}, false, false, kHu, std::nullopt, "-"},
     {"Everything", {"--json", "--lost-only", "--lang", "en", "--encoding",
                     "windows-1250", "in.txt"},
-     true, true, kEn, Kod::kWindows1250, "in.txt"},
+     true, true, kEn, Kodolas::kWindows1250, "in.txt"},
     {"ValuesAfterEquals", {"--lang=en", "--encoding=utf-8", "x"}, false,
-     false, kEn, Kod::kUtf8, "x"},
-    {"InputFirst", {"in.txt", "--json"}, true, false, kHu, Kod::kAuto,
+     false, kEn, Kodolas::kUtf8, "x"},
+    {"InputFirst", {"in.txt", "--json"}, true, false, kHu, std::nullopt,
      "in.txt"},
     {"DashIsStandardInput", {"-", "--lang", "hu"}, false, false, kHu,
-     Kod::kAuto, "-"},
+     std::nullopt, "-"},
     {"DoubleDashEndsOptions", {"--", "--json"}, false, false, kHu,
-     Kod::kAuto, "--json"},
+     std::nullopt, "--json"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, OpcioTest, ValuesIn(kOpcioEsetek),

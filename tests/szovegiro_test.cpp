@@ -20,12 +20,9 @@ using tablazat::operator<<;
 std::string Szoveg(std::string const& bemenet, Nyelv nyelv,
                    bool csakElveszett = false) {
   std::istringstream be(bemenet);
-  Jelentes const j = JelentesKeszit(Elemzo(be), csakElveszett);
-  std::vector<std::string> nevek;
-  for (std::string const& nev : j.nevek)
-    nevek.push_back(Utf8Re(nev, KodolasValaszt(j.nevek)));
   std::ostringstream ki;
-  SzovegetIr(ki, j, nyelv, nevek);
+  SzovegIro iro(ki, nyelv, std::nullopt);
+  JelentesKeszit(Elemzo(be), csakElveszett, iro);
   return ki.str();
 }
 
@@ -103,7 +100,7 @@ SzovegEset const kSzovegEsetek[] = {
      "Summary: 2 components, 3 dependencies, 0 lost\n"
      "Verdict: függőségőrző (dependency-preserving)\n"},
     {"LostOnlyInHungarian", kHarom, Nyelv::kMagyar, true,
-     "Elveszett függőségek: 2 (összesen 4)\n"
+     "Elveszett függőségek (összesen 4 függőségből):\n"
      "  1. B -> C (4. sor): ELVESZETT\n"
      "       Z = {B}\n"
      "       egyik komponens sem bővíti Z-t\n"
@@ -124,7 +121,7 @@ SzovegEset const kSzovegEsetek[] = {
      "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"},
     {"OneRepairForTwoInEnglish", "A,B\nC,D\n\nB->C\nC->D\nB->D\n",
      Nyelv::kAngol, true,
-     "Lost dependencies: 2 (of 3)\n"
+     "Lost dependencies (of 3):\n"
      "  1. B -> C (line 4): LOST\n"
      "       Z = {B}\n"
      "       no component adds to Z\n"
@@ -143,7 +140,8 @@ SzovegEset const kSzovegEsetek[] = {
      "  R3 = {B, C} (for dependencies 1, 3)\n"
      "With them the decomposition is dependency-preserving (checked).\n"},
     {"TrivialAndEmptySidesInEnglish", "A\n\nA->\n->A\n", Nyelv::kAngol, true,
-     "Lost dependencies: 0 (of 2)\n"
+     "Lost dependencies (of 2):\n"
+     "  none\n"
      "\n"
      "Summary: 1 component, 2 dependencies, 0 lost\n"
      "Verdict: függőségőrző (dependency-preserving)\n"},

@@ -20,7 +20,6 @@
 #include "elemzo.h"
 #include "jelentes.h"
 #include "jsoniro.h"
-#include "kodolas.h"
 #include "referencia.h"
 #include "szovegiro.h"
 
@@ -63,15 +62,13 @@ void JelentestEllenoriz(std::string const& bemenet, bool orzo,
   std::istringstream be(MintFajlbol(bemenet));
   Elemzo const e(be);
   Jelentes const j = JelentesKeszit(e, false);
-  if (j.Megorzott() != orzo) Elteres("report verdict");
+  if (j.megorzott != orzo || (j.elveszett == 0) != orzo)
+    Elteres("report verdict");
   if (!j.javitasEllenorizve) Elteres("repair");
   if (j.fuggosegDb != r.fuggosegek.Elemszam()) Elteres("report dependencies");
-  std::vector<std::string> nevek;
-  for (std::string const& nev : j.nevek)
-    nevek.push_back(Utf8Re(nev, KodolasValaszt(j.nevek)));
   std::ostringstream ki;
-  JsontIr(ki, j, KodolasValaszt(j.nevek), nevek);
-  SzovegetIr(ki, j, Nyelv::kAngol, nevek);
+  JsontIr(ki, j, std::nullopt);
+  SzovegetIr(ki, j, Nyelv::kAngol, std::nullopt);
   if (!referenciaval) return;
   for (int d = 0; d < j.fuggosegDb; ++d) {
     ReferenciaFuggoseg const rf =
