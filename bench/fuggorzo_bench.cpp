@@ -154,8 +154,10 @@ void JelentesMeres(benchmark::State& state, Csalad const& c) {
     }
   }
   state.counters["peak_MB"] = static_cast<double>(csucs) / 1024.0;
+  std::error_code hiba;
   state.counters["report_MB"] =
-      static_cast<double>(fs::file_size(ki)) / (1024.0 * 1024.0);
+      static_cast<double>(fs::file_size(ki, hiba)) / (1024.0 * 1024.0);
+  fs::remove(ki, hiba);  // the biggest reports run to gigabytes
 }
 
 std::vector<Csalad> Csaladok() {
@@ -197,11 +199,16 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.5);
-  for (Csalad const& c : Csaladok())
-    benchmark::RegisterBenchmark(("report/" + c.nev).c_str(), JelentesMeres, c)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(0.5);
+  for (Csalad const& c : Csaladok()) {
+    auto* b = benchmark::RegisterBenchmark(("report/" + c.nev).c_str(),
+                                           JelentesMeres, c);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+    // Every step of chain-20000 is written out: 16 GB, about a minute.
+    if (c.nev.rfind("chain-20000", 0) == 0)
+      b->Iterations(1);
+    else
+      b->MinTime(0.5);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

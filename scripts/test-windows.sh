@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Cross-builds fuggorzo.exe and its tests with MinGW-w64, runs the whole
+# Cross-builds fuggorzo.exe, fuggorzo-magyaraz.exe and their tests with
+# MinGW-w64, runs the whole
 # suite under Wine in a throw-away prefix, and makes the ZIP package
 # (build-windows/fuggorzo-*-win64.zip). With CI=true, warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/install-packages.sh
-install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest cmake make
+install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest \
+  nlohmann-json3-dev cmake make
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON

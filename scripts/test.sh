@@ -12,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/install-packages.sh
 install_packages g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
+  nlohmann-json3-dev \
   clang libclang-rt-14-dev
 
 werror=OFF
