@@ -6,18 +6,6 @@ namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
-char const* Mod(Jelentes::Mod mod) {
-  switch (mod) {
-    case Jelentes::Mod::kTrivialis:
-      return "trivial";
-    case Jelentes::Mod::kKomponens:
-      return "component";
-    case Jelentes::Mod::kLepesek:
-      break;
-  }
-  return "steps";
-}
-
 char const* Bool(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
@@ -53,7 +41,7 @@ void JsonIro::Fuggoseg(Jelentes const&, Jelentes::Fuggoseg const& f) {
   ki_ << ", \"right\": ";
   Nevek(f.jobb);
   ki_ << ", \"preserved\": " << Bool(f.megorzott) << ", \"how\": \""
-      << Mod(f.mod) << '"';
+      << ModNeve(f.mod) << '"';
   if (f.mod == Jelentes::Mod::kKomponens)
     ki_ << ", \"component\": " << f.komponens + 1;
   if (f.mod == Jelentes::Mod::kLepesek) Lepesek(f.levezetes);
@@ -112,6 +100,18 @@ void JsonIro::Lepesek(Levezetes const& l) {
     ki_ << '}';
   }
   ki_ << ']';
+}
+
+char const* ModNeve(Jelentes::Mod mod) {
+  switch (mod) {
+    case Jelentes::Mod::kTrivialis:
+      return "trivial";
+    case Jelentes::Mod::kKomponens:
+      return "component";
+    case Jelentes::Mod::kLepesek:
+      break;
+  }
+  return "steps";
 }
 
 void JsontIr(std::ostream& ki, Jelentes const& j,

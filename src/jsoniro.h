@@ -38,6 +38,10 @@ class JsonIro : public JelentesFogado {
 void JsontIr(std::ostream& ki, Jelentes const& j,
              std::optional<Kodolas> kodolas);
 
+// How a dependency holds, as the JSON says it: "trivial", "component",
+// "steps".
+char const* ModNeve(Jelentes::Mod mod);
+
 // `s` as a JSON string, quotes included: quotes, backslashes and every
 // byte below 20 hex (NUL too) escaped; other bytes as they are.
 std::string JsonSzoveg(std::string const& s);

@@ -380,23 +380,7 @@ void OrzesMotor::Belso::ZbeTesz(int a, int aktualis) {
 
 // True if one component holds every attribute of dependency d.
 bool OrzesMotor::Belso::EgyKomponensben(std::size_t d) const {
-  Tartomany const oldalak[] = {bal_[d], jobb_[d]};
-  int legszukebb = *jobb_[d].begin();
-  for (Tartomany t : oldalak)
-    for (int a : t)
-      if (attrKomponens_[Ix(a)].size() < attrKomponens_[Ix(legszukebb)].size())
-        legszukebb = a;
-  auto benne = [&](int a, int r) {
-    Tartomany const k = attrKomponens_[Ix(a)];
-    return std::binary_search(k.begin(), k.end(), r);
-  };
-  for (int r : attrKomponens_[Ix(legszukebb)]) {
-    bool mind = true;
-    for (Tartomany t : oldalak)
-      for (int a : t) mind = mind && benne(a, r);
-    if (mind) return true;
-  }
-  return false;
+  return ElsoKomponens(d) >= 0;
 }
 
 bool OrzesMotor::Belso::Megorzi(std::size_t d) {

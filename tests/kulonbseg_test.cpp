@@ -17,6 +17,7 @@
 #include "csepegteto.h"
 #include "elemzo.h"
 #include "jelentes.h"
+#include "jsoniro.h"
 #include "referencia.h"
 #include "segito.h"
 
@@ -109,18 +110,6 @@ class Generator {
 
 using Lepesek = std::vector<std::pair<int, Nevsor>>;
 
-char const* ModNev(Jelentes::Mod mod) {
-  switch (mod) {
-    case Jelentes::Mod::kTrivialis:
-      return "trivial";
-    case Jelentes::Mod::kKomponens:
-      return "component";
-    case Jelentes::Mod::kLepesek:
-      break;
-  }
-  return "steps";
-}
-
 Nevsor Nevei(Jelentes const& j, std::vector<int> const& ids) {
   Nevsor v;
   for (int id : ids) v.push_back(j.nevek[static_cast<std::size_t>(id)]);
@@ -175,7 +164,7 @@ void JelentestOsszevet(Elemzo const& e) {
     Jelentes::Fuggoseg const& jf = j.fuggosegek[static_cast<std::size_t>(d)];
     EXPECT_EQ(Nevei(j, jf.bal), Sorban(f.bal));
     EXPECT_EQ(Nevei(j, jf.jobb), Sorban(f.jobb));
-    EXPECT_EQ(ModNev(jf.mod), r.mod);
+    EXPECT_EQ(ModNeve(jf.mod), r.mod);
     EXPECT_EQ(jf.komponens, r.komponens);
     ASSERT_EQ(jf.megorzott, r.megorzott);
     Lepesek lepesek;
