@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/install-packages.sh
 install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest \
-  nlohmann-json3-dev cmake make
+  nlohmann-json3-dev cmake make unzip
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
@@ -37,3 +37,14 @@ scripts/wine-run.sh build-windows/fuggorzo.exe > /dev/null || true
 ctest --test-dir build-windows --output-on-failure -j"$jobs" \
   --repeat until-pass:3
 (cd build-windows && cpack -G ZIP)
+
+# The ZIP holds both programs, the README, the licence and the examples.
+version="$(sed -n 's/^project(fuggorzo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+zip="build-windows/fuggorzo-${version}-win64.zip"
+unzip -l "$zip"
+unzip -Z1 "$zip" > build-windows/zip-contents.txt
+for path in fuggorzo.exe fuggorzo-magyaraz.exe README.md LICENSE \
+    examples/gyuru.txt examples/elveszett.txt; do
+  grep -qx "$path" build-windows/zip-contents.txt \
+    || { echo "FAIL: $path not in $zip" >&2; exit 1; }
+done

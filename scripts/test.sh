@@ -5,7 +5,9 @@
 #   2. the same suite built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer;
 #   3. the libFuzzer target for a bounded time (FUZZ_SECONDS, default 90);
-#   4. the Windows build (MinGW-w64) and the whole suite on it under Wine,
+#   4. the packaging test (scripts/test-package.sh): the man pages, and
+#      the Debian package built, installed, run and removed;
+#   5. the Windows build (MinGW-w64) and the whole suite on it under Wine,
 #      and its ZIP package.
 # With CI=true, compiler warnings are errors.
 set -euo pipefail
@@ -33,6 +35,9 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "=== fuzzing"
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
+
+echo "=== packaging: man pages, the Debian package installed and removed"
+bash scripts/test-package.sh
 
 echo "=== Windows build and tests under Wine"
 bash scripts/test-windows.sh
