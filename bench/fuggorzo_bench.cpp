@@ -135,16 +135,20 @@ void Meres(benchmark::State& state, Csalad const& c) {
       static_cast<double>(fs::file_size(be)) / (1024.0 * 1024.0);
 }
 
-// The report on the same input: exit status 0 or 1 by the verdict, and the
-// verdict in the JSON.
-void JelentesMeres(benchmark::State& state, Csalad const& c) {
+// The report on the same input (only the lost dependencies with
+// `csakElveszett`): exit status 0 or 1 by the verdict, and the verdict in
+// the JSON.
+void JelentesMeres(benchmark::State& state, Csalad const& c,
+                   bool csakElveszett) {
   std::string const be = Bemenet(c);
   std::string const ki = (Mappa() / (c.nev + ".json")).string();
+  std::vector<std::string> parancs = {FUGGORZO_MAGYARAZ, "--json", be};
+  if (csakElveszett) parancs.insert(parancs.begin() + 1, "--lost-only");
   std::string const vart = std::string("{\n\"format\": 1,\n\"preserved\": ") +
                            (c.orzo ? "true" : "false");
   long csucs = 0;
   for (auto _ : state) {
-    Eredmeny const e = Futtat({FUGGORZO_MAGYARAZ, "--json", be}, ki);
+    Eredmeny const e = Futtat(parancs, ki);
     state.SetIterationTime(e.masodperc);
     csucs = std::max(csucs, e.csucsKb);
     if (e.kilepes != (c.orzo ? 0 : 1) ||
@@ -201,7 +205,7 @@ int main(int argc, char** argv) {
         ->MinTime(0.5);
   for (Csalad const& c : Csaladok()) {
     auto* b = benchmark::RegisterBenchmark(("report/" + c.nev).c_str(),
-                                           JelentesMeres, c);
+                                           JelentesMeres, c, false);
     b->UseManualTime()->Unit(benchmark::kMillisecond);
     // Every step of chain-20000 is written out: 16 GB, about a minute.
     if (c.nev.rfind("chain-20000", 0) == 0)
@@ -209,6 +213,12 @@ int main(int argc, char** argv) {
     else
       b->MinTime(0.5);
   }
+  for (Csalad const& c : Csaladok())
+    benchmark::RegisterBenchmark(("report-lost-only/" + c.nev).c_str(),
+                                 JelentesMeres, c, true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -123,7 +123,10 @@ bool JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
   j.fuggosegDb = motor.FuggosegDb();
   fogado.Eleje(j);
   std::vector<int> elveszett;
-  for (int d = 0; d < j.fuggosegDb; ++d) {
+  // Nothing is lost when the verdict says so: a list of the lost ones is
+  // then empty without asking each dependency again.
+  int const vizsgalando = csakElveszett && j.megorzott ? 0 : j.fuggosegDb;
+  for (int d = 0; d < vizsgalando; ++d) {
     Fuggoseg const f =
         Vizsgal(motor, d, elemzo.FuggosegSorok()[Ix(d)], !csakElveszett);
     if (!f.megorzott) elveszett.push_back(d);
