@@ -1,7 +1,6 @@
 #include "jelentes.h"
 
 #include <cstddef>
-#include <string_view>
 #include <utility>
 
 #include "elemzo.h"
