@@ -49,30 +49,82 @@ namespace {
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 constexpr Szavak kMagyar = {
-    "Felbontás: ", " komponens", " komponens", "Függőségek: ",
-    "Elveszett függőségek (összesen ", " függőségből):", "nincs", " (", ". sor)", "megmarad",
-    "triviális (a jobb oldal része a bal oldalnak)", "az ", " komponensben",
-    "", " lépésben", " lépésben", "ELVESZETT", " hozzáadja: ",
-    "egyik komponens sem bővíti Z-t", "végső Z = ", "hiányzik: ",
-    "Összegzés: ", " függőség", " függőség", "ebből ", " elveszett",
-    "Ítélet: ", "függőségőrző", "nem függőségőrző",
-    "Javítás: vegye fel ezeket a komponenseket:", "(javított függőség: ",
-    "(javított függőségek: ", ")", ".",
-    "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).",
-    "Figyelem: a javaslattal kiegészített felbontás sem függőségőrző."};
+    "Felbontás: ",  // felbontas
+    " komponens",  // komponens1
+    " komponens",  // komponensN
+    "Függőségek: ",  // fuggosegek
+    "Elveszett függőségek (összesen ",  // elveszettFuggosegek
+    " függőségből):",  // kozulVege
+    "nincs",  // nincs
+    " (",  // sorElott
+    ". sor)",  // sorUtan
+    "megmarad",  // megmarad
+    "triviális (a jobb oldal része a bal oldalnak)",  // trivialis
+    "az ",  // komponensben
+    " komponensben",  // komponensbenVege
+    "",  // lepesben
+    " lépésben",  // lepesbenVege1
+    " lépésben",  // lepesbenVegeN
+    "ELVESZETT",  // elveszett
+    " hozzáadja: ",  // hozzaad
+    "egyik komponens sem bővíti Z-t",  // semmiSem
+    "végső Z = ",  // vegsoZ
+    "hiányzik: ",  // hianyzik
+    "Összegzés: ",  // osszegzes
+    " függőség",  // fuggoseg1
+    " függőség",  // fuggosegN
+    "ebből ",  // ebbolElveszett
+    " elveszett",  // ebbolElveszettVege
+    "Ítélet: ",  // itelet
+    "függőségőrző",  // orzo
+    "nem függőségőrző",  // nemOrzo
+    "Javítás: vegye fel ezeket a komponenseket:",  // javitas
+    "(javított függőség: ",  // javitasErt1
+    "(javított függőségek: ",  // javitasErtN
+    ")",  // javitasErtVege
+    ".",  // sorszam
+    "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).",  // ellenorizve
+    "Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.",  // nemJavit
+};
 
 constexpr Szavak kAngol = {
-    "Decomposition: ", " component", " components", "Dependencies: ",
-    "Lost dependencies (of ", "):", "none", " (line ", ")", "kept",
-    "trivial (the right side lies in the left side)", "inside ", "", "in ",
-    " step", " steps", "LOST", " adds ", "no component adds to Z", "final Z = ",
-    "missing: ", "Summary: ", " dependency", " dependencies", "", " lost",
-    "Verdict: ", "függőségőrző (dependency-preserving)",
-    "nem függőségőrző (not dependency-preserving)",
-    "Repair: add these components:", "(for dependency ",
-    "(for dependencies ", ")", "", "With them the decomposition is dependency-preserving (checked).",
-    "Warning: even with them the decomposition is not "
-    "dependency-preserving."};
+    "Decomposition: ",  // felbontas
+    " component",  // komponens1
+    " components",  // komponensN
+    "Dependencies: ",  // fuggosegek
+    "Lost dependencies (of ",  // elveszettFuggosegek
+    "):",  // kozulVege
+    "none",  // nincs
+    " (line ",  // sorElott
+    ")",  // sorUtan
+    "kept",  // megmarad
+    "trivial (the right side lies in the left side)",  // trivialis
+    "inside ",  // komponensben
+    "",  // komponensbenVege
+    "in ",  // lepesben
+    " step",  // lepesbenVege1
+    " steps",  // lepesbenVegeN
+    "LOST",  // elveszett
+    " adds ",  // hozzaad
+    "no component adds to Z",  // semmiSem
+    "final Z = ",  // vegsoZ
+    "missing: ",  // hianyzik
+    "Summary: ",  // osszegzes
+    " dependency",  // fuggoseg1
+    " dependencies",  // fuggosegN
+    "",  // ebbolElveszett
+    " lost",  // ebbolElveszettVege
+    "Verdict: ",  // itelet
+    "függőségőrző (dependency-preserving)",  // orzo
+    "nem függőségőrző (not dependency-preserving)",  // nemOrzo
+    "Repair: add these components:",  // javitas
+    "(for dependency ",  // javitasErt1
+    "(for dependencies ",  // javitasErtN
+    ")",  // javitasErtVege
+    "",  // sorszam
+    "With them the decomposition is dependency-preserving (checked).",  // ellenorizve
+    "Warning: even with them the decomposition is not dependency-preserving.",  // nemJavit
+};
 
 // A name that could be misread in a list is shown between ⟨ and ⟩: an empty
 // one, one with a comma, a brace, an arrow, a leading or trailing space, or
