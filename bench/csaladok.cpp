@@ -90,8 +90,7 @@ std::string HosszuNevek(int n, std::size_t hossz) {
   std::string s;
   for (int i = 0; i + 1 < n; ++i) s += nevek[i] + "," + nevek[i + 1] + "\n";
   s += "\n";
-  for (int i = 0; i < n; ++i)
-    s += nevek[i] + "->" + nevek[(i + 1) % n] + "\n";
+  for (int i = 0; i < n; ++i) s += nevek[i] + "->" + nevek[(i + 1) % n] + "\n";
   return s;
 }
 

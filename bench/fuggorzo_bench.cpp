@@ -1,11 +1,12 @@
 // Runs the built fuggorzo, as a user does, on the generated families and
 // reports wall time (manual time, whole process) and peak memory; then the
 // same for the report, fuggorzo-magyaraz --json, written to a file.
-//   fuggorzo_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   fuggorzo_bench --benchmark_repetitions=5
+//                  --benchmark_report_aggregates_only=true
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,7 +38,8 @@ struct Eredmeny {
 Eredmeny Futtat(std::vector<std::string> const& argv,
                 std::string const& kimenet) {
   std::vector<char*> args;
-  for (std::string const& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  for (std::string const& a : argv)
+    args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   auto const kezdet = std::chrono::steady_clock::now();
   pid_t const pid = fork();
@@ -51,9 +53,9 @@ Eredmeny Futtat(std::vector<std::string> const& argv,
   rusage hasznalat{};
   wait4(pid, &allapot, 0, &hasznalat);
   Eredmeny e;
-  e.masodperc = std::chrono::duration<double>(
-                    std::chrono::steady_clock::now() - kezdet)
-                    .count();
+  e.masodperc =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet)
+          .count();
   e.csucsKb = hasznalat.ru_maxrss;
   if (WIFEXITED(allapot)) e.kilepes = WEXITSTATUS(allapot);
   return e;
@@ -151,8 +153,7 @@ void JelentesMeres(benchmark::State& state, Csalad const& c,
     Eredmeny const e = Futtat(parancs, ki);
     state.SetIterationTime(e.masodperc);
     csucs = std::max(csucs, e.csucsKb);
-    if (e.kilepes != (c.orzo ? 0 : 1) ||
-        Eleje(ki, vart.size()) != vart) {
+    if (e.kilepes != (c.orzo ? 0 : 1) || Eleje(ki, vart.size()) != vart) {
       state.SkipWithError("wrong exit status or report");
       break;
     }
@@ -181,13 +182,12 @@ std::vector<Csalad> Csaladok() {
       {"local-50-2000000", [] { return Helyi(50, 2000000); }, true},
       {"wide-100000", [] { return Szeles(100000); }, true},
       // Stress: time linear in the size, memory a small multiple of it.
-      {"stress-no-line-end-200MB", [] { return NincsSorveg(200u << 20); },
-       true, true},
+      {"stress-no-line-end-200MB", [] { return NincsSorveg(200u << 20); }, true,
+       true},
       {"stress-10M-commas", [] { return Vesszok(10000000); }, true, true},
       {"stress-NUL-bytes-50MB", [] { return NulBajtok(50u << 20); }, true,
        true},
-      {"stress-1M-empty-names", [] { return UresNevek(1000000); }, true,
-       true},
+      {"stress-1M-empty-names", [] { return UresNevek(1000000); }, true, true},
       {"stress-long-names-20x1MB", [] { return HosszuNevek(20, 1u << 20); },
        true, true},
       {"stress-1M-identical-lines", [] { return AzonosSorok(1000000); }, true,

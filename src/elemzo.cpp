@@ -201,6 +201,4 @@ std::vector<int> const& Elemzo::KomponensSorok() const {
   return komponensSorok;
 }
 
-std::vector<int> const& Elemzo::FuggosegSorok() const {
-  return fuggosegSorok;
-}
+std::vector<int> const& Elemzo::FuggosegSorok() const { return fuggosegSorok; }

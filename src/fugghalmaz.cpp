@@ -144,8 +144,10 @@ void FuggosegiHalmaz::FuggosegVege() {
   Fuggoseg f{Halmaz(), Halmaz()};
   f.bal.Foglal(static_cast<int>(epitBal.size()));
   f.jobb.Foglal(static_cast<int>(epitJobb.size()));
-  for (int id : epitBal) f.bal.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
-  for (int id : epitJobb) f.jobb.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
+  for (int id : epitBal)
+    f.bal.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
+  for (int id : epitJobb)
+    f.jobb.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
   Hozzafuz(std::move(f), munka);
 }
 
@@ -157,8 +159,8 @@ int FuggosegiHalmaz::Pozicio(Fuggoseg const& f) const {
   };
   std::vector<int> kulcs;
   // A name never met means no element can be equal.
-  if (!Kulcs(f.bal.Nevek().begin(), f.bal.Nevek().end(),
-             f.jobb.Nevek().begin(), f.jobb.Nevek().end(), ismert, kulcs))
+  if (!Kulcs(f.bal.Nevek().begin(), f.bal.Nevek().end(), f.jobb.Nevek().begin(),
+             f.jobb.Nevek().end(), ismert, kulcs))
     return -1;
   std::size_t const rekesz = Keres(kulcs);
   return rekesz == kNincsRekesz ? -1 : indexPos[rekesz];
@@ -191,8 +193,10 @@ std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs) const {
     if (index[i] != jel.jel) continue;
     if (jel.jel & kTomor) return i;
     std::size_t const p = static_cast<std::size_t>(indexPos[i]);
-    auto const eleje = kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]);
-    auto const vege = kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p + 1]);
+    auto const eleje =
+        kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]);
+    auto const vege =
+        kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p + 1]);
     if (std::equal(eleje, vege, kulcs.begin(), kulcs.end())) return i;
   }
 }

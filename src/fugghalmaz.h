@@ -64,7 +64,7 @@ class FuggosegiHalmaz {
   void IndexbeTesz(std::vector<int> const& kulcs, int pos);
 
   std::vector<Fuggoseg> elemek;
-  Halmaz nevek;  // every name met; a name's id is its position here
+  Halmaz nevek;              // every name met; a name's id is its position here
   std::vector<int> kulcsok;  // the elements' keys, one after the other
   std::vector<std::size_t> kulcsKezdet{0};  // where each key starts
   // Open addressing over the keys' marks (0 is a free slot), with the

@@ -115,9 +115,11 @@ bool JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
   OrzesMotor motor(elemzo.Felbontas(), elemzo.Fuggosegek());
   Jelentes j;
   j.csakElveszett = csakElveszett;
-  for (int id = 0; id < motor.NevDb(); ++id) j.nevek.emplace_back(motor.Nev(id));
+  for (int id = 0; id < motor.NevDb(); ++id)
+    j.nevek.emplace_back(motor.Nev(id));
   for (int r = 0; r < motor.KomponensDb(); ++r)
-    j.komponensek.push_back({elemzo.KomponensSorok()[Ix(r)], motor.Komponens(r)});
+    j.komponensek.push_back(
+        {elemzo.KomponensSorok()[Ix(r)], motor.Komponens(r)});
   j.megorzott = motor.MindMegorzi();
   j.fuggosegDb = motor.FuggosegDb();
   fogado.Eleje(j);

@@ -94,8 +94,7 @@ void JsonIro::Lepesek(Levezetes const& l) {
   ki_ << ", \"steps\": [";
   for (std::size_t i = 0; i < l.lepesek.size(); ++i) {
     if (i > 0) ki_ << ", ";
-    ki_ << "{\"component\": " << l.lepesek[i].komponens + 1
-        << ", \"added\": ";
+    ki_ << "{\"component\": " << l.lepesek[i].komponens + 1 << ", \"added\": ";
     Nevek(l.lepesek[i].hozzaadott);
     ki_ << '}';
   }

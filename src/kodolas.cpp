@@ -60,11 +60,11 @@ std::size_t SorozatHossz(std::string_view s, std::size_t i) {
     n = 2;
   } else if (elso >= 0xE0 && elso <= 0xEF) {
     n = 3;
-    if (elso == 0xE0) also = 0xA0;  // overlong
+    if (elso == 0xE0) also = 0xA0;   // overlong
     if (elso == 0xED) felso = 0x9F;  // surrogates
   } else if (elso >= 0xF0 && elso <= 0xF4) {
     n = 4;
-    if (elso == 0xF0) also = 0x90;  // overlong
+    if (elso == 0xF0) also = 0x90;   // overlong
     if (elso == 0xF4) felso = 0x8F;  // above U+10FFFF
   } else {
     return 0;

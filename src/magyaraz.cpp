@@ -97,8 +97,8 @@ int Fut(std::vector<std::string> const& args) {
 namespace {
 
 std::string Utf8(wchar_t const* w) {
-  int const n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr,
-                                    nullptr);
+  int const n =
+      WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
   if (n <= 1) return std::string();
   std::string s(static_cast<std::size_t>(n - 1), '\0');
   WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);

@@ -80,12 +80,14 @@ int Fuggorzo(fs::path const& bePath, fs::path const& kiPath) {
   auto const bePuffer = Puffer();
   auto const kiPuffer = Puffer();
   std::ifstream be;
-  be.rdbuf()->pubsetbuf(bePuffer.get(), static_cast<std::streamsize>(kPufferMeret));
+  be.rdbuf()->pubsetbuf(bePuffer.get(),
+                        static_cast<std::streamsize>(kPufferMeret));
   be.open(bePath);
   if (!be.is_open() || Konyvtar(bePath)) return InputHiba();
   if (UgyanazAFajl(bePath, kiPath)) return OutputHiba();
   std::ofstream ki;
-  ki.rdbuf()->pubsetbuf(kiPuffer.get(), static_cast<std::streamsize>(kPufferMeret));
+  ki.rdbuf()->pubsetbuf(kiPuffer.get(),
+                        static_cast<std::streamsize>(kPufferMeret));
   ki.open(kiPath);
   if (!ki.is_open()) return OutputHiba();
   return Feldolgoz(be, ki);

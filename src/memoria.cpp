@@ -21,8 +21,7 @@ void NagyLapokra(void* eleje) {
       (reinterpret_cast<std::uintptr_t>(eleje) + lap - 1) & ~(lap - 1);
   auto const ig = reinterpret_cast<std::uintptr_t>(sbrk(0));
   // A block the allocator had to map elsewhere is not in the heap.
-  if (ig > tol)
-    madvise(reinterpret_cast<void*>(tol), ig - tol, MADV_HUGEPAGE);
+  if (ig > tol) madvise(reinterpret_cast<void*>(tol), ig - tol, MADV_HUGEPAGE);
 }
 
 }  // namespace

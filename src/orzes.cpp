@@ -113,7 +113,7 @@ class OrzesMotor::Belso {
   void KomponensHozzaad(std::vector<int> const& nevek);
   int ElsoKomponens(std::size_t d) const;
 
-  NevSzotar nevek_;  // every attribute
+  NevSzotar nevek_;       // every attribute
   Listak komponensAttr_;  // per component, its attributes
   Listak bal_, jobb_;     // per dependency, attribute ids
   int hatar_ = INT_MAX;   // Levezet sees the components below this
@@ -144,11 +144,11 @@ class OrzesMotor::Belso {
   void ZbeLepes(int a, int aktualis);
   void LevezetesKi(std::size_t d, Levezetes& ki) const;
 
-  Listak attrKomponens_;  // per attribute, its components in order
+  Listak attrKomponens_;      // per attribute, its components in order
   std::vector<int> csoport_;  // strongly connected group of each attribute
   std::size_t csoportDb_ = 0;
-  Listak balCsop_, jobbCsop_;  // per dependency, distinct groups
-  Listak elofordul_;           // per group, dependencies with it on the left
+  Listak balCsop_, jobbCsop_;   // per dependency, distinct groups
+  Listak elofordul_;            // per group, dependencies with it on the left
   std::vector<int> szukseges_;  // left groups not in the closure of nothing
   std::vector<char> uresZarasban_;  // group in the closure of the empty set
   bool elokeszitve_ = false;
@@ -249,7 +249,7 @@ void OrzesMotor::Belso::Felvesz(Halmaz const& h, Listak& listak) {
 // attribute a and b on its right.
 void OrzesMotor::Belso::ErosCsoportok() {
   std::size_t const n = nevek_.Meret();
-  Listak forras;  // one list per edge, holding its source
+  Listak forras;         // one list per edge, holding its source
   std::vector<int> cel;  // the target of each edge
   for (std::size_t d = 0; d < bal_.Darab(); ++d) {
     if (bal_[d].size() != 1) continue;
@@ -476,7 +476,6 @@ bool OrzesMotor::Belso::Eler(int s) {
   return celMaradek_ == 0 || yMaradek_ == 0;
 }
 
-
 // The first component holding every attribute of dependency d: the
 // components of the attribute that lies in fewest, tried in list order.
 int OrzesMotor::Belso::ElsoKomponens(std::size_t d) const {
@@ -592,8 +591,7 @@ void OrzesMotor::Belso::LatogatLepes(int r) {
   if (zart) Zaras(zarasCelok_, false);
   hozzaadott_.clear();
   for (int t : celok_)
-    if (UresZarasban(t) ||
-        (zart && elertJel_[Ix(csoport_[Ix(t)])] == cKor_))
+    if (UresZarasban(t) || (zart && elertJel_[Ix(csoport_[Ix(t)])] == cKor_))
       hozzaadott_.push_back(t);
   if (hozzaadott_.empty()) return;
   if (lepesek_ != nullptr) lepesek_->push_back({r, hozzaadott_});
@@ -699,6 +697,4 @@ void OrzesMotor::KomponensHozzaad(std::vector<int> const& nevek) {
   belso_->KomponensHozzaad(nevek);
 }
 
-void OrzesMotor::KomponensHatar(int n) {
-  belso_->hatar_ = n < 0 ? INT_MAX : n;
-}
+void OrzesMotor::KomponensHatar(int n) { belso_->hatar_ = n < 0 ? INT_MAX : n; }

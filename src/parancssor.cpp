@@ -6,27 +6,39 @@
 namespace {
 
 bool NyelvErtek(std::string const& e, MagyarazBeallitas& b) {
-  if (e == "hu") b.nyelv = Nyelv::kMagyar;
-  else if (e == "en") b.nyelv = Nyelv::kAngol;
-  else return false;
+  if (e == "hu")
+    b.nyelv = Nyelv::kMagyar;
+  else if (e == "en")
+    b.nyelv = Nyelv::kAngol;
+  else
+    return false;
   return true;
 }
 
 bool KodolasErtek(std::string const& e, MagyarazBeallitas& b) {
-  if (e == "auto") b.kodolas.reset();
-  else if (e == "utf-8") b.kodolas = Kodolas::kUtf8;
-  else if (e == "windows-1250") b.kodolas = Kodolas::kWindows1250;
-  else return false;
+  if (e == "auto")
+    b.kodolas.reset();
+  else if (e == "utf-8")
+    b.kodolas = Kodolas::kUtf8;
+  else if (e == "windows-1250")
+    b.kodolas = Kodolas::kWindows1250;
+  else
+    return false;
   return true;
 }
 
 // An option without a value; false if `nev` is none of them.
 bool Kapcsolo(std::string const& nev, MagyarazBeallitas& b) {
-  if (nev == "--json") b.json = true;
-  else if (nev == "--lost-only") b.csakElveszett = true;
-  else if (nev == "-h" || nev == "--help") b.sugo = true;
-  else if (nev == "--version") b.verzio = true;
-  else return false;
+  if (nev == "--json")
+    b.json = true;
+  else if (nev == "--lost-only")
+    b.csakElveszett = true;
+  else if (nev == "-h" || nev == "--help")
+    b.sugo = true;
+  else if (nev == "--version")
+    b.verzio = true;
+  else
+    return false;
   return true;
 }
 
@@ -70,8 +82,8 @@ class Elemzes {
     } else {
       return Hiba("option '" + nev + "' needs a value");
     }
-    bool const jo = nev == "--lang" ? NyelvErtek(ertek, b_)
-                                    : KodolasErtek(ertek, b_);
+    bool const jo =
+        nev == "--lang" ? NyelvErtek(ertek, b_) : KodolasErtek(ertek, b_);
     if (jo) return true;
     return Hiba("invalid value '" + ertek + "' for '" + nev + "' (" +
                 (nev == "--lang" ? "hu or en" : "auto, utf-8 or windows-1250") +

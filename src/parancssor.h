@@ -15,7 +15,7 @@ struct MagyarazBeallitas {
   Nyelv nyelv = Nyelv::kMagyar;
   bool csakElveszett = false;
   std::optional<Kodolas> kodolas;  // none: as the names suggest
-  std::string bemenet = "-";  // "-": standard input
+  std::string bemenet = "-";       // "-": standard input
   bool sugo = false;
   bool verzio = false;
 };

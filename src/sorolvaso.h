@@ -35,7 +35,7 @@ class Visszhang {
   void BlokkAtadas();
   void Kuld(char const* adat, std::size_t meret);
 
-  std::ostream* ki_;  // null: the echo is discarded
+  std::ostream* ki_;   // null: the echo is discarded
   std::string blokk_;  // copied lines not yet handed over
   // The run of input lines not yet handed over; only one of it and
   // `blokk_` is ever pending, so the order of the lines is kept.
@@ -82,8 +82,8 @@ class SorOlvaso {
   Visszhang& visszhang_;
   std::vector<char> darab_;
   std::size_t eleje_ = 0, hossz_ = 0;  // the unread part of `darab_`
-  std::string atnyulo_;  // a line that began in an earlier chunk
-  std::string_view sor_;  // into `darab_` or `atnyulo_`
+  std::string atnyulo_;                // a line that began in an earlier chunk
+  std::string_view sor_;               // into `darab_` or `atnyulo_`
   bool nyers_ = false;  // `sor_` is followed by its LF in `darab_`
   int sorSzam_ = 0;
   bool vege_ = false;

@@ -49,81 +49,85 @@ namespace {
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 constexpr Szavak kMagyar = {
-    "Felbontás: ",  // felbontas
-    " komponens",  // komponens1
-    " komponens",  // komponensN
-    "Függőségek: ",  // fuggosegek
-    "Elveszett függőségek (összesen ",  // elveszettFuggosegek
-    " függőségből):",  // kozulVege
-    "nincs",  // nincs
-    " (",  // sorElott
-    ". sor)",  // sorUtan
-    "megmarad",  // megmarad
-    "triviális (a jobb oldal része a bal oldalnak)",  // trivialis
-    "az ",  // komponensben
-    " komponensben",  // komponensbenVege
-    "",  // lepesben
-    " lépésben",  // lepesbenVege1
-    " lépésben",  // lepesbenVegeN
-    "ELVESZETT",  // elveszett
-    " hozzáadja: ",  // hozzaad
-    "egyik komponens sem bővíti Z-t",  // semmiSem
-    "végső Z = ",  // vegsoZ
-    "hiányzik: ",  // hianyzik
-    "Összegzés: ",  // osszegzes
-    " függőség",  // fuggoseg1
-    " függőség",  // fuggosegN
-    "ebből ",  // ebbolElveszett
-    " elveszett",  // ebbolElveszettVege
-    "Ítélet: ",  // itelet
-    "függőségőrző",  // orzo
-    "nem függőségőrző",  // nemOrzo
-    "Javítás: vegye fel ezeket a komponenseket:",  // javitas
-    "(javított függőség: ",  // javitasErt1
-    "(javított függőségek: ",  // javitasErtN
-    ")",  // javitasErtVege
-    ".",  // sorszam
-    "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).",  // ellenorizve
-    "Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.",  // nemJavit
+    /* felbontas */ "Felbontás: ",
+    /* komponens1 */ " komponens",
+    /* komponensN */ " komponens",
+    /* fuggosegek */ "Függőségek: ",
+    /* elveszettFuggosegek */ "Elveszett függőségek (összesen ",
+    /* kozulVege */ " függőségből):",
+    /* nincs */ "nincs",
+    /* sorElott */ " (",
+    /* sorUtan */ ". sor)",
+    /* megmarad */ "megmarad",
+    /* trivialis */ "triviális (a jobb oldal része a bal oldalnak)",
+    /* komponensben */ "az ",
+    /* komponensbenVege */ " komponensben",
+    /* lepesben */ "",
+    /* lepesbenVege1 */ " lépésben",
+    /* lepesbenVegeN */ " lépésben",
+    /* elveszett */ "ELVESZETT",
+    /* hozzaad */ " hozzáadja: ",
+    /* semmiSem */ "egyik komponens sem bővíti Z-t",
+    /* vegsoZ */ "végső Z = ",
+    /* hianyzik */ "hiányzik: ",
+    /* osszegzes */ "Összegzés: ",
+    /* fuggoseg1 */ " függőség",
+    /* fuggosegN */ " függőség",
+    /* ebbolElveszett */ "ebből ",
+    /* ebbolElveszettVege */ " elveszett",
+    /* itelet */ "Ítélet: ",
+    /* orzo */ "függőségőrző",
+    /* nemOrzo */ "nem függőségőrző",
+    /* javitas */ "Javítás: vegye fel ezeket a komponenseket:",
+    /* javitasErt1 */ "(javított függőség: ",
+    /* javitasErtN */ "(javított függőségek: ",
+    /* javitasErtVege */ ")",
+    /* sorszam */ ".",
+    /* ellenorizve */
+    "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).",
+    /* nemJavit */
+    "Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.",
 };
 
 constexpr Szavak kAngol = {
-    "Decomposition: ",  // felbontas
-    " component",  // komponens1
-    " components",  // komponensN
-    "Dependencies: ",  // fuggosegek
-    "Lost dependencies (of ",  // elveszettFuggosegek
-    "):",  // kozulVege
-    "none",  // nincs
-    " (line ",  // sorElott
-    ")",  // sorUtan
-    "kept",  // megmarad
-    "trivial (the right side lies in the left side)",  // trivialis
-    "inside ",  // komponensben
-    "",  // komponensbenVege
-    "in ",  // lepesben
-    " step",  // lepesbenVege1
-    " steps",  // lepesbenVegeN
-    "LOST",  // elveszett
-    " adds ",  // hozzaad
-    "no component adds to Z",  // semmiSem
-    "final Z = ",  // vegsoZ
-    "missing: ",  // hianyzik
-    "Summary: ",  // osszegzes
-    " dependency",  // fuggoseg1
-    " dependencies",  // fuggosegN
-    "",  // ebbolElveszett
-    " lost",  // ebbolElveszettVege
-    "Verdict: ",  // itelet
-    "függőségőrző (dependency-preserving)",  // orzo
-    "nem függőségőrző (not dependency-preserving)",  // nemOrzo
-    "Repair: add these components:",  // javitas
-    "(for dependency ",  // javitasErt1
-    "(for dependencies ",  // javitasErtN
-    ")",  // javitasErtVege
-    "",  // sorszam
-    "With them the decomposition is dependency-preserving (checked).",  // ellenorizve
-    "Warning: even with them the decomposition is not dependency-preserving.",  // nemJavit
+    /* felbontas */ "Decomposition: ",
+    /* komponens1 */ " component",
+    /* komponensN */ " components",
+    /* fuggosegek */ "Dependencies: ",
+    /* elveszettFuggosegek */ "Lost dependencies (of ",
+    /* kozulVege */ "):",
+    /* nincs */ "none",
+    /* sorElott */ " (line ",
+    /* sorUtan */ ")",
+    /* megmarad */ "kept",
+    /* trivialis */ "trivial (the right side lies in the left side)",
+    /* komponensben */ "inside ",
+    /* komponensbenVege */ "",
+    /* lepesben */ "in ",
+    /* lepesbenVege1 */ " step",
+    /* lepesbenVegeN */ " steps",
+    /* elveszett */ "LOST",
+    /* hozzaad */ " adds ",
+    /* semmiSem */ "no component adds to Z",
+    /* vegsoZ */ "final Z = ",
+    /* hianyzik */ "missing: ",
+    /* osszegzes */ "Summary: ",
+    /* fuggoseg1 */ " dependency",
+    /* fuggosegN */ " dependencies",
+    /* ebbolElveszett */ "",
+    /* ebbolElveszettVege */ " lost",
+    /* itelet */ "Verdict: ",
+    /* orzo */ "függőségőrző (dependency-preserving)",
+    /* nemOrzo */ "nem függőségőrző (not dependency-preserving)",
+    /* javitas */ "Repair: add these components:",
+    /* javitasErt1 */ "(for dependency ",
+    /* javitasErtN */ "(for dependencies ",
+    /* javitasErtVege */ ")",
+    /* sorszam */ "",
+    /* ellenorizve */
+    "With them the decomposition is dependency-preserving (checked).",
+    /* nemJavit */
+    "Warning: even with them the decomposition is not dependency-preserving.",
 };
 
 // A name that could be misread in a list is shown between ⟨ and ⟩: an empty
@@ -170,16 +174,14 @@ SzovegIro::SzovegIro(std::ostream& ki, Nyelv nyelv,
       kert_(kodolas) {}
 
 void SzovegIro::Eleje(Jelentes const& j) {
-  for (std::string const& nev :
-       Utf8Nevek(j.nevek, KodolasDont(kert_, j.nevek)))
+  for (std::string const& nev : Utf8Nevek(j.nevek, KodolasDont(kert_, j.nevek)))
     nevek_.push_back(Megjelenites(nev));
   if (j.csakElveszett) {
     ki_ << sz_.elveszettFuggosegek << j.fuggosegDb << sz_.kozulVege << '\n';
     return;
   }
   ki_ << sz_.felbontas;
-  Darab(static_cast<int>(j.komponensek.size()), sz_.komponens1,
-        sz_.komponensN);
+  Darab(static_cast<int>(j.komponensek.size()), sz_.komponens1, sz_.komponensN);
   ki_ << '\n';
   for (std::size_t r = 0; r < j.komponensek.size(); ++r) {
     ki_ << "  R" << r + 1;
@@ -215,8 +217,8 @@ void SzovegIro::Fuggoseg(Jelentes const&, Jelentes::Fuggoseg const& f) {
       ki_ << sz_.trivialis << '\n';
       return;
     case Jelentes::Mod::kKomponens:
-      ki_ << sz_.komponensben << 'R' << f.komponens + 1
-          << sz_.komponensbenVege << '\n';
+      ki_ << sz_.komponensben << 'R' << f.komponens + 1 << sz_.komponensbenVege
+          << '\n';
       return;
     case Jelentes::Mod::kLepesek:
       ki_ << sz_.lepesben;
@@ -276,8 +278,7 @@ void SzovegIro::Lepesek(Jelentes::Fuggoseg const& f) {
 
 void SzovegIro::Osszegzes(Jelentes const& j) {
   ki_ << sz_.osszegzes;
-  Darab(static_cast<int>(j.komponensek.size()), sz_.komponens1,
-        sz_.komponensN);
+  Darab(static_cast<int>(j.komponensek.size()), sz_.komponens1, sz_.komponensN);
   ki_ << ", ";
   Darab(j.fuggosegDb, sz_.fuggoseg1, sz_.fuggosegN);
   ki_ << ", " << sz_.ebbolElveszett << j.elveszett << sz_.ebbolElveszettVege

@@ -63,7 +63,9 @@ SorEset const kKomponensSorok[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, KomponensSorTest, ValuesIn(kKomponensSorok),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 class FuggosegSorTest : public TestWithParam<SorEset> {};
 
@@ -101,7 +103,9 @@ SorEset const kFuggosegSorok[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, FuggosegSorTest, ValuesIn(kFuggosegSorok),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 TEST(SorErtelmezTest, EqualComponentsAreBothKeptEqualDependenciesOnce) {
   UresElemzo u;
@@ -151,53 +155,78 @@ TEST_P(OlvasasTest, SameWhenTheInputArrivesInPieces) {
 }
 
 OlvasasEset const kOlvasasEsetek[] = {
-    {"RingWithFinalLineEnd", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n",
+    {"RingWithFinalLineEnd",
+     "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n",
      "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n\n",
      {{"A", "B"}, {"B", "C"}, {"C", "D"}},
      {"A->B", "B->C", "C->D", "D->A"}},
-    {"RingWithoutFinalLineEnd", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A",
+    {"RingWithoutFinalLineEnd",
+     "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A",
      "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n",
      {{"A", "B"}, {"B", "C"}, {"C", "D"}},
      {"A->B", "B->C", "C->D", "D->A"}},
     {"EmptyInput", "", "\n\n", {}, {}},
-    {"SecondEmptyLineEndsDependencies", "A,B\n\n\nA->C\n", "A,B\n\n\n",
-     {{"A", "B"}}, {}},
-    {"LinesAfterDependenciesUnread", "A,B\n\nA->B\n\nX->Y\nmore\n",
-     "A,B\n\nA->B\n\n", {{"A", "B"}}, {"A->B"}},
+    {"SecondEmptyLineEndsDependencies",
+     "A,B\n\n\nA->C\n",
+     "A,B\n\n\n",
+     {{"A", "B"}},
+     {}},
+    {"LinesAfterDependenciesUnread",
+     "A,B\n\nA->B\n\nX->Y\nmore\n",
+     "A,B\n\nA->B\n\n",
+     {{"A", "B"}},
+     {"A->B"}},
     {"EndsAfterComponentLine", "A,B\n", "A,B\n\n\n", {{"A", "B"}}, {}},
     {"EndsInsideComponentLine", "A,B", "A,B\nA,B\n", {}, {"A,B->"}},
     {"EmptyFirstLine", "\nA->B\n", "\nA->B\n\n", {}, {"A->B"}},
     {"OnlyLineEnds", "\n\n\n\n", "\n\n", {}, {}},
-    {"DuplicateDependencyEchoedTwiceReadOnce", "A\n\nA->B\nA->B\n",
-     "A\n\nA->B\nA->B\n\n", {{"A"}}, {"A->B"}},
+    {"DuplicateDependencyEchoedTwiceReadOnce",
+     "A\n\nA->B\nA->B\n",
+     "A\n\nA->B\nA->B\n\n",
+     {{"A"}},
+     {"A->B"}},
     {"RepeatedLinesAtTheRememberedLengthAddedOnce",
      "A\n\nabcdef->hijklmn\nabcdef->hijklmno\nabcdef->hijklmn\n"
      "abcdef->hijklmno\nB,A->C\nA,B->C\nB,A->C\n",
      "A\n\nabcdef->hijklmn\nabcdef->hijklmno\nabcdef->hijklmn\n"
      "abcdef->hijklmno\nB,A->C\nA,B->C\nB,A->C\n\n",
-     {{"A"}}, {"abcdef->hijklmn", "abcdef->hijklmno", "B,A->C"}},
+     {{"A"}},
+     {"abcdef->hijklmn", "abcdef->hijklmno", "B,A->C"}},
     {"LinesLongerThanAnyBuffer",
      std::string(70000, 'x') + ",y\n\n" + std::string(70000, 'x') + "->z\n",
-     std::string(70000, 'x') + ",y\n\n" + std::string(70000, 'x') +
-         "->z\n\n",
-     {{std::string(70000, 'x'), "y"}}, {std::string(70000, 'x') + "->z"}},
-    {"LoneCrIsAByte", "A\rB\n\nA\r->B\n", "A\rB\n\nA\r->B\n\n",
-     {{"A\rB"}}, {"A\r->B"}},
+     std::string(70000, 'x') + ",y\n\n" + std::string(70000, 'x') + "->z\n\n",
+     {{std::string(70000, 'x'), "y"}},
+     {std::string(70000, 'x') + "->z"}},
+    {"LoneCrIsAByte",
+     "A\rB\n\nA\r->B\n",
+     "A\rB\n\nA\r->B\n\n",
+     {{"A\rB"}},
+     {"A\r->B"}},
     {"CrAtEndWithoutLfKept", "A,B\r", "A,B\r\nA,B\r\n", {}, {"A,B\r->"}},
-    {"NulBytesAreNames", std::string("A\0,B\n", 5),
-     std::string("A\0,B\n\n\n", 7), {{std::string("A\0", 2), "B"}}, {}},
+    {"NulBytesAreNames",
+     std::string("A\0,B\n", 5),
+     std::string("A\0,B\n\n\n", 7),
+     {{std::string("A\0", 2), "B"}},
+     {}},
 #ifndef _WIN32
     // Windows runtimes drop the CR themselves, but only on files.
-    {"CrLfIsOneLineEnd", "A,B\r\nB,C\r\n\r\nA->B\r\nB->C\r\n\r\nX\r\n",
-     "A,B\nB,C\n\nA->B\nB->C\n\n", {{"A", "B"}, {"B", "C"}},
+    {"CrLfIsOneLineEnd",
+     "A,B\r\nB,C\r\n\r\nA->B\r\nB->C\r\n\r\nX\r\n",
+     "A,B\nB,C\n\nA->B\nB->C\n\n",
+     {{"A", "B"}, {"B", "C"}},
      {"A->B", "B->C"}},
-    {"CrCrLfKeepsOneCr", "A\r\r\n\nA->B\r\r\n", "A\r\n\nA->B\r\n\n",
-     {{"A\r"}}, {"A->B\r"}},
+    {"CrCrLfKeepsOneCr",
+     "A\r\r\n\nA->B\r\r\n",
+     "A\r\n\nA->B\r\n\n",
+     {{"A\r"}},
+     {"A->B\r"}},
 #endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, OlvasasTest, ValuesIn(kOlvasasEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 // Serves a fixed text, then fails the way a device error does.
 class HibasForras : public std::streambuf {
@@ -240,7 +269,9 @@ HibaEset const kHibaEsetek[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, OlvasasiHibaTest, ValuesIn(kHibaEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 TEST(OlvasasiHibaTest, DependencyBeforeTheFailureIsKept) {
   HibasForras forras("A,B\n\nA->B\n");
@@ -270,20 +301,20 @@ TEST_P(LezarasTest, ResultInPassOrder) {
 
 LezarasEset const kLezarasEsetek[] = {
     {"SelfThenOther", {F({"A"}, {"A"}), F({"A"}, {"B"})}, {"A"}, {"A", "B"}},
-    {"SecondPassForLaterEntry", {F({"B"}, {"C"}), F({"A"}, {"B"})}, {"A"},
+    {"SecondPassForLaterEntry",
+     {F({"B"}, {"C"}), F({"A"}, {"B"})},
+     {"A"},
      {"A", "B", "C"}},
     {"SnapshotNotGrowingResult",
      {F({"A"}, {"B"}), F({"B"}, {"C"}), F({"A"}, {"D"})},
      {"A"},
      {"A", "B", "D", "C"}},
-    {"EmptyLeftInFirstPass", {F({"B"}, {"C"}), F({}, {"B"})}, {},
-     {"B", "C"}},
+    {"EmptyLeftInFirstPass", {F({"B"}, {"C"}), F({}, {"B"})}, {}, {"B", "C"}},
     {"KeepsXOrder", {F({"A"}, {"C"})}, {"B", "A"}, {"B", "A", "C"}},
     {"RightSideOrder", {F({"A"}, {"D", "C", "A"})}, {"A"}, {"A", "D", "C"}},
     {"NothingApplies", {F({"A", "B"}, {"C"})}, {"A"}, {"A"}},
     {"TwoLeftNamesFromDifferentPasses",
-     {F({"C", "B"}, {"E"}), F({"B"}, {"C"}), F({"A"}, {"B"}),
-      F({"A"}, {"Z"})},
+     {F({"C", "B"}, {"E"}), F({"B"}, {"C"}), F({"A"}, {"B"}), F({"A"}, {"Z"})},
      {"A"},
      {"A", "B", "Z", "C", "E"}},
     {"PassOrderFollowsFNotDiscovery",
@@ -294,7 +325,9 @@ LezarasEset const kLezarasEsetek[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Closures, LezarasTest, ValuesIn(kLezarasEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 // ---------------------------------------------------------------------------
 // The verdict on whole problems.
@@ -349,6 +382,8 @@ FuggOrzoEset const kFuggOrzoEsetek[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Problems, FuggOrzoTest, ValuesIn(kFuggOrzoEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 }  // namespace

@@ -65,8 +65,8 @@ void Ir(HANDLE h, std::string const& s) {
   DWORD n = 0;
   while (kiirva < s.size() &&
          WriteFile(h, s.data() + kiirva,
-                   static_cast<DWORD>(std::min<std::size_t>(s.size() - kiirva,
-                                                            65536)),
+                   static_cast<DWORD>(
+                       std::min<std::size_t>(s.size() - kiirva, 65536)),
                    &n, nullptr))
     kiirva += n;
 }
@@ -88,7 +88,8 @@ Futas Futtat(std::string const& program,
 
   std::wstring const ut = ProgramUt(program);
   std::wstring parancs = Idezett(ut);
-  for (std::string const& a : argumentumok) parancs += L" " + Idezett(Szeles(a));
+  for (std::string const& a : argumentumok)
+    parancs += L" " + Idezett(Szeles(a));
 
   STARTUPINFOW si{};
   si.cb = sizeof si;
@@ -97,9 +98,9 @@ Futas Futtat(std::string const& program,
   si.hStdOutput = kiIr;
   si.hStdError = hibaIr;
   PROCESS_INFORMATION pi{};
-  BOOL const indult = CreateProcessW(ut.c_str(), parancs.data(), nullptr,
-                                     nullptr, TRUE, 0, nullptr, nullptr, &si,
-                                     &pi);
+  BOOL const indult =
+      CreateProcessW(ut.c_str(), parancs.data(), nullptr, nullptr, TRUE, 0,
+                     nullptr, nullptr, &si, &pi);
   CloseHandle(kiIr);
   CloseHandle(hibaIr);
   if (bemenet) CloseHandle(beOlvas);
@@ -120,8 +121,7 @@ Futas Futtat(std::string const& program,
       futas.kilepes = static_cast<int>(kod);
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
-  }
-  else if (bemenet)
+  } else if (bemenet)
     CloseHandle(beIr);
   CloseHandle(kiOlvas);
   CloseHandle(hibaOlvas);
@@ -175,7 +175,8 @@ void Kiszolgal(int be, std::string const& bemenet, int ki, int hiba,
               std::min<std::size_t>(bemenet.size() - kiirva, 65536));
     if (n > 0) kiirva += static_cast<std::size_t>(n);
     // A child that stops reading early closes the pipe: that is no fault.
-    if (kiirva == bemenet.size() || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+    if (kiirva == bemenet.size() ||
+        (n < 0 && errno != EINTR && errno != EAGAIN)) {
       close(fds[2].fd);
       fds[2].fd = -1;
     }

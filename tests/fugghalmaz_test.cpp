@@ -48,8 +48,9 @@ EgyenlosegEset const kEgyenlosegEsetek[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, FuggosegEgyenlosegTest,
-                         ValuesIn(kEgyenlosegEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         ValuesIn(kEgyenlosegEsetek), [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 TEST(FuggosegiHalmazTest, KeepsFirstAdditionOrder) {
   FuggosegiHalmaz const fh =
@@ -91,7 +92,9 @@ KivonEset const kKivonEsetek[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Removals, KivonTest, ValuesIn(kKivonEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 // Thousands of dependencies go through the hash index; removing and looking
 // up must still find exactly the equal ones.

@@ -37,8 +37,8 @@ enum class Kapcsolat { kNincs, kKemeny, kSzimbolikus };
 
 struct FuttatasEset {
   char const* nev;
-  std::vector<std::string> argumentumok;  // "{dir}/x" is x in the test dir
-  std::optional<std::string> bemenet;     // {dir}/in.txt, if any
+  std::vector<std::string> argumentumok;   // "{dir}/x" is x in the test dir
+  std::optional<std::string> bemenet;      // {dir}/in.txt, if any
   std::optional<std::string> regiKimenet;  // {dir}/out.txt beforehand
   Kapcsolat link;  // {dir}/link.txt as a link to {dir}/in.txt
   std::string konzol;
@@ -47,17 +47,19 @@ struct FuttatasEset {
 };
 
 class FuttatasTablaTest : public FuttatasTest,
-                          public ::testing::WithParamInterface<FuttatasEset> {
-};
+                          public ::testing::WithParamInterface<FuttatasEset> {};
 
 TEST_P(FuttatasTablaTest, ConsoleStatusAndFiles) {
   FuttatasEset const& e = GetParam();
   if (e.bemenet) Kiir(P("in.txt"), *e.bemenet);
   if (e.regiKimenet) Kiir(P("out.txt"), *e.regiKimenet);
   std::error_code hiba;
-  if (e.link == Kapcsolat::kKemeny) fs::create_hard_link(P("in.txt"), P("link.txt"), hiba);
-  if (e.link == Kapcsolat::kSzimbolikus) fs::create_symlink(P("in.txt"), P("link.txt"), hiba);
-  if (hiba) GTEST_SKIP() << "this system makes no such link: " << hiba.message();
+  if (e.link == Kapcsolat::kKemeny)
+    fs::create_hard_link(P("in.txt"), P("link.txt"), hiba);
+  if (e.link == Kapcsolat::kSzimbolikus)
+    fs::create_symlink(P("in.txt"), P("link.txt"), hiba);
+  if (hiba)
+    GTEST_SKIP() << "this system makes no such link: " << hiba.message();
 
   Futas const f = Indit(Argumentumok(e.argumentumok));
 
@@ -74,56 +76,171 @@ std::vector<std::string> const kBeKi = {"{dir}/in.txt", "{dir}/out.txt"};
 constexpr auto kNincs = Kapcsolat::kNincs;
 
 FuttatasEset const kFuttatasEsetek[] = {
-    {"RingIsPreserved", kBeKi, kRing, {}, kNincs, kSiker, 0,
+    {"RingIsPreserved",
+     kBeKi,
+     kRing,
+     {},
+     kNincs,
+     kSiker,
+     0,
      kRing + "\n\n" + kOrzo},
-    {"LostDependency", kBeKi, "A,B\nA,C\n\nA->B\nB->C\n", {}, kNincs, kSiker,
-     0, "A,B\nA,C\n\nA->B\nB->C\n\n\n" + kNemOrzo},
-    {"OutputIsTruncated", kBeKi, "A\n\nA->A\n", std::string(5000, 'x'),
-     kNincs, kSiker, 0, "A\n\nA->A\n\n\n" + kOrzo},
-    {"NoFinalLineEnd", kBeKi, "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A",
-     {}, kNincs, kSiker, 0, kRing + "\n" + kOrzo},
-    {"CrLfInput", kBeKi, "A,B\r\nA,C\r\n\r\nA->B\r\nB->C\r\n", {}, kNincs,
-     kSiker, 0, "A,B\nA,C\n\nA->B\nB->C\n\n\n" + kNemOrzo},
+    {"LostDependency",
+     kBeKi,
+     "A,B\nA,C\n\nA->B\nB->C\n",
+     {},
+     kNincs,
+     kSiker,
+     0,
+     "A,B\nA,C\n\nA->B\nB->C\n\n\n" + kNemOrzo},
+    {"OutputIsTruncated", kBeKi, "A\n\nA->A\n", std::string(5000, 'x'), kNincs,
+     kSiker, 0, "A\n\nA->A\n\n\n" + kOrzo},
+    {"NoFinalLineEnd",
+     kBeKi,
+     "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A",
+     {},
+     kNincs,
+     kSiker,
+     0,
+     kRing + "\n" + kOrzo},
+    {"CrLfInput",
+     kBeKi,
+     "A,B\r\nA,C\r\n\r\nA->B\r\nB->C\r\n",
+     {},
+     kNincs,
+     kSiker,
+     0,
+     "A,B\nA,C\n\nA->B\nB->C\n\n\n" + kNemOrzo},
     {"EmptyInput", kBeKi, "", {}, kNincs, kSiker, 0, "\n\n\n" + kOrzo},
-    {"LinesAfterDependenciesIgnored", kBeKi, "A,B\n\nA->B\n\nB->Q\n", {},
-     kNincs, kSiker, 0, "A,B\n\nA->B\n\n\n" + kOrzo},
+    {"LinesAfterDependenciesIgnored",
+     kBeKi,
+     "A,B\n\nA->B\n\nB->Q\n",
+     {},
+     kNincs,
+     kSiker,
+     0,
+     "A,B\n\nA->B\n\n\n" + kOrzo},
     {"ExtraArgumentsIgnored",
-     {"{dir}/in.txt", "{dir}/out.txt", "{dir}/more.txt", "-x"}, kRing, {},
-     kNincs, kSiker, 0, kRing + "\n\n" + kOrzo},
+     {"{dir}/in.txt", "{dir}/out.txt", "{dir}/more.txt", "-x"},
+     kRing,
+     {},
+     kNincs,
+     kSiker,
+     0,
+     kRing + "\n\n" + kOrzo},
     {"NoArguments", {}, {}, {}, kNincs, "Nincs eleg parameter!", 1, {}},
-    {"OneArgument", {"{dir}/in.txt"}, kRing, {}, kNincs,
-     "Nincs eleg parameter!", 1, {}},
-    {"MissingInputLeavesOutputAlone", {"{dir}/none.txt", "{dir}/out.txt"}, {},
-     "old contents\n", kNincs, kInputHiba, 2, "old contents\n"},
-    {"MissingInputCreatesNoOutput", {"{dir}/none.txt", "{dir}/out.txt"}, {},
-     {}, kNincs, kInputHiba, 2, {}},
-    {"InputIsADirectory", {"{dir}", "{dir}/out.txt"}, {}, "old\n", kNincs,
-     kInputHiba, 2, "old\n"},
-    {"OutputInMissingDirectory", {"{dir}/in.txt", "{dir}/no/out.txt"}, kRing,
-     {}, kNincs, kOutputHiba, 1, {}},
-    {"OutputIsADirectory", {"{dir}/in.txt", "{dir}"}, kRing, {}, kNincs,
-     kOutputHiba, 1, {}},
-    {"SamePathTwice", {"{dir}/in.txt", "{dir}/in.txt"}, kRing, {}, kNincs,
-     kOutputHiba, 1, {}},
-    {"SameFileThroughDotPath", {"{dir}/in.txt", "{dir}/./in.txt"}, kRing, {},
-     kNincs, kOutputHiba, 1, {}},
-    {"OutputIsHardLinkToInput", {"{dir}/in.txt", "{dir}/link.txt"}, kRing, {},
-     Kapcsolat::kKemeny, kOutputHiba, 1, {}},
-    {"OutputIsSymlinkToInput", {"{dir}/in.txt", "{dir}/link.txt"}, kRing, {},
-     Kapcsolat::kSzimbolikus, kOutputHiba, 1, {}},
-    {"InputIsSymlinkToOutput", {"{dir}/link.txt", "{dir}/in.txt"}, kRing, {},
-     Kapcsolat::kSzimbolikus, kOutputHiba, 1, {}},
+    {"OneArgument",
+     {"{dir}/in.txt"},
+     kRing,
+     {},
+     kNincs,
+     "Nincs eleg parameter!",
+     1,
+     {}},
+    {"MissingInputLeavesOutputAlone",
+     {"{dir}/none.txt", "{dir}/out.txt"},
+     {},
+     "old contents\n",
+     kNincs,
+     kInputHiba,
+     2,
+     "old contents\n"},
+    {"MissingInputCreatesNoOutput",
+     {"{dir}/none.txt", "{dir}/out.txt"},
+     {},
+     {},
+     kNincs,
+     kInputHiba,
+     2,
+     {}},
+    {"InputIsADirectory",
+     {"{dir}", "{dir}/out.txt"},
+     {},
+     "old\n",
+     kNincs,
+     kInputHiba,
+     2,
+     "old\n"},
+    {"OutputInMissingDirectory",
+     {"{dir}/in.txt", "{dir}/no/out.txt"},
+     kRing,
+     {},
+     kNincs,
+     kOutputHiba,
+     1,
+     {}},
+    {"OutputIsADirectory",
+     {"{dir}/in.txt", "{dir}"},
+     kRing,
+     {},
+     kNincs,
+     kOutputHiba,
+     1,
+     {}},
+    {"SamePathTwice",
+     {"{dir}/in.txt", "{dir}/in.txt"},
+     kRing,
+     {},
+     kNincs,
+     kOutputHiba,
+     1,
+     {}},
+    {"SameFileThroughDotPath",
+     {"{dir}/in.txt", "{dir}/./in.txt"},
+     kRing,
+     {},
+     kNincs,
+     kOutputHiba,
+     1,
+     {}},
+    {"OutputIsHardLinkToInput",
+     {"{dir}/in.txt", "{dir}/link.txt"},
+     kRing,
+     {},
+     Kapcsolat::kKemeny,
+     kOutputHiba,
+     1,
+     {}},
+    {"OutputIsSymlinkToInput",
+     {"{dir}/in.txt", "{dir}/link.txt"},
+     kRing,
+     {},
+     Kapcsolat::kSzimbolikus,
+     kOutputHiba,
+     1,
+     {}},
+    {"InputIsSymlinkToOutput",
+     {"{dir}/link.txt", "{dir}/in.txt"},
+     kRing,
+     {},
+     Kapcsolat::kSzimbolikus,
+     kOutputHiba,
+     1,
+     {}},
 #ifndef _WIN32
     // Opens, then fails at the first read with an I/O error.
-    {"InputFailsOnRead", {"/proc/self/mem", "{dir}/out.txt"}, {}, {}, kNincs,
-     kInputHiba, 2, ""},
-    {"DiskFull", {"{dir}/in.txt", "/dev/full"}, kRing, {}, kNincs,
-     kOutputHiba, 1, {}},
+    {"InputFailsOnRead",
+     {"/proc/self/mem", "{dir}/out.txt"},
+     {},
+     {},
+     kNincs,
+     kInputHiba,
+     2,
+     ""},
+    {"DiskFull",
+     {"{dir}/in.txt", "/dev/full"},
+     kRing,
+     {},
+     kNincs,
+     kOutputHiba,
+     1,
+     {}},
 #endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, FuttatasTablaTest, ValuesIn(kFuttatasEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 // A large problem goes through the buffered echo unchanged.
 TEST_F(FuttatasTest, LargeInputEchoedExactly) {
@@ -171,8 +288,9 @@ TEST_F(FuttatasTest, WindowsLineEnds) {
   Kiir(P("in.txt"), "A,B\r\nB,C\nC,D\r\n\r\nA->B\r\nB->C\nC->D\r\nD->A");
   Futas const f = Indit({Ut("in.txt"), Ut("out.txt")});
   EXPECT_EQ(f.kilepes, 0);
-  EXPECT_EQ(Beolvas(P("out.txt")),
-            "A,B\r\nB,C\r\nC,D\r\n\r\nA->B\r\nB->C\r\nC->D\r\nD->A\r\n\r\n" + kOrzo);
+  EXPECT_EQ(
+      Beolvas(P("out.txt")),
+      "A,B\r\nB,C\r\nC,D\r\n\r\nA->B\r\nB->C\r\nC->D\r\nD->A\r\n\r\n" + kOrzo);
   Futas const g = Indit({Ut("none.txt"), Ut("out.txt")});
   EXPECT_EQ(g.kimenet, "Hiba az inputfajllal!\r\n");
 }

@@ -37,11 +37,15 @@ HozzaadEset const kHozzaadEsetek[] = {
     {"SpacesMatter", {"A", "A ", " A"}, {"A", "A ", " A"}},
     {"EmptyNameIsAName", {"", "A", ""}, {"", "A"}},
     {"HighBytesAreBytes", {"\xFC", "\xC3\xBC", "\xFC"}, {"\xFC", "\xC3\xBC"}},
-    {"EmbeddedNul", {std::string("A\0B", 3), "A"}, {std::string("A\0B", 3), "A"}},
+    {"EmbeddedNul",
+     {std::string("A\0B", 3), "A"},
+     {std::string("A\0B", 3), "A"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, HozzaadTest, ValuesIn(kHozzaadEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 // Large sets switch to a hash index; membership and order must not change.
 TEST(HalmazTest, LargeSetKeepsOrderAndMembership) {
@@ -92,34 +96,62 @@ TEST_P(KetHalmazTest, Reszhalmaza) {
 
 KetHalmazEset const kKetHalmazEsetek[] = {
     {"Overlap", {"B", "A"}, {"A", "C"}, {"B", "A", "C"}, {"A"}, false, false},
-    {"SubsetInOtherOrder", {"B", "A", "C"}, {"C", "B"}, {"B", "A", "C"},
-     {"B", "C"}, false, true},
-    {"SameElementsOtherOrder", {"A", "B"}, {"B", "A"}, {"A", "B"}, {"A", "B"},
-     true, true},
-    {"ProperSubsetIsNotEqual", {"A"}, {"A", "B"}, {"A", "B"}, {"A"}, false,
+    {"SubsetInOtherOrder",
+     {"B", "A", "C"},
+     {"C", "B"},
+     {"B", "A", "C"},
+     {"B", "C"},
+     false,
+     true},
+    {"SameElementsOtherOrder",
+     {"A", "B"},
+     {"B", "A"},
+     {"A", "B"},
+     {"A", "B"},
+     true,
+     true},
+    {"ProperSubsetIsNotEqual",
+     {"A"},
+     {"A", "B"},
+     {"A", "B"},
+     {"A"},
+     false,
      false},
     {"BothEmpty", {}, {}, {}, {}, true, true},
     {"EmptyArgument", {"A", "B"}, {}, {"A", "B"}, {}, false, true},
     {"EmptySetHasNoNonEmptySubset", {}, {"A"}, {"A"}, {}, false, false},
-    {"SameSizeDifferentNames", {"A", "B"}, {"A", "C"}, {"A", "B", "C"}, {"A"},
-     false, false},
-    {"EmptyNameOnlyEqualsItself", {"", "A"}, {"A", " "}, {"", "A", " "},
-     {"A"}, false, false},
+    {"SameSizeDifferentNames",
+     {"A", "B"},
+     {"A", "C"},
+     {"A", "B", "C"},
+     {"A"},
+     false,
+     false},
+    {"EmptyNameOnlyEqualsItself",
+     {"", "A"},
+     {"A", " "},
+     {"", "A", " "},
+     {"A"},
+     false,
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, KetHalmazTest, ValuesIn(kKetHalmazEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 // Indexed sets compare short names as packed integers and long ones as
 // strings; names around the 7-byte boundary, prefixes and NUL bytes must
 // still be told apart exactly.
 TEST(HalmazTest, IndexedLookupIsExactAroundTheShortNameLimit) {
-  Nevsor const jelen = {"",        "a",        std::string("a\0", 2),
-                        "abcdefg", "abcdefgh", std::string("abcdefg\0", 8),
-                        "abcdefgi", "x",       "y",
+  Nevsor const jelen = {"",         "a",        std::string("a\0", 2),
+                        "abcdefg",  "abcdefgh", std::string("abcdefg\0", 8),
+                        "abcdefgi", "x",        "y",
                         "z"};
-  Nevsor const hianyzo = {"abcdef", std::string("abcdefgh\0", 9), "b",
-                          std::string("\0", 1), "abcdefghi", "A"};
+  Nevsor const hianyzo = {"abcdef",    std::string("abcdefgh\0", 9),
+                          "b",         std::string("\0", 1),
+                          "abcdefghi", "A"};
   Halmaz const h = H(jelen);
   ASSERT_EQ(Sorban(h), jelen);
   for (std::size_t i = 0; i < jelen.size(); ++i) {
@@ -139,7 +171,8 @@ TEST(HalmazTest, LargeSetsCompareAsSets) {
   EXPECT_FALSE(elore.Reszhalmaza(H({"5", "1000"})));
   hatra.Hozzaad("x");
   EXPECT_FALSE(elore == hatra);
-  EXPECT_EQ(Sorban(Metszet(H({"x", "7", "y", "3"}), elore)), Nevsor({"7", "3"}));
+  EXPECT_EQ(Sorban(Metszet(H({"x", "7", "y", "3"}), elore)),
+            Nevsor({"7", "3"}));
 }
 
 }  // namespace

@@ -76,51 +76,64 @@ TEST_P(TankonyviTest, EveryDependencyAndTheRepair) {
 }
 
 TankonyviEset const kTankonyviEsetek[] = {
-    {"RingNeedsThreeSteps", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n",
+    {"RingNeedsThreeSteps",
+     "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n",
      {"5: component R1", "6: component R2", "7: component R3",
       "8: steps R3+C R2+B R1+A"},
      {}},
     // Listed against the derivation, each sweep gets one step further.
-    {"StepsTakeASweepEach", "C,D\nB,C\nA,B\n\nA->B\nB->C\nC->D\nA->D\n",
+    {"StepsTakeASweepEach",
+     "C,D\nB,C\nA,B\n\nA->B\nB->C\nC->D\nA->D\n",
      {"5: component R3", "6: component R2", "7: component R1",
       "8: steps R3+B R2+C R1+D"},
      {}},
-    {"LostWithNoStep", "A,B\nA,C\n\nA->B\nB->C\n",
+    {"LostWithNoStep",
+     "A,B\nA,C\n\nA->B\nB->C\n",
      {"4: component R1", "5: lost Z=B missing=C"},
      {"B,C for 2"}},
-    {"TrivialIncludingEmptyRightSide", "A,B\n\nA,B->A\nA->\n",
+    {"TrivialIncludingEmptyRightSide",
+     "A,B\n\nA,B->A\nA->\n",
      {"3: trivial", "4: trivial"},
      {}},
-    {"FirstComponentHoldingBothSides", "A\nA,B,C\nA,B\n\nA->B\n",
+    {"FirstComponentHoldingBothSides",
+     "A\nA,B,C\nA,B\n\nA->B\n",
      {"5: component R2"},
      {}},
-    {"CityStreetZip", "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n",
+    {"CityStreetZip",
+     "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n",
      {"4: lost Z=City,Street missing=Zip", "5: component R2"},
      {"City,Street,Zip for 1"}},
-    {"OneComponentRepairsTwo", "A,B\nC,D\n\nB->C\nC->D\nB->D\n",
+    {"OneComponentRepairsTwo",
+     "A,B\nC,D\n\nB->C\nC->D\nB->D\n",
      {"4: lost Z=B missing=C", "5: component R2", "6: lost Z=B missing=D"},
      {"B,C for 1,3"}},
     // The closure of the empty set enters Z through a component that does
     // not meet X at all.
-    {"EmptyLeftSideFeedsAnotherComponent", "A,B\nC,D\n\n->D\nA->C\n",
+    {"EmptyLeftSideFeedsAnotherComponent",
+     "A,B\nC,D\n\n->D\nA->C\n",
      {"4: component R2", "5: lost R2+D Z=A,D missing=C"},
      {"A,C for 2"}},
     {"NoComponents", "\nA->B\n", {"2: lost Z=A missing=B"}, {"A,B for 1"}},
-    {"MissingNamesInYsOrder", "A,B\nB,C\n\nA->B\nB->C\nA->D,C,E\n",
+    {"MissingNamesInYsOrder",
+     "A,B\nB,C\n\nA->B\nB->C\nA->D,C,E\n",
      {"4: component R1", "5: component R2",
       "6: lost R1+B R2+C Z=A,B,C missing=D,E"},
      {"A,D,E for 3"}},
     // A repeated line keeps the line where the dependency first appears.
-    {"FirstLineOfARepeatedDependency", "A,B\n\nB->A\nA->B\nB->A\nB,A->A\n",
+    {"FirstLineOfARepeatedDependency",
+     "A,B\n\nB->A\nA->B\nB->A\nB,A->A\n",
      {"3: component R1", "4: component R1", "6: trivial"},
      {}},
-    {"SecondSuggestionForALaterLoss", "A,B\nC,D\n\nA->C\nB->D\n",
+    {"SecondSuggestionForALaterLoss",
+     "A,B\nC,D\n\nA->C\nB->D\n",
      {"4: lost Z=A missing=C", "5: lost Z=B missing=D"},
      {"A,C for 1", "B,D for 2"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Textbook, TankonyviTest, ValuesIn(kTankonyviEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 TEST(JelentesTest, LostOnlyKeepsTheCountsAndTheLostOnes) {
   Jelentes const j = Keszit("A,B\nC,D\n\nB->C\nC->D\nB->D\n", true);

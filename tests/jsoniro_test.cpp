@@ -32,10 +32,10 @@ TEST(JsonIroTest, FieldsInTheirDocumentedOrder) {
       JsonSzovege("A,B\nA,C\n\nA->B\nB->C\n", false));
   std::vector<std::string> kulcsok;
   for (auto const& elem : j.items()) kulcsok.push_back(elem.key());
-  EXPECT_EQ(kulcsok, (std::vector<std::string>{
-                         "format", "preserved", "verdict", "encoding",
-                         "components", "dependencies", "lost", "suggestion",
-                         "suggestion_checked"}));
+  EXPECT_EQ(kulcsok,
+            (std::vector<std::string>{
+                "format", "preserved", "verdict", "encoding", "components",
+                "dependencies", "lost", "suggestion", "suggestion_checked"}));
 }
 
 TEST(JsonIroTest, LostDependencyWithEveryField) {
@@ -74,16 +74,14 @@ TEST(JsonIroTest, StepsAndTrivial) {
 TEST(JsonIroTest, AwkwardNamesSurviveTheRoundTrip) {
   std::string const furcsa = std::string("q\"b\\s\0n\x01\t\x1F ", 11);
   json const j = Json(furcsa + ",,x\n\n" + furcsa + "->x\n");
-  EXPECT_EQ(j["components"][0]["names"],
-            json::array({furcsa, "", "x"}));
+  EXPECT_EQ(j["components"][0]["names"], json::array({furcsa, "", "x"}));
   EXPECT_EQ(j["dependencies"][0]["left"][0], furcsa);
 }
 
 TEST(JsonIroTest, Windows1250NamesConverted) {
   json const j = Json("v\xE1ros,ir\xE1ny\xEDt\xF3sz\xE1m\n\n");
   EXPECT_EQ(j["encoding"], "windows-1250");
-  EXPECT_EQ(j["components"][0]["names"][1],
-            "ir\u00e1ny\u00edt\u00f3sz\u00e1m");
+  EXPECT_EQ(j["components"][0]["names"][1], "ir\u00e1ny\u00edt\u00f3sz\u00e1m");
 }
 
 TEST(JsonIroTest, LostOnlyListsTheLostOnes) {

@@ -42,7 +42,9 @@ Utf8Eset const kUtf8Esetek[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Test, ValuesIn(kUtf8Esetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 struct AtalakitasEset {
   char const* nev;
@@ -73,12 +75,13 @@ AtalakitasEset const kAtalakitasEsetek[] = {
      u8"\ufffd\ufffd\ufffd\ufffd\ufffd"},
     {"AsciiUnchanged", std::string("A \0,", 4), kWin, std::string("A \0,", 4)},
     {"Utf8Unchanged", "\xC5\x91", Kodolas::kUtf8, "\xC5\x91"},
-    {"IllFormedBytesReplaced", "a\xFC\xC3", Kodolas::kUtf8,
-     u8"a\ufffd\ufffd"},
+    {"IllFormedBytesReplaced", "a\xFC\xC3", Kodolas::kUtf8, u8"a\ufffd\ufffd"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, AtalakitasTest, ValuesIn(kAtalakitasEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 TEST(KodolasValasztTest, OneInvalidNameMakesTheWholeInputWindows1250) {
   EXPECT_EQ(KodolasValaszt({"A", "\xC5\x91"}), Kodolas::kUtf8);

@@ -66,8 +66,8 @@ class Generator {
   int Egy(int n) { return static_cast<int>(g_() % static_cast<unsigned>(n)); }
 
   std::string Nev() {
-    static char const* const kNevek[] = {"A", "B", "C",   "D",   "E",
-                                         "A", "B", "C",   "a",   " A",
+    static char const* const kNevek[] = {"A", "B",    "C",   "D",   "E",
+                                         "A", "B",    "C",   "a",   " A",
                                          "",  "\xFC", "x-y", "p>q", "-"};
     return kNevek[Egy(sizeof kNevek / sizeof *kNevek)];
   }
@@ -85,15 +85,15 @@ class Generator {
   }
 
   std::string FuggosegSor() {
-    static char const* const kNyilak[] = {"->", "->", "->", "->>", "-->",
-                                          "->-", "", "-> ", "->->"};
+    static char const* const kNyilak[] = {"->",  "->", "->",  "->>", "-->",
+                                          "->-", "",   "-> ", "->->"};
     std::string const nyil = kNyilak[Egy(sizeof kNyilak / sizeof *kNyilak)];
     return NevLista(Egy(3)) + nyil + NevLista(Egy(3));
   }
 
   std::string Zaj() {
-    static char const* const kDarabok[] = {"A", ",", "-", ">", "->", " ",
-                                           "\r", "\xFC", "B", "\n"};
+    static char const* const kDarabok[] = {"A", ",",  "-",    ">", "->",
+                                           " ", "\r", "\xFC", "B", "\n"};
     std::string s;
     for (int i = Egy(12); i > 0; --i)
       s += kDarabok[Egy(sizeof kDarabok / sizeof *kDarabok)];
@@ -126,8 +126,9 @@ std::vector<std::pair<Nevsor, std::vector<int>>> ReferenciaJavitas(
   std::vector<std::pair<Nevsor, std::vector<int>>> javaslatok;
   for (int d = 0; d < F.Elemszam(); ++d) {
     FuggosegiHalmaz::Fuggoseg const f = F.Elemek(d);
-    std::vector<Halmaz> const eredeti(felbontas.begin(),
-                                      felbontas.begin() + static_cast<std::ptrdiff_t>(alap));
+    std::vector<Halmaz> const eredeti(
+        felbontas.begin(),
+        felbontas.begin() + static_cast<std::ptrdiff_t>(alap));
     if (ReferenciaLevezetes(eredeti, F, f).megorzott) continue;
     ReferenciaFuggoseg const r = ReferenciaLevezetes(felbontas, F, f);
     if (!r.megorzott) {
@@ -193,8 +194,9 @@ void JelentestOsszevet(Elemzo const& e) {
   std::vector<int> csakIndexek;
   for (Jelentes::Fuggoseg const& f : csak.fuggosegek) {
     csakIndexek.push_back(f.index);
-    EXPECT_EQ(Nevei(csak, f.levezetes.z),
-              Nevei(j, j.fuggosegek[static_cast<std::size_t>(f.index)].levezetes.z));
+    EXPECT_EQ(
+        Nevei(csak, f.levezetes.z),
+        Nevei(j, j.fuggosegek[static_cast<std::size_t>(f.index)].levezetes.z));
   }
   EXPECT_EQ(csakIndexek, elveszett);
 }
@@ -247,7 +249,9 @@ TEST(KulonbsegTest, RandomTexts) {
 // where closures take several passes and Z several sweeps.
 TEST(KulonbsegTest, RandomSchemas) {
   std::mt19937_64 g(7);
-  auto egy = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  auto egy = [&](int n) {
+    return static_cast<int>(g() % static_cast<unsigned>(n));
+  };
   auto nev = [&](int n) { return "a" + std::to_string(egy(n)); };
   for (int i = 0; i < 1500; ++i) {
     int const n = 3 + egy(8);
@@ -289,16 +293,20 @@ std::vector<CsaladEset> CsaladEsetek() {
   esetek.push_back({"chainOtherSeed", Lanc(30, 90, 5, false, 9)});
   esetek.push_back({"local", Helyi(8, 150)});
   esetek.push_back({"wide", Szeles(40)});
-  esetek.push_back({"textbookRing", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n"});
+  esetek.push_back(
+      {"textbookRing", "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n"});
   esetek.push_back({"textbookLost", "A,B\nA,C\n\nA->B\nB->C\n"});
   esetek.push_back({"textbookInside", "A,B,C\nC,D\n\nA->B\nB->C\nC->D\n"});
-  esetek.push_back(
-      {"textbookCityZip", "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n"});
+  esetek.push_back({"textbookCityZip",
+                    "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n"});
   return esetek;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, CsaladTest, ::testing::ValuesIn(CsaladEsetek()),
-    [](auto const& i) { return std::string(i.param.nev) + std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(Families, CsaladTest,
+                         ::testing::ValuesIn(CsaladEsetek()),
+                         [](auto const& i) {
+                           return std::string(i.param.nev) +
+                                  std::to_string(i.index);
+                         });
 
 }  // namespace

@@ -56,8 +56,7 @@ struct MagyarazEset {
 };
 
 class MagyarazTablaTest : public MagyarazTest,
-                          public ::testing::WithParamInterface<MagyarazEset> {
-};
+                          public ::testing::WithParamInterface<MagyarazEset> {};
 
 TEST_P(MagyarazTablaTest, OutputErrorsAndStatus) {
   MagyarazEset const& e = GetParam();
@@ -73,7 +72,10 @@ TEST_P(MagyarazTablaTest, OutputErrorsAndStatus) {
 std::vector<std::string> const kBe = {"{dir}/in.txt"};
 
 MagyarazEset const kMagyarazEsetek[] = {
-    {"RingFromStandardInput", {}, {}, kRing,
+    {"RingFromStandardInput",
+     {},
+     {},
+     kRing,
      "Felbontás: 3 komponens\n"
      "  R1 (1. sor): A, B\n"
      "  R2 (2. sor): B, C\n"
@@ -91,16 +93,23 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\n"
      "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n",
-     "", 0},
-    {"DashIsStandardInput", {"-", "--lang", "en", "--lost-only"}, {}, kRing,
+     "",
+     0},
+    {"DashIsStandardInput",
+     {"-", "--lang", "en", "--lost-only"},
+     {},
+     kRing,
      "Lost dependencies (of 4):\n"
      "  none\n"
      "\n"
      "Summary: 3 components, 4 dependencies, 0 lost\n"
      "Verdict: függőségőrző (dependency-preserving)\n",
-     "", 0},
-    {"LostFromFileWithCrLfAndNoFinalLineEnd", {"--lang=en", "{dir}/in.txt"},
-     "Street,Zip\r\nCity,Zip\r\n\r\nCity,Street->Zip\r\nZip->City", {},
+     "",
+     0},
+    {"LostFromFileWithCrLfAndNoFinalLineEnd",
+     {"--lang=en", "{dir}/in.txt"},
+     "Street,Zip\r\nCity,Zip\r\n\r\nCity,Street->Zip\r\nZip->City",
+     {},
      "Decomposition: 2 components\n"
      "  R1 (line 1): Street, Zip\n"
      "  R2 (line 2): City, Zip\n"
@@ -119,8 +128,12 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Repair: add these components:\n"
      "  R3 = {City, Street, Zip} (for dependency 1)\n"
      "With them the decomposition is dependency-preserving (checked).\n",
-     "", 1},
-    {"Windows1250ShownAsUtf8", kBe, kVaros, {},
+     "",
+     1},
+    {"Windows1250ShownAsUtf8",
+     kBe,
+     kVaros,
+     {},
      "Felbontás: 1 komponens\n"
      "  R1 (1. sor): város, irányítószám\n"
      "\n"
@@ -129,9 +142,12 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\n"
      "Összegzés: 1 komponens, 1 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n",
-     "", 0},
-    {"ForcedUtf8ReplacesWhatIsNot", {"{dir}/in.txt", "--encoding", "utf-8"},
-     "v\xE1r\n\n", {},
+     "",
+     0},
+    {"ForcedUtf8ReplacesWhatIsNot",
+     {"{dir}/in.txt", "--encoding", "utf-8"},
+     "v\xE1r\n\n",
+     {},
      "Felbontás: 1 komponens\n"
      "  R1 (1. sor): v\xEF\xBF\xBDr\n"
      "\n"
@@ -139,9 +155,12 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\n"
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n",
-     "", 0},
-    {"ForcedWindows1250", {"--encoding=windows-1250", "{dir}/in.txt"},
-     "\xC5\x91\n\n", {},
+     "",
+     0},
+    {"ForcedWindows1250",
+     {"--encoding=windows-1250", "{dir}/in.txt"},
+     "\xC5\x91\n\n",
+     {},
      "Felbontás: 1 komponens\n"
      "  R1 (1. sor): Ĺ‘\n"
      "\n"
@@ -149,42 +168,82 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\n"
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n",
-     "", 0},
-    {"EmptyInput", kBe, "", {},
+     "",
+     0},
+    {"EmptyInput",
+     kBe,
+     "",
+     {},
      "Felbontás: 0 komponens\n"
      "\n"
      "Függőségek: 0\n"
      "\n"
      "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n",
-     "", 0},
+     "",
+     0},
     {"Help", {"--help"}, {}, {}, Sugo(), "", 0},
     {"ShortHelp", {"-h", "{dir}/none.txt"}, {}, {}, Sugo(), "", 0},
-    {"Version", {"--version"}, {}, {},
-     "fuggorzo-magyaraz " FUGGORZO_VERZIO "\n", "", 0},
-    {"UnknownOption", {"--frobnicate", "{dir}/in.txt"}, kRing, {}, "",
-     "fuggorzo-magyaraz: unknown option '--frobnicate' (see --help)\n", 2},
-    {"SecondInput", {"{dir}/in.txt", "{dir}/in.txt"}, kRing, {}, "",
+    {"Version",
+     {"--version"},
+     {},
+     {},
+     "fuggorzo-magyaraz " FUGGORZO_VERZIO "\n",
+     "",
+     0},
+    {"UnknownOption",
+     {"--frobnicate", "{dir}/in.txt"},
+     kRing,
+     {},
+     "",
+     "fuggorzo-magyaraz: unknown option '--frobnicate' (see --help)\n",
+     2},
+    {"SecondInput",
+     {"{dir}/in.txt", "{dir}/in.txt"},
+     kRing,
+     {},
+     "",
      "fuggorzo-magyaraz: only one INPUT may be given, got also "
      "'{dir}/in.txt' (see --help)\n",
      2},
-    {"BadLanguage", {"--lang", "de", "{dir}/in.txt"}, kRing, {}, "",
+    {"BadLanguage",
+     {"--lang", "de", "{dir}/in.txt"},
+     kRing,
+     {},
+     "",
      "fuggorzo-magyaraz: invalid value 'de' for '--lang' (hu or en) (see "
      "--help)\n",
      2},
-    {"MissingInput", {"{dir}/none.txt"}, {}, {}, "",
-     "fuggorzo-magyaraz: cannot open '{dir}/none.txt'\n", 2},
-    {"InputIsADirectory", {"{dir}"}, {}, {}, "",
-     "fuggorzo-magyaraz: '{dir}' is a directory\n", 2},
+    {"MissingInput",
+     {"{dir}/none.txt"},
+     {},
+     {},
+     "",
+     "fuggorzo-magyaraz: cannot open '{dir}/none.txt'\n",
+     2},
+    {"InputIsADirectory",
+     {"{dir}"},
+     {},
+     {},
+     "",
+     "fuggorzo-magyaraz: '{dir}' is a directory\n",
+     2},
 #ifndef _WIN32
     // Opens, then fails at the first read with an I/O error.
-    {"ReadFails", {"/proc/self/mem"}, {}, {}, "",
-     "fuggorzo-magyaraz: cannot read '/proc/self/mem'\n", 2},
+    {"ReadFails",
+     {"/proc/self/mem"},
+     {},
+     {},
+     "",
+     "fuggorzo-magyaraz: cannot read '/proc/self/mem'\n",
+     2},
 #endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, MagyarazTablaTest, ValuesIn(kMagyarazEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
   std::string const furcsa = std::string("q\"b\\s\0n\x01\x1F ", 10);
@@ -195,7 +254,8 @@ TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
   nlohmann::json const j = nlohmann::json::parse(f.kimenet);
   EXPECT_EQ(j["format"], 1);
   EXPECT_EQ(j["preserved"], false);
-  EXPECT_EQ(j["components"][0]["names"], nlohmann::json::array({furcsa, "", "x"}));
+  EXPECT_EQ(j["components"][0]["names"],
+            nlohmann::json::array({furcsa, "", "x"}));
   EXPECT_EQ(j["dependencies"][0]["left"][0], furcsa);
   EXPECT_EQ(j["dependencies"][1]["missing"][0], "y");
   EXPECT_EQ(j["suggestion"][0]["names"], nlohmann::json::array({"x", "y"}));

@@ -42,21 +42,48 @@ constexpr Nyelv kEn = Nyelv::kAngol;
 
 OpcioEset const kOpcioEsetek[] = {
     {"Defaults", {}, false, false, kHu, std::nullopt, "-"},
-    {"Everything", {"--json", "--lost-only", "--lang", "en", "--encoding",
-                    "windows-1250", "in.txt"},
-     true, true, kEn, Kodolas::kWindows1250, "in.txt"},
-    {"ValuesAfterEquals", {"--lang=en", "--encoding=utf-8", "x"}, false,
-     false, kEn, Kodolas::kUtf8, "x"},
-    {"InputFirst", {"in.txt", "--json"}, true, false, kHu, std::nullopt,
+    {"Everything",
+     {"--json", "--lost-only", "--lang", "en", "--encoding", "windows-1250",
+      "in.txt"},
+     true,
+     true,
+     kEn,
+     Kodolas::kWindows1250,
      "in.txt"},
-    {"DashIsStandardInput", {"-", "--lang", "hu"}, false, false, kHu,
-     std::nullopt, "-"},
-    {"DoubleDashEndsOptions", {"--", "--json"}, false, false, kHu,
-     std::nullopt, "--json"},
+    {"ValuesAfterEquals",
+     {"--lang=en", "--encoding=utf-8", "x"},
+     false,
+     false,
+     kEn,
+     Kodolas::kUtf8,
+     "x"},
+    {"InputFirst",
+     {"in.txt", "--json"},
+     true,
+     false,
+     kHu,
+     std::nullopt,
+     "in.txt"},
+    {"DashIsStandardInput",
+     {"-", "--lang", "hu"},
+     false,
+     false,
+     kHu,
+     std::nullopt,
+     "-"},
+    {"DoubleDashEndsOptions",
+     {"--", "--json"},
+     false,
+     false,
+     kHu,
+     std::nullopt,
+     "--json"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, OpcioTest, ValuesIn(kOpcioEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 struct HibaEset {
   char const* nev;
@@ -75,17 +102,23 @@ TEST_P(OpcioHibaTest, UsageError) {
 
 HibaEset const kHibaEsetek[] = {
     {"UnknownOption", {"--colour"}, "unknown option '--colour'"},
-    {"SecondInput", {"a.txt", "b.txt"},
+    {"SecondInput",
+     {"a.txt", "b.txt"},
      "only one INPUT may be given, got also 'b.txt'"},
     {"MissingValue", {"--lang"}, "option '--lang' needs a value"},
-    {"BadLanguage", {"--lang", "de"}, "invalid value 'de' for '--lang' (hu or en)"},
-    {"BadEncoding", {"--encoding=latin1"},
+    {"BadLanguage",
+     {"--lang", "de"},
+     "invalid value 'de' for '--lang' (hu or en)"},
+    {"BadEncoding",
+     {"--encoding=latin1"},
      "invalid value 'latin1' for '--encoding' (auto, utf-8 or windows-1250)"},
     {"SwitchWithValue", {"--json=yes"}, "option '--json' takes no value"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, OpcioHibaTest, ValuesIn(kHibaEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 TEST(OpcioTest, HelpAndVersion) {
   MagyarazBeallitas b;

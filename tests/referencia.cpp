@@ -159,7 +159,8 @@ std::string MintFajlbol(std::string const& bemenet) {
 #ifdef _WIN32
   std::string s;
   for (std::size_t i = 0; i < bemenet.size(); ++i)
-    if (!(bemenet[i] == '\r' && i + 1 < bemenet.size() && bemenet[i + 1] == '\n'))
+    if (!(bemenet[i] == '\r' && i + 1 < bemenet.size() &&
+          bemenet[i + 1] == '\n'))
       s += bemenet[i];
   return s;
 #else

@@ -27,7 +27,7 @@ bool ReferenciaFuggOrzo(std::vector<Halmaz> const& felbontas,
 // component's contribution Metszet(R, Lezaras(F, Metszet(Z, R))) minus Z a
 // step, until the right side lies in Z or a sweep adds nothing.
 struct ReferenciaFuggoseg {
-  std::string mod;  // "trivial", "component" or "steps"
+  std::string mod;     // "trivial", "component" or "steps"
   int komponens = -1;  // for "component", from 0
   bool megorzott = true;
   std::vector<std::pair<int, std::vector<std::string>>> lepesek;

@@ -33,8 +33,7 @@ namespace tablazat {
 // failure messages instead of its bytes. Brought into a test file's namespace
 // with `using tablazat::operator<<;` so that GoogleTest finds it.
 template <typename Eset>
-auto operator<<(std::ostream& os, Eset const& eset)
-    -> decltype(eset.nev, os) {
+auto operator<<(std::ostream& os, Eset const& eset) -> decltype(eset.nev, os) {
   return os << eset.nev;
 }
 

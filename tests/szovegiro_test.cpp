@@ -83,8 +83,7 @@ SzovegEset const kSzovegEsetek[] = {
      "Repair: add these components:\n"
      "  R3 = {B, C} (for dependency 2)\n"
      "With them the decomposition is dependency-preserving (checked).\n"},
-    {"StepsInEnglish", "A,B\nB,C\n\nA->B\nB->C\nA->C\n", Nyelv::kAngol,
-     false,
+    {"StepsInEnglish", "A,B\nB,C\n\nA->B\nB->C\nA->C\n", Nyelv::kAngol, false,
      "Decomposition: 2 components\n"
      "  R1 (line 1): A, B\n"
      "  R2 (line 2): B, C\n"
@@ -148,14 +147,17 @@ SzovegEset const kSzovegEsetek[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reports, SzovegTest, ValuesIn(kSzovegEsetek),
-                         [](auto const& i) { return std::string(i.param.nev); });
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
 
 TEST(SzovegIroTest, AwkwardNamesAreBracketed) {
   std::string const s =
       Szoveg(std::string(" A,,x,y\\\x01,a->b,\xE2\x88\x85,p\n\n->p\n", 27),
              Nyelv::kAngol);
-  EXPECT_NE(s.find("  R1 (line 1): ⟨ A⟩, ⟨⟩, x, ⟨y\\\\\\x01⟩, ⟨a->b⟩, ⟨∅⟩, p\n"),
-            std::string::npos)
+  EXPECT_NE(
+      s.find("  R1 (line 1): ⟨ A⟩, ⟨⟩, x, ⟨y\\\\\\x01⟩, ⟨a->b⟩, ⟨∅⟩, p\n"),
+      std::string::npos)
       << s;
   EXPECT_NE(s.find("  1. ∅ -> p (line 3): kept, inside R1\n"),
             std::string::npos)
