@@ -108,7 +108,7 @@ namespace {
 // Appends `id` to `oldal` unless this round's side already has it.
 inline void Felvesz(std::vector<std::uint64_t>& lattam, std::uint64_t jel,
                     int id, std::vector<int>& oldal) {
-  std::size_t const i = static_cast<std::size_t>(id);
+  auto const i = static_cast<std::size_t>(id);
   if (i >= lattam.size()) lattam.resize(2 * i + 16, 0);
   if (lattam[i] == jel) return;
   lattam[i] = jel;
@@ -192,7 +192,7 @@ std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs) const {
     if (index[i] == 0) return kNincsRekesz;
     if (index[i] != jel.jel) continue;
     if (jel.jel & kTomor) return i;
-    std::size_t const p = static_cast<std::size_t>(indexPos[i]);
+    auto const p = static_cast<std::size_t>(indexPos[i]);
     auto const eleje =
         kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]);
     auto const vege =

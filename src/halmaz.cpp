@@ -1,5 +1,6 @@
 #include "halmaz.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -109,7 +110,7 @@ int Halmaz::KeresHosszu(std::string_view nev) const {
   for (std::size_t i = NevHashRovid(nev, 0) & maszk;; i = (i + 1) & maszk) {
     int const pos = helyek[i];
     if (pos < 0) return pos;
-    std::size_t const p = static_cast<std::size_t>(pos);
+    auto const p = static_cast<std::size_t>(pos);
     if (index->rovidek[p] == 0 && elemek[p] == nev) return pos;
   }
 }
@@ -146,7 +147,7 @@ void Halmaz::IndexetEpit() {
 void Halmaz::IndexbeTesz(int pos) {
   std::vector<int>& helyek = index->helyek;
   std::size_t const maszk = helyek.size() - 1;
-  std::size_t const p = static_cast<std::size_t>(pos);
+  auto const p = static_cast<std::size_t>(pos);
   std::size_t i = NevHashRovid(elemek[p], index->rovidek[p]) & maszk;
   while (helyek[i] >= 0) i = (i + 1) & maszk;
   helyek[i] = pos;
@@ -175,9 +176,9 @@ bool Egyenlok(Halmaz const& a, Halmaz const& b) {
 
 bool ReszeVanBenne(Halmaz const& resz, Halmaz const& egesz) {
   if (resz.elemek.size() > egesz.elemek.size()) return false;
-  for (std::string const& nev : resz.elemek)
-    if (!egesz.Tartalmaz(nev)) return false;
-  return true;
+  return std::all_of(
+      resz.elemek.begin(), resz.elemek.end(),
+      [&egesz](std::string const& nev) { return egesz.Tartalmaz(nev); });
 }
 
 std::size_t NevHash(std::string_view nev) {

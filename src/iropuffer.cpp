@@ -11,7 +11,7 @@ IroPuffer::~IroPuffer() { Atad(); }
 
 IroPuffer& IroPuffer::operator<<(long long n) {
   char szam[24];
-  auto const vege = std::to_chars(szam, szam + sizeof szam, n).ptr;
+  auto* const vege = std::to_chars(szam, szam + sizeof szam, n).ptr;
   return *this << std::string_view(szam, static_cast<std::size_t>(vege - szam));
 }
 

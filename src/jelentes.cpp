@@ -39,7 +39,8 @@ Fuggoseg Vizsgal(OrzesMotor& motor, int d, int sor, bool lepesekkel) {
 // decomposition preserves more with every component added, so the answer
 // is found by halving.
 int ElsoJavito(OrzesMotor& motor, int d, int alap, int darab) {
-  int also = 1, felso = darab;
+  int also = 1;
+  int felso = darab;
   while (also < felso) {
     int const kozep = also + (felso - also) / 2;
     motor.KomponensHatar(alap + kozep);
@@ -92,7 +93,7 @@ bool JavitasOrzo(Elemzo const& elemzo, Jelentes const& j) {
 class Gyujto : public JelentesFogado {
  public:
   void Eleje(Jelentes const& j) override { j_ = j; }
-  void Fuggoseg(Jelentes const&, Jelentes::Fuggoseg const& f) override {
+  void Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) override {
     j_.fuggosegek.push_back(f);
   }
   void Vege(Jelentes const& j) override {

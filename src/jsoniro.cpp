@@ -32,7 +32,7 @@ void JsonIro::Eleje(Jelentes const& j) {
   ki_ << "\n],\n\"dependencies\": [";
 }
 
-void JsonIro::Fuggoseg(Jelentes const&, Jelentes::Fuggoseg const& f) {
+void JsonIro::Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) {
   Elvalaszto(elso_);
   elso_ = false;
   ki_ << "{\"index\": " << f.index + 1 << ", \"line\": " << f.sor
@@ -40,7 +40,7 @@ void JsonIro::Fuggoseg(Jelentes const&, Jelentes::Fuggoseg const& f) {
   Nevek(f.bal);
   ki_ << ", \"right\": ";
   Nevek(f.jobb);
-  ki_ << ", \"preserved\": " << Bool(f.megorzott) << ", \"how\": \""
+  ki_ << ", \"preserved\": " << Bool(f.megorzott) << R"(, "how": ")"
       << ModNeve(f.mod) << '"';
   if (f.mod == Jelentes::Mod::kKomponens)
     ki_ << ", \"component\": " << f.komponens + 1;

@@ -55,7 +55,9 @@ std::size_t SorozatHossz(std::string_view s, std::size_t i) {
   unsigned char const elso = b(0);
   if (elso < 0x80) return 1;
   std::size_t n;
-  unsigned char also = 0x80, felso = 0xBF;  // bounds of the second byte
+  // The bounds of the second byte.
+  unsigned char also = 0x80;
+  unsigned char felso = 0xBF;
   if (elso >= 0xC2 && elso <= 0xDF) {
     n = 2;
   } else if (elso >= 0xE0 && elso <= 0xEF) {

@@ -203,9 +203,8 @@ bool OrzesMotor::Belso::MindMegorzi() {
     if (!jobb_[d].empty() && !EgyKomponensben(d)) tobbi.push_back(d);
   if (tobbi.empty()) return true;
   Elokeszit();
-  for (std::size_t d : tobbi)
-    if (!Megorzi(d)) return false;
-  return true;
+  return std::all_of(tobbi.begin(), tobbi.end(),
+                     [this](std::size_t d) { return Megorzi(d); });
 }
 
 bool OrzesMotor::Belso::EgyMegorzi(std::size_t d) {
@@ -261,11 +260,13 @@ void OrzesMotor::Belso::ErosCsoportok() {
   }
   Listak const kimeno = forras.Megfordit(n);  // per attribute, its edges
   csoport_.assign(n, -1);
-  std::vector<int> sorszam(n, -1), legkisebb(n, 0);
+  std::vector<int> sorszam(n, -1);
+  std::vector<int> legkisebb(n, 0);
   std::vector<char> veremben(n, 0);
   std::vector<int> verem;
   std::vector<std::pair<int, int const*>> hivasok;  // node, next edge
-  int szamlalo = 0, csoportok = 0;
+  int szamlalo = 0;
+  int csoportok = 0;
   auto belep = [&](int v) {
     sorszam[Ix(v)] = legkisebb[Ix(v)] = szamlalo++;
     verem.push_back(v);
@@ -524,7 +525,7 @@ void OrzesMotor::Belso::LepesSorba(int r) {
   sorbanJel_[Ix(r)] = zKor_;
   std::vector<int>& sor = r > hol_ ? ezSor_ : kovSor_;
   sor.push_back(r);
-  std::push_heap(sor.begin(), sor.end(), std::greater<int>());
+  std::push_heap(sor.begin(), sor.end(), std::greater<>());
 }
 
 // The next component to visit, or -1 when no visit can add anything.
@@ -533,7 +534,7 @@ int OrzesMotor::Belso::KovetkezoLepes() {
     if (kovSor_.empty()) return -1;
     ezSor_.swap(kovSor_);  // a new sweep
   }
-  std::pop_heap(ezSor_.begin(), ezSor_.end(), std::greater<int>());
+  std::pop_heap(ezSor_.begin(), ezSor_.end(), std::greater<>());
   int const r = ezSor_.back();
   ezSor_.pop_back();
   sorbanJel_[Ix(r)] = 0;

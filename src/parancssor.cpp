@@ -49,7 +49,8 @@ class Elemzes {
       : args_(args), b_(b), hiba_(hiba) {}
 
   bool Mind() {
-    bool opciok = true, bemenetVolt = false;
+    bool opciok = true;
+    bool bemenetVolt = false;
     for (i_ = 0; i_ < args_.size(); ++i_) {
       std::string const& a = args_[i_];
       if (opciok && a == "--") {

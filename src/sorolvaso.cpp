@@ -92,7 +92,7 @@ void SorOlvaso::Kovetkezo() {
       eleje_ = hossz_;
       continue;
     }
-    std::size_t const hossz = static_cast<std::size_t>(lf - p);
+    auto const hossz = static_cast<std::size_t>(lf - p);
     eleje_ += hossz + 1;
     nyers_ = atnyulo_.empty();
     if (nyers_) {

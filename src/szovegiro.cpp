@@ -193,7 +193,7 @@ void SzovegIro::Eleje(Jelentes const& j) {
   ki_ << '\n' << sz_.fuggosegek << j.fuggosegDb << '\n';
 }
 
-void SzovegIro::Fuggoseg(Jelentes const&, Jelentes::Fuggoseg const& f) {
+void SzovegIro::Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) {
   vanFuggoseg_ = true;
   ki_ << "  " << f.index + 1 << ". ";
   Oldal(f.bal);
