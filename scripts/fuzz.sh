@@ -24,4 +24,4 @@ cp tests/fuzz/regressions/* "$work/corpus/" 2>/dev/null || true
 ./build-fuzz/tests/fuzz/elemzo_fuzz -max_total_time="$seconds" \
   -max_len=1024 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   "$work/corpus"
-echo "corpus after fuzzing: $(ls "$work/corpus" | wc -l) inputs"
+echo "corpus after fuzzing: $(find "$work/corpus" -type f | wc -l) inputs"

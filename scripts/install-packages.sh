@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the other scripts: install_packages PKG... installs Debian
 # packages that are missing, with sudo unless already root.
 install_packages() {

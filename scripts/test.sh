@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test:
+#   0. the habits (scripts/lint.sh): clang-format, clang-tidy, shellcheck;
 #   1. the release build's unit, differential and end-to-end tests, and the
 #      saved fuzz corpus;
 #   2. the same suite built with AddressSanitizer and
@@ -20,6 +21,9 @@ install_packages g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 jobs="$(nproc)"
+
+echo "=== format, static analysis and shell checks"
+bash scripts/lint.sh
 
 echo "=== release build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFUGGORZO_TESTS=ON \

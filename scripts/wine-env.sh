@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Wine scripts: the environment every Wine command of the
 # tests runs in. Headless, in $WINEPREFIX (default: a prefix under the
 # temporary directory), with no debugger (with winedbg left on, a crashing
