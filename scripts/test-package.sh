@@ -16,7 +16,11 @@ root="$PWD"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-echo "--- man pages render without warnings"
+echo "--- man pages name this version and render without warnings"
+for page in man/*.1; do
+  grep -q "^\.TH .* \"fuggorzo $version\"" "$page" \
+    || { echo "FAIL: $page does not name version $version" >&2; exit 1; }
+done
 for page in man/*.1; do
   for device in utf8 ascii; do
     groff -man -ww -z -T"$device" "$page" 2> "$work/groff.txt"
