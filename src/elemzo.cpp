@@ -145,11 +145,7 @@ void Elemzo::Beolvas(std::istream& be, Visszhang& visszhang) {
   IsmertSorok ismert;
   // A line met before, byte for byte, adds nothing.
   auto fuggoseg = [&](std::string_view sor) {
-    if (ismert.Volt(sor)) return;
-    int const elotte = fuggosegek.Elemszam();
-    FuggosegSor(sor, fuggosegek);
-    if (fuggosegek.Elemszam() != elotte)
-      fuggosegSorok.push_back(olvaso.SorSzam());
+    if (!ismert.Volt(sor)) FuggosegetVesz(sor, olvaso.SorSzam());
   };
   auto folytatodik = [&] { return !olvaso.Vege() && !olvaso.Sor().empty(); };
   olvaso.Olvas();
@@ -172,11 +168,15 @@ void Elemzo::Beolvas(std::istream& be, Visszhang& visszhang) {
 Elemzo::~Elemzo() = default;
 
 // A line given here comes from no file: its line number is 0.
+void Elemzo::FuggosegetVesz(std::string_view sor, int sorSzam) {
+  int const elotte = fuggosegek.Elemszam();
+  FuggosegSor(sor, fuggosegek);
+  if (fuggosegek.Elemszam() != elotte) fuggosegSorok.push_back(sorSzam);
+}
+
 void Elemzo::SorErtelmez(std::string sor, int tipus) {
   if (tipus != 0) {
-    int const elotte = fuggosegek.Elemszam();
-    FuggosegSor(sor, fuggosegek);
-    if (fuggosegek.Elemszam() != elotte) fuggosegSorok.push_back(0);
+    FuggosegetVesz(sor, 0);
   } else {
     felbontas.push_back(Komponens(sor));
     komponensSorok.push_back(0);

@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fugghalmaz.h"
@@ -52,6 +53,8 @@ class Elemzo {
 
  private:
   void Beolvas(std::istream& be, Visszhang& visszhang);
+  // Adds the dependency of line `sor`, noting `sorSzam` if it is new.
+  void FuggosegetVesz(std::string_view sor, int sorSzam);
 
   FuggosegiHalmaz fuggosegek;
   std::vector<Halmaz> felbontas;

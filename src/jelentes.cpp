@@ -30,7 +30,6 @@ Fuggoseg Vizsgal(OrzesMotor& motor, int d, int sor, bool lepesekkel) {
   f.mod = Jelentes::Mod::kLepesek;
   f.megorzott = lepesekkel ? motor.Levezet(d, &f.levezetes) : motor.Megorzi(d);
   if (!f.megorzott && !lepesekkel) motor.Levezet(d, &f.levezetes);
-  if (f.megorzott) f.levezetes.z.clear();  // shown for lost ones only
   return f;
 }
 

@@ -609,8 +609,10 @@ void OrzesMotor::Belso::ZbeLepes(int a, int aktualis) {
 }
 
 void OrzesMotor::Belso::LevezetesKi(std::size_t d, Levezetes& ki) const {
-  ki.z = zSorban_;
+  ki.z.clear();
   ki.hianyzo.clear();
+  if (yHiany_ == 0) return;  // kept: the steps tell it all
+  ki.z = zSorban_;
   for (int y : jobb_[d])
     if (zJel_[Ix(y)] != zKor_) ki.hianyzo.push_back(y);
 }

@@ -19,8 +19,10 @@ struct Levezetes {
     std::vector<int> hozzaadott;  // the names it adds, in the component's order
   };
   std::vector<Lepes> lepesek;
-  std::vector<int> z;        // the final Z: X's names, then each step's
-  std::vector<int> hianyzo;  // Y \ Z in Y's order; empty when kept
+  // For a lost dependency, the final Z (X's names, then each step's) and
+  // Y \ Z in Y's order; both empty for a kept one.
+  std::vector<int> z;
+  std::vector<int> hianyzo;
 };
 
 // The dependency-preservation engine, on dense name ids: a name's id is its
