@@ -88,6 +88,18 @@ bool JavitasOrzo(Elemzo const& elemzo, Jelentes const& j) {
   return OrzesMotor(felbontas, elemzo.Fuggosegek()).MindMegorzi();
 }
 
+// The lossless-join test on the motor's ids: its names are the tableau's
+// columns in the order of first appearance.
+Osszekapcsolas Osszekapcsol(OrzesMotor const& motor, int komponensDb) {
+  TabloFeladat f;
+  f.nevDb = motor.NevDb();
+  for (int r = 0; r < komponensDb; ++r)
+    f.komponensek.push_back(motor.Komponens(r));
+  for (int d = 0; d < motor.FuggosegDb(); ++d)
+    f.FuggosegHozzaad(motor.Bal(d), motor.Jobb(d));
+  return OsszekapcsolasVizsgal(f);
+}
+
 // Keeps what it is handed, for the whole report at once.
 class Gyujto : public JelentesFogado {
  public:
@@ -99,6 +111,7 @@ class Gyujto : public JelentesFogado {
     j_.elveszett = j.elveszett;
     j_.javaslatok = j.javaslatok;
     j_.javitasEllenorizve = j.javitasEllenorizve;
+    j_.osszekapcsolas = j.osszekapcsolas;
   }
   Jelentes Eredmeny() && { return std::move(j_); }
 
@@ -110,8 +123,8 @@ class Gyujto : public JelentesFogado {
 
 JelentesFogado::~JelentesFogado() = default;
 
-bool JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                    JelentesFogado& fogado) {
+Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
+                        JelentesFogado& fogado) {
   OrzesMotor motor(elemzo.Felbontas(), elemzo.Fuggosegek());
   Jelentes j;
   j.csakElveszett = csakElveszett;
@@ -138,8 +151,10 @@ bool JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
     j.javaslatok = Javaslatok(motor, elveszett);
     j.javitasEllenorizve = JavitasOrzo(elemzo, j);
   }
+  j.osszekapcsolas =
+      Osszekapcsol(motor, static_cast<int>(j.komponensek.size()));
   fogado.Vege(j);
-  return j.megorzott;
+  return j;
 }
 
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "orzes.h"
+#include "osszekapcsolas.h"
 
 class Elemzo;
 
@@ -54,6 +55,8 @@ struct Jelentes {
   // The decomposition with the suggestions appended preserves every
   // dependency, as the verdict engine found; true when nothing is lost.
   bool javitasEllenorizve = true;
+  // Whether joining the components gives back the relation, by the chase.
+  Osszekapcsolas osszekapcsolas;
 };
 
 // Takes a report piece by piece, in the order the writers show it, so that
@@ -66,14 +69,14 @@ class JelentesFogado {
   virtual void Eleje(Jelentes const& j) = 0;
   // The next dependency the report lists.
   virtual void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) = 0;
-  // The rest: the number lost and the repair.
+  // The rest: the number lost, the repair and the lossless-join test.
   virtual void Vege(Jelentes const& j) = 0;
 };
 
 // The report on the problem `elemzo` read, handed to `fogado`; with
 // `csakElveszett`, only the lost dependencies are listed (the counts still
-// cover every one). Returns the verdict.
-bool JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
+// cover every one). Returns the report without its dependencies.
+Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                     JelentesFogado& fogado);
 
 // The same report, whole.

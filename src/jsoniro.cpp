@@ -64,9 +64,49 @@ void JsonIro::Vege(Jelentes const& j) {
     Sorszamok(j.javaslatok[s].javitja);
     ki_ << '}';
   }
-  ki_ << "\n],\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve)
-      << "\n}\n";
+  ki_ << "\n],\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve);
+  Osszekapcsolas(j.osszekapcsolas);
+  ki_ << "\n}\n";
   ki_.Atad();
+}
+
+void JsonIro::Osszekapcsolas(::Osszekapcsolas const& o) {
+  ki_ << ",\n\"lossless\": " << Bool(o.vesztesegmentes)
+      << ",\n\"lossless_row\": ";
+  if (o.vesztesegmentes)
+    ki_ << o.sor + 1;
+  else
+    ki_ << "null";
+  ki_ << ",\n\"uncovered\": ";
+  Nevek(o.fedetlen);
+  ki_ << ",\n\"tableau\": ";
+  if (o.tablo.empty()) ki_ << "null";
+  for (std::size_t r = 0; r < o.tablo.size(); ++r) {
+    ki_ << (r == 0 ? "[\n  [" : ",\n  [");
+    for (std::size_t c = 0; c < o.tablo[r].size(); ++c) {
+      if (c > 0) ki_ << ", ";
+      int const cella = o.tablo[r][c];
+      ki_ << (cella == 0 ? "\"a\"" : "\"b" + std::to_string(cella) + '"');
+    }
+    ki_ << (r + 1 == o.tablo.size() ? "]\n]" : "]");
+  }
+  if (!o.aDb.empty()) {
+    ki_ << ",\n\"a_counts\": [";
+    for (std::size_t r = 0; r < o.aDb.size(); ++r)
+      ki_ << (r > 0 ? ", " : "") << o.aDb[r];
+    ki_ << ']';
+  }
+  if (!o.ketKomponens) return;
+  ki_ << ",\n\"two_component_reason\": {\"intersection\": ";
+  Nevek(o.metszet);
+  ki_ << ", \"closure\": ";
+  Nevek(o.lezaras);
+  ki_ << ", \"determines\": ";
+  if (o.meghatarozza == 0)
+    ki_ << "null";
+  else
+    ki_ << o.meghatarozza;
+  ki_ << '}';
 }
 
 void JsonIro::Elvalaszto(bool elso) { ki_ << (elso ? "\n  " : ",\n  "); }

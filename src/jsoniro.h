@@ -27,6 +27,7 @@ class JsonIro : public JelentesFogado {
   void Sorszamok(std::vector<int> const& poziciok);
   void Lepesek(Levezetes const& l);
   void Elvalaszto(bool elso);
+  void Osszekapcsolas(::Osszekapcsolas const& o);
 
   IroPuffer ki_;
   std::optional<Kodolas> kert_;

@@ -58,8 +58,10 @@ int Jelent(MagyarazBeallitas const& b, std::istream& be,
     iro = std::make_unique<JsonIro>(std::cout, b.kodolas);
   else
     iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas);
-  bool const orzo = JelentesKeszit(elemzo, b.csakElveszett, *iro);
-  return Kiirva(orzo ? kOrzo : kElveszett);
+  Jelentes const j = JelentesKeszit(elemzo, b.csakElveszett, *iro);
+  bool const jo = j.megorzott &&
+                  (!b.vesztesegStatusz || j.osszekapcsolas.vesztesegmentes);
+  return Kiirva(jo ? kOrzo : kElveszett);
 }
 
 // The report on the input file or standard input.

@@ -33,6 +33,8 @@ bool Kapcsolo(std::string const& nev, MagyarazBeallitas& b) {
     b.json = true;
   else if (nev == "--lost-only")
     b.csakElveszett = true;
+  else if (nev == "--lossless-status")
+    b.vesztesegStatusz = true;
   else if (nev == "-h" || nev == "--help")
     b.sugo = true;
   else if (nev == "--version")
@@ -112,7 +114,8 @@ bool ParancssorElemez(std::vector<std::string> const& args,
 std::string Sugo() {
   return "Usage: fuggorzo-magyaraz [OPTIONS] [INPUT]\n"
          "Explains whether a decomposition is dependency-preserving: every\n"
-         "dependency kept or lost, the steps that show it, and a repair.\n"
+         "dependency kept or lost, the steps that show it, and a repair;\n"
+         "and whether it is lossless, by the chase.\n"
          "Reads INPUT (standard input when INPUT is - or absent), in the\n"
          "input format of fuggorzo, and writes the report to standard "
          "output.\n"
@@ -127,9 +130,12 @@ std::string Sugo() {
          "auto:\n"
          "                          UTF-8 unless some name is not valid "
          "UTF-8)\n"
+         "  --lossless-status       exit status 0 only when the "
+         "decomposition is\n"
+         "                          also lossless\n"
          "  -h, --help              show this help\n"
          "  --version               show the version\n"
          "\n"
-         "Exit status: 0 dependency-preserving, 1 some dependency lost,\n"
-         "2 trouble (usage, input, output).\n";
+         "Exit status: 0 dependency-preserving, 1 some dependency lost (or,\n"
+         "with --lossless-status, lossy), 2 trouble (usage, input, output).\n";
 }

@@ -1,7 +1,9 @@
 #include "szovegiro.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 // The report's words in one language. Hungarian does not inflect a noun
 // after a number; English does, hence the pairs.
@@ -42,6 +44,21 @@ struct Szavak {
   char const* sorszam;  // after a dependency's number in running text
   char const* ellenorizve;
   char const* nemJavit;
+  char const* osszekapcsolas;  // the heading of the lossless-join test
+  char const* vesztesegmentes;
+  char const* nemVesztesegmentes;
+  char const* fedetlen;
+  char const* sorElotte;  // before and after "R2": its row became all a
+  char const* sorUtana;
+  char const* egySemTablo;  // no row all a, and the tableau follows
+  char const* egySemDb;     // no row all a, and the counts follow
+  char const* ketKomponens;
+  char const* lezarasa;
+  char const* tartalmazza;  // before "R1 \ R2 = {...}", and after
+  char const* tartalmazzaVege;
+  char const* egyikSem;  // before, between and after the two differences
+  char const* egyikSemKozott;
+  char const* egyikSemVege;
 };
 
 namespace {
@@ -87,6 +104,21 @@ constexpr Szavak kMagyar = {
     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).",
     /* nemJavit */
     "Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.",
+    /* osszekapcsolas */ "Összekapcsolás (tábla-módszer): ",
+    /* vesztesegmentes */ "veszteségmentes",
+    /* nemVesztesegmentes */ "nem veszteségmentes",
+    /* fedetlen */ "egyik komponensben sincs: ",
+    /* sorElotte */ "az ",
+    /* sorUtana */ " sora csupa a lett",
+    /* egySemTablo */ "egyik sor sem lett csupa a; a végső tábla:",
+    /* egySemDb */ "egyik sor sem lett csupa a; az a-k száma soronként:",
+    /* ketKomponens */ "két komponens: R1 ∩ R2 = ",
+    /* lezarasa */ ", lezárása ",
+    /* tartalmazza */ ", ami tartalmazza ",
+    /* tartalmazzaVege */ " halmazt",
+    /* egyikSem */ ", ami nem tartalmazza sem ",
+    /* egyikSemKozott */ ", sem ",
+    /* egyikSemVege */ " halmazt",
 };
 
 constexpr Szavak kAngol = {
@@ -128,6 +160,21 @@ constexpr Szavak kAngol = {
     "With them the decomposition is dependency-preserving (checked).",
     /* nemJavit */
     "Warning: even with them the decomposition is not dependency-preserving.",
+    /* osszekapcsolas */ "Join (chase): ",
+    /* vesztesegmentes */ "lossless",
+    /* nemVesztesegmentes */ "lossy",
+    /* fedetlen */ "in no component: ",
+    /* sorElotte */ "the row of ",
+    /* sorUtana */ " became all a",
+    /* egySemTablo */ "no row became all a; the final tableau:",
+    /* egySemDb */ "no row became all a; the number of a cells in each row:",
+    /* ketKomponens */ "two components: R1 ∩ R2 = ",
+    /* lezarasa */ ", its closure ",
+    /* tartalmazza */ " contains ",
+    /* tartalmazzaVege */ "",
+    /* egyikSem */ " contains neither ",
+    /* egyikSemKozott */ " nor ",
+    /* egyikSemVege */ "",
 };
 
 // A name that could be misread in a list is shown between ⟨ and ⟩: an empty
@@ -163,6 +210,14 @@ std::string Megjelenites(std::string const& nev) {
     }
   }
   return s + "⟩";
+}
+
+// How many characters a UTF-8 text shows: its bytes that start one.
+std::size_t Szelesseg(std::string const& s) {
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      }));
 }
 
 }  // namespace
@@ -235,6 +290,7 @@ void SzovegIro::Vege(Jelentes const& j) {
   ki_ << '\n';
   Osszegzes(j);
   if (!j.megorzott) Javitas(j);
+  Osszekapcsolas(j);
   ki_.Atad();
 }
 
@@ -307,4 +363,87 @@ void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,
                 std::optional<Kodolas> kodolas) {
   SzovegIro iro(ki, nyelv, kodolas);
   JelentesAtad(j, iro);
+}
+
+void SzovegIro::Osszekapcsolas(Jelentes const& j) {
+  ::Osszekapcsolas const& o = j.osszekapcsolas;
+  ki_ << '\n'
+      << sz_.osszekapcsolas
+      << (o.vesztesegmentes ? sz_.vesztesegmentes : sz_.nemVesztesegmentes)
+      << '\n';
+  if (!o.fedetlen.empty()) {
+    ki_ << "  " << sz_.fedetlen;
+    Lista(o.fedetlen);
+    ki_ << '\n';
+  }
+  if (j.komponensek.empty()) return;  // no rows, nothing to show
+  if (o.vesztesegmentes) {
+    ki_ << "  " << sz_.sorElotte << 'R' << o.sor + 1 << sz_.sorUtana << '\n';
+  } else if (!o.tablo.empty() || o.aDb.empty()) {
+    ki_ << "  " << sz_.egySemTablo << '\n';
+    Tablo(o.tablo);
+  } else {
+    ki_ << "  " << sz_.egySemDb << '\n';
+    for (std::size_t r = 0; r < o.aDb.size(); ++r)
+      ki_ << "    R" << r + 1 << ": " << o.aDb[r] << '\n';
+  }
+  if (o.ketKomponens) KetKomponens(j);
+}
+
+// The tableau as an aligned table: a heading of names, a row per
+// component, cells `a` or `b` with the number of the row it came from.
+void SzovegIro::Tablo(std::vector<std::vector<int>> const& tablo) {
+  std::size_t const oszlopDb = nevek_.size();
+  std::string const elso = "R" + std::to_string(tablo.size());
+  std::vector<std::string> fejlec{""};
+  for (std::string const& nev : nevek_) fejlec.push_back(nev);
+  std::vector<std::vector<std::string>> sorok{fejlec};
+  for (std::size_t r = 0; r < tablo.size(); ++r) {
+    std::vector<std::string> sor{"R" + std::to_string(r + 1)};
+    for (int cella : tablo[r])
+      sor.push_back(cella == 0 ? "a" : "b" + std::to_string(cella));
+    sorok.push_back(std::move(sor));
+  }
+  std::vector<std::size_t> szelesseg(oszlopDb + 1);
+  for (auto const& sor : sorok)
+    for (std::size_t c = 0; c < sor.size(); ++c)
+      szelesseg[c] = std::max(szelesseg[c], Szelesseg(sor[c]));
+  for (auto const& sor : sorok) {
+    ki_ << "   ";
+    for (std::size_t c = 0; c < sor.size(); ++c) {
+      ki_ << ' ' << sor[c];
+      if (c + 1 < sor.size())
+        ki_ << std::string(szelesseg[c] - Szelesseg(sor[c]) + 1, ' ');
+    }
+    ki_ << '\n';
+  }
+}
+
+void SzovegIro::KetKomponens(Jelentes const& j) {
+  ::Osszekapcsolas const& o = j.osszekapcsolas;
+  ki_ << "  " << sz_.ketKomponens;
+  Halmaz(o.metszet);
+  ki_ << sz_.lezarasa;
+  Halmaz(o.lezaras);
+  auto const kulonbseg = [&](int i) {
+    std::vector<int> const& masik = j.komponensek[Ix(1 - i)].nevek;
+    std::vector<int> ki;
+    for (int c : j.komponensek[Ix(i)].nevek)
+      if (std::find(masik.begin(), masik.end(), c) == masik.end())
+        ki.push_back(c);
+    ki_ << 'R' << i + 1 << " \\ R" << 2 - i << " = ";
+    Halmaz(ki);
+  };
+  if (o.meghatarozza != 0) {
+    ki_ << sz_.tartalmazza;
+    kulonbseg(o.meghatarozza - 1);
+    ki_ << sz_.tartalmazzaVege;
+  } else {
+    ki_ << sz_.egyikSem;
+    kulonbseg(0);
+    ki_ << sz_.egyikSemKozott;
+    kulonbseg(1);
+    ki_ << sz_.egyikSemVege;
+  }
+  ki_ << '\n';
 }

@@ -17,8 +17,8 @@ struct Szavak;
 
 // Writes the report as text for a reader: the components, every dependency
 // (how it is kept, or the steps that show it lost), the summary, the
-// verdict and the repair. With only the lost dependencies, the components
-// are left out too.
+// verdict, the repair and the lossless-join test. With only the lost
+// dependencies, the components are left out too.
 class SzovegIro : public JelentesFogado {
  public:
   // Writes into `ki` in `nyelv`, names read as `kodolas` (as the names
@@ -38,6 +38,9 @@ class SzovegIro : public JelentesFogado {
   void Lepesek(Jelentes::Fuggoseg const& f);
   void Osszegzes(Jelentes const& j);
   void Javitas(Jelentes const& j);
+  void Osszekapcsolas(Jelentes const& j);
+  void Tablo(std::vector<std::vector<int>> const& tablo);
+  void KetKomponens(Jelentes const& j);
 
   IroPuffer ki_;
   Szavak const& sz_;

@@ -35,7 +35,38 @@ TEST(JsonIroTest, FieldsInTheirDocumentedOrder) {
   EXPECT_EQ(kulcsok,
             (std::vector<std::string>{
                 "format", "preserved", "verdict", "encoding", "components",
-                "dependencies", "lost", "suggestion", "suggestion_checked"}));
+                "dependencies", "lost", "suggestion", "suggestion_checked",
+                "lossless", "lossless_row", "uncovered", "tableau",
+                "two_component_reason"}));
+}
+
+TEST(JsonIroTest, LossyWithItsTableauAndCounts) {
+  json const j = Json("A,B\nA,C\nA,D\n\nA->E\nB->C\n");
+  EXPECT_EQ(j["lossless"], false);
+  EXPECT_TRUE(j["lossless_row"].is_null());
+  EXPECT_EQ(j["uncovered"], json::parse(R"(["E"])"));
+  EXPECT_EQ(j["tableau"], json::parse(R"([["a", "a", "b1", "b1", "b1"],
+    ["a", "b2", "a", "b2", "b1"], ["a", "b3", "b3", "a", "b1"]])"));
+  EXPECT_EQ(j["a_counts"], json::parse("[2, 2, 2]"));
+  EXPECT_FALSE(j.contains("two_component_reason"));
+}
+
+TEST(JsonIroTest, LosslessWithTheTwoComponentReason) {
+  json const j = Json("A,B\nA,C\n\nA->B\nB->C\n", true);
+  EXPECT_EQ(j["lossless"], true);
+  EXPECT_EQ(j["lossless_row"], 1);
+  EXPECT_FALSE(j.contains("a_counts"));
+  EXPECT_EQ(j["two_component_reason"], json::parse(R"({"intersection": ["A"],
+    "closure": ["A", "B", "C"], "determines": 1})"));
+}
+
+// Beyond 30 rows or columns the tableau is null; the counts stay.
+TEST(JsonIroTest, NoTableauBeyondTheLimit) {
+  std::string s;
+  for (int i = 0; i < 31; ++i) s += "a" + std::to_string(i) + "\n";
+  json const j = Json(s + "\n");
+  EXPECT_TRUE(j["tableau"].is_null());
+  EXPECT_EQ(j["a_counts"].size(), 31U);
 }
 
 TEST(JsonIroTest, LostDependencyWithEveryField) {

@@ -2,6 +2,7 @@
 // verdicts on thousands of generated inputs and on the benchmark families at
 // small sizes.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -150,8 +151,55 @@ std::vector<std::pair<Nevsor, std::vector<int>>> ReferenciaJavitas(
   return javaslatok;
 }
 
-// The report on `e` against the literal account of every dependency and of
-// the repair.
+Halmaz Kulonbseg(Halmaz const& a, Halmaz const& b) {
+  Halmaz k;
+  for (int i = 0; i < a.Elemszam(); ++i)
+    if (!b.Eleme(a.Elemek(i))) k.Hozzaad(a.Elemek(i));
+  return k;
+}
+
+// The report's lossless-join test against the literal chase.
+void OsszekapcsolastOsszevet(Elemzo const& e, Jelentes const& j) {
+  ReferenciaTablo const t = ReferenciaKerges(e.Felbontas(), e.Fuggosegek());
+  Osszekapcsolas const& o = j.osszekapcsolas;
+  ASSERT_EQ(j.nevek, t.oszlopok);
+  EXPECT_EQ(o.sor, t.sor);
+  EXPECT_EQ(o.vesztesegmentes, t.sor >= 0);
+  Nevsor fedetlen;
+  for (std::string const& nev : t.oszlopok) {
+    bool const benne =
+        std::any_of(e.Felbontas().begin(), e.Felbontas().end(),
+                    [&](Halmaz const& r) { return r.Eleme(nev); });
+    if (!benne) fedetlen.push_back(nev);
+  }
+  EXPECT_EQ(Nevei(j, o.fedetlen), fedetlen);
+  std::vector<int> aDb;
+  for (auto const& sor : t.cellak)
+    aDb.push_back(static_cast<int>(std::count(sor.begin(), sor.end(), 0)));
+  EXPECT_EQ(o.aDb, t.sor >= 0 ? std::vector<int>() : aDb);
+  bool const kicsi = t.cellak.size() <= 30 && t.oszlopok.size() <= 30;
+  EXPECT_EQ(o.tablo, kicsi ? t.cellak : std::vector<std::vector<int>>());
+  ASSERT_EQ(o.ketKomponens, e.Felbontas().size() == 2);
+  if (!o.ketKomponens) return;
+  Halmaz const& r1 = e.Felbontas()[0];
+  Halmaz const& r2 = e.Felbontas()[1];
+  Halmaz const metszet = Metszet(r1, r2);
+  Halmaz const lezaras = ReferenciaLezaras(e.Fuggosegek(), metszet);
+  EXPECT_EQ(Nevei(j, o.metszet), Sorban(metszet));
+  EXPECT_TRUE(H(Nevei(j, o.lezaras)) == lezaras);
+  int const meghatarozza = lezaras.Reszhalmaza(Kulonbseg(r1, r2))   ? 1
+                           : lezaras.Reszhalmaza(Kulonbseg(r2, r1)) ? 2
+                                                                    : 0;
+  EXPECT_EQ(o.meghatarozza, meghatarozza);
+  // Two components covering every name: lossless exactly when the
+  // intersection determines one difference.
+  if (fedetlen.empty()) {
+    EXPECT_EQ(o.vesztesegmentes, meghatarozza != 0);
+  }
+}
+
+// The report on `e` against the literal account of every dependency, of
+// the repair and of the lossless-join test.
 void JelentestOsszevet(Elemzo const& e) {
   Jelentes const j = JelentesKeszit(e, false);
   FuggosegiHalmaz const& F = e.Fuggosegek();
@@ -199,6 +247,7 @@ void JelentestOsszevet(Elemzo const& e) {
         Nevei(j, j.fuggosegek[static_cast<std::size_t>(f.index)].levezetes.z));
   }
   EXPECT_EQ(csakIndexek, elveszett);
+  ASSERT_NO_FATAL_FAILURE(OsszekapcsolastOsszevet(e, j));
 }
 
 // Reads `bemenet` both ways and compares everything the engine exposes.
@@ -271,6 +320,48 @@ TEST(KulonbsegTest, RandomSchemas) {
   }
 }
 
+// Tableaux beyond the size the report shows, with composite left sides:
+// the chase stops at the first row of `a` and finds the first such row by
+// closures, which must name the same row as the literal chase.
+TEST(KulonbsegTest, RandomLargeTableaux) {
+  std::mt19937_64 g(13);
+  auto egy = [&](int n) {
+    return static_cast<int>(g() % static_cast<unsigned>(n));
+  };
+  int vesztesegmentes = 0;
+  for (int i = 0; i < 60; ++i) {
+    int const n = 25 + egy(20);
+    int const m = 20 + egy(16);
+    std::string s;
+    // Overlapping windows round a ring of names, so that most names are
+    // covered, and a varying number of dependencies between near names.
+    for (int r = 0; r < m; ++r) {
+      int const eleje = r * n / m;
+      std::string sor = "a" + std::to_string(eleje);
+      for (int t = n / m + 1 + egy(2); t > 0; --t)
+        sor += ",a" + std::to_string((eleje + t) % n);
+      s += sor + "\n";
+    }
+    s += "\n";
+    // a_x -> a_(x+1) for most x, some with a near name added on the left,
+    // so that the row of `a` needs the whole ring or is just out of reach.
+    int const hiany = egy(3);
+    for (int x = 0; x < n; ++x) {
+      if (egy(n) < hiany) continue;
+      std::string bal = "a" + std::to_string(x);
+      if (egy(4) == 0) bal += ",a" + std::to_string((x + n - 1) % n);
+      s += bal + "->a" + std::to_string((x + 1) % n) + "\n";
+    }
+    std::istringstream be(s);
+    Elemzo const e(be);
+    Jelentes const j = JelentesKeszit(e, true);
+    ASSERT_NO_FATAL_FAILURE(OsszekapcsolastOsszevet(e, j)) << s;
+    vesztesegmentes += j.osszekapcsolas.vesztesegmentes;
+  }
+  EXPECT_GT(vesztesegmentes, 10);
+  EXPECT_LT(vesztesegmentes, 50);
+}
+
 struct CsaladEset {
   char const* nev;
   std::string bemenet;
@@ -291,6 +382,12 @@ std::vector<CsaladEset> CsaladEsetek() {
   esetek.push_back({"chain", Lanc(24, 60, 6, false)});
   esetek.push_back({"chainBroken", Lanc(24, 60, 6, true)});
   esetek.push_back({"chainOtherSeed", Lanc(30, 90, 5, false, 9)});
+  esetek.push_back({"chainBeyondTableau", Lanc(40, 100, 8, false)});
+  // The first component's closure is every name, yet no other row agrees
+  // with it on a0: lossy, beyond the size of a shown tableau.
+  std::string szeles;
+  for (int i = 0; i < 35; ++i) szeles += (i ? ",a" : "a") + std::to_string(i);
+  esetek.push_back({"closureIsNotEnough", szeles + "\nc\n\na0->c\n"});
   esetek.push_back({"local", Helyi(8, 150)});
   esetek.push_back({"wide", Szeles(40)});
   esetek.push_back(

@@ -25,6 +25,7 @@ using ::testing::ValuesIn;
 using tablazat::operator<<;
 
 std::string const kRing = "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n";
+std::string const kVesztesegesOrzo = "A,B\nC,D\n\nA->B\n";
 std::string const kVaros =
     "v\xE1ros,ir\xE1ny\xEDt\xF3sz\xE1m\n\nir\xE1ny\xEDt\xF3sz\xE1m->v\xE1ros\n";
 
@@ -92,7 +93,10 @@ MagyarazEset const kMagyarazEsetek[] = {
      "       R1 hozzáadja: A\n"
      "\n"
      "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
-     "Ítélet: függőségőrző\n",
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n",
      "",
      0},
     {"DashIsStandardInput",
@@ -103,7 +107,10 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  none\n"
      "\n"
      "Summary: 3 components, 4 dependencies, 0 lost\n"
-     "Verdict: függőségőrző (dependency-preserving)\n",
+     "Verdict: függőségőrző (dependency-preserving)\n"
+     "\n"
+     "Join (chase): lossless\n"
+     "  the row of R1 became all a\n",
      "",
      0},
     {"LostFromFileWithCrLfAndNoFinalLineEnd",
@@ -127,7 +134,12 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\n"
      "Repair: add these components:\n"
      "  R3 = {City, Street, Zip} (for dependency 1)\n"
-     "With them the decomposition is dependency-preserving (checked).\n",
+     "With them the decomposition is dependency-preserving (checked).\n"
+     "\n"
+     "Join (chase): lossless\n"
+     "  the row of R1 became all a\n"
+     "  two components: R1 ∩ R2 = {Zip}, its closure {Zip, City} contains "
+     "R2 \\ R1 = {City}\n",
      "",
      1},
     {"Windows1250ShownAsUtf8",
@@ -141,7 +153,10 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  1. irányítószám -> város (3. sor): megmarad, az R1 komponensben\n"
      "\n"
      "Összegzés: 1 komponens, 1 függőség, ebből 0 elveszett\n"
-     "Ítélet: függőségőrző\n",
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n",
      "",
      0},
     {"ForcedUtf8ReplacesWhatIsNot",
@@ -154,7 +169,10 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Függőségek: 0\n"
      "\n"
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
-     "Ítélet: függőségőrző\n",
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n",
      "",
      0},
     {"ForcedWindows1250",
@@ -167,7 +185,10 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Függőségek: 0\n"
      "\n"
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
-     "Ítélet: függőségőrző\n",
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n",
      "",
      0},
     {"EmptyInput",
@@ -179,9 +200,81 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Függőségek: 0\n"
      "\n"
      "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
-     "Ítélet: függőségőrző\n",
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): nem veszteségmentes\n",
      "",
      0},
+    // --lossless-status: 0 only when preserving and lossless.
+    {"LosslessStatusBothHold",
+     {"--lossless-status", "--lang", "en", "--lost-only"},
+     {},
+     kRing,
+     "Lost dependencies (of 4):\n"
+     "  none\n"
+     "\n"
+     "Summary: 3 components, 4 dependencies, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"
+     "\n"
+     "Join (chase): lossless\n"
+     "  the row of R1 became all a\n",
+     "",
+     0},
+    {"PreservingButLossy",
+     {"--lang", "en", "--lost-only"},
+     {},
+     kVesztesegesOrzo,
+     "Lost dependencies (of 1):\n"
+     "  none\n"
+     "\n"
+     "Summary: 2 components, 1 dependency, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"
+     "\n"
+     "Join (chase): lossy\n"
+     "  no row became all a; the final tableau:\n"
+     "        A   B   C   D\n"
+     "    R1  a   a   b1  b1\n"
+     "    R2  b2  b2  a   a\n"
+     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
+     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n",
+     "",
+     0},
+    {"PreservingButLossyWithLosslessStatus",
+     {"--lang", "en", "--lost-only", "--lossless-status"},
+     {},
+     kVesztesegesOrzo,
+     "Lost dependencies (of 1):\n"
+     "  none\n"
+     "\n"
+     "Summary: 2 components, 1 dependency, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"
+     "\n"
+     "Join (chase): lossy\n"
+     "  no row became all a; the final tableau:\n"
+     "        A   B   C   D\n"
+     "    R1  a   a   b1  b1\n"
+     "    R2  b2  b2  a   a\n"
+     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
+     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n",
+     "",
+     1},
+    {"LostButLosslessWithLosslessStatus",
+     {"--lossless-status", "--json"},
+     {},
+     "A\n\nA->B\n",
+     "{\n\"format\": 1,\n\"preserved\": false,\n"
+     "\"verdict\": \"nem függőségőrző\",\n\"encoding\": \"utf-8\",\n"
+     "\"components\": [\n  {\"index\": 1, \"line\": 1, \"names\": [\"A\"]}\n],\n"
+     "\"dependencies\": [\n  {\"index\": 1, \"line\": 3, \"left\": [\"A\"], "
+     "\"right\": [\"B\"], \"preserved\": false, \"how\": \"steps\", "
+     "\"steps\": [], \"z\": [\"A\"], \"missing\": [\"B\"]}\n],\n"
+     "\"lost\": 1,\n\"suggestion\": [\n  {\"names\": [\"A\", \"B\"], "
+     "\"for\": [1]}\n],\n\"suggestion_checked\": true,\n"
+     "\"lossless\": false,\n\"lossless_row\": null,\n"
+     "\"uncovered\": [\"B\"],\n\"tableau\": [\n  [\"a\", \"b1\"]\n],\n"
+     "\"a_counts\": [1]\n}\n",
+     "",
+     1},
     {"Help", {"--help"}, {}, {}, Sugo(), "", 0},
     {"ShortHelp", {"-h", "{dir}/none.txt"}, {}, {}, Sugo(), "", 0},
     {"Version",
@@ -276,7 +369,8 @@ TEST_F(MagyarazTest, LargeInputThroughStandardInput) {
   std::string const vart =
       "Lost dependencies (of 20001):\n  none\n\n"
       "Summary: 20000 components, 20001 dependencies, 0 lost\n"
-      "Verdict: függőségőrző (dependency-preserving)\n";
+      "Verdict: függőségőrző (dependency-preserving)\n\n"
+      "Join (chase): lossless\n  the row of R1 became all a\n";
   EXPECT_EQ(f.kimenet, Sorvegek(vart));
 }
 

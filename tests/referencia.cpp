@@ -1,5 +1,6 @@
 #include "referencia.h"
 
+#include <algorithm>
 #include <cstddef>
 
 Halmaz ReferenciaLezaras(FuggosegiHalmaz const& F, Halmaz const& X) {
@@ -166,4 +167,84 @@ std::string MintFajlbol(std::string const& bemenet) {
 #else
   return bemenet;
 #endif
+}
+
+namespace {
+
+int Oszlop(std::vector<std::string> const& oszlopok, std::string const& nev) {
+  for (std::size_t c = 0; c < oszlopok.size(); ++c)
+    if (oszlopok[c] == nev) return static_cast<int>(c);
+  return -1;
+}
+
+void Oszlopok(Halmaz const& h, std::vector<std::string>& oszlopok) {
+  for (int i = 0; i < h.Elemszam(); ++i)
+    if (Oszlop(oszlopok, h.Elemek(i)) < 0) oszlopok.push_back(h.Elemek(i));
+}
+
+std::vector<int> Oszlopai(Halmaz const& h,
+                          std::vector<std::string> const& oszlopok) {
+  std::vector<int> c;
+  for (int i = 0; i < h.Elemszam(); ++i)
+    c.push_back(Oszlop(oszlopok, h.Elemek(i)));
+  return c;
+}
+
+// Makes rows i and j agree on the columns `y`; true if anything changed.
+bool Egyeztet(std::vector<std::vector<int>>& cellak, std::size_t i,
+              std::size_t j, std::vector<int> const& y) {
+  bool valtozott = false;
+  for (int c : y) {
+    auto const oszlop = static_cast<std::size_t>(c);
+    int const regi = std::max(cellak[i][oszlop], cellak[j][oszlop]);
+    int const uj = std::min(cellak[i][oszlop], cellak[j][oszlop]);
+    if (regi == uj) continue;
+    for (auto& sor : cellak)
+      if (sor[oszlop] == regi) sor[oszlop] = uj;
+    valtozott = true;
+  }
+  return valtozott;
+}
+
+bool Egyeznek(std::vector<std::vector<int>> const& cellak, std::size_t i,
+              std::size_t j, std::vector<int> const& x) {
+  for (int c : x) {
+    auto const oszlop = static_cast<std::size_t>(c);
+    if (cellak[i][oszlop] != cellak[j][oszlop]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ReferenciaTablo ReferenciaKerges(std::vector<Halmaz> const& felbontas,
+                                 FuggosegiHalmaz const& F) {
+  ReferenciaTablo t;
+  for (Halmaz const& r : felbontas) Oszlopok(r, t.oszlopok);
+  for (int d = 0; d < F.Elemszam(); ++d) {
+    Oszlopok(F.Elemek(d).bal, t.oszlopok);
+    Oszlopok(F.Elemek(d).jobb, t.oszlopok);
+  }
+  for (std::size_t i = 0; i < felbontas.size(); ++i) {
+    std::vector<int> sor;
+    for (std::string const& nev : t.oszlopok)
+      sor.push_back(felbontas[i].Eleme(nev) ? 0 : static_cast<int>(i) + 1);
+    t.cellak.push_back(sor);
+  }
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (int d = 0; d < F.Elemszam(); ++d) {
+      std::vector<int> const x = Oszlopai(F.Elemek(d).bal, t.oszlopok);
+      std::vector<int> const y = Oszlopai(F.Elemek(d).jobb, t.oszlopok);
+      for (std::size_t i = 0; i < t.cellak.size(); ++i)
+        for (std::size_t j = i + 1; j < t.cellak.size(); ++j)
+          if (Egyeznek(t.cellak, i, j, x))
+            valtozott = Egyeztet(t.cellak, i, j, y) || valtozott;
+    }
+  }
+  for (std::size_t i = 0; i < t.cellak.size() && t.sor < 0; ++i)
+    if (std::all_of(t.cellak[i].begin(), t.cellak[i].end(),
+                    [](int c) { return c == 0; }))
+      t.sor = static_cast<int>(i);
+  return t;
 }

@@ -38,6 +38,20 @@ ReferenciaFuggoseg ReferenciaLevezetes(std::vector<Halmaz> const& felbontas,
                                        FuggosegiHalmaz const& F,
                                        FuggosegiHalmaz::Fuggoseg const& f);
 
+// The lossless-join chase on a plain tableau: columns are the names in
+// order of first appearance (components, then each dependency's left and
+// right side), row i holds 0 (`a`) in the columns of component i and i+1
+// (its own `b`) elsewhere. Until nothing changes, every pair of rows that
+// agree on a dependency's left side is made to agree on its right side:
+// the larger symbol is replaced everywhere in its column by the smaller.
+struct ReferenciaTablo {
+  std::vector<std::string> oszlopok;
+  std::vector<std::vector<int>> cellak;
+  int sor = -1;  // the first row of zeros, or -1
+};
+ReferenciaTablo ReferenciaKerges(std::vector<Halmaz> const& felbontas,
+                                 FuggosegiHalmaz const& F);
+
 // What reading `bemenet` (the bytes of a file, LF or CR LF line ends) must
 // produce, worked out character by character.
 struct ReferenciaOlvasas {

@@ -63,7 +63,12 @@ SzovegEset const kSzovegEsetek[] = {
      "\n"
      "Javítás: vegye fel ezeket a komponenseket:\n"
      "  R3 = {B, C} (javított függőség: 2.)\n"
-     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"},
+     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n"
+     "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami tartalmazza "
+     "R1 \\ R2 = {B} halmazt\n"},
     {"LostInEnglish", kElveszett, Nyelv::kAngol, false,
      "Decomposition: 2 components\n"
      "  R1 (line 1): A, B\n"
@@ -82,7 +87,12 @@ SzovegEset const kSzovegEsetek[] = {
      "\n"
      "Repair: add these components:\n"
      "  R3 = {B, C} (for dependency 2)\n"
-     "With them the decomposition is dependency-preserving (checked).\n"},
+     "With them the decomposition is dependency-preserving (checked).\n"
+     "\n"
+     "Join (chase): lossless\n"
+     "  the row of R1 became all a\n"
+     "  two components: R1 ∩ R2 = {A}, its closure {A, B, C} contains "
+     "R1 \\ R2 = {B}\n"},
     {"StepsInEnglish", "A,B\nB,C\n\nA->B\nB->C\nA->C\n", Nyelv::kAngol, false,
      "Decomposition: 2 components\n"
      "  R1 (line 1): A, B\n"
@@ -97,7 +107,12 @@ SzovegEset const kSzovegEsetek[] = {
      "       R2 adds C\n"
      "\n"
      "Summary: 2 components, 3 dependencies, 0 lost\n"
-     "Verdict: függőségőrző (dependency-preserving)\n"},
+     "Verdict: függőségőrző (dependency-preserving)\n"
+     "\n"
+     "Join (chase): lossless\n"
+     "  the row of R1 became all a\n"
+     "  two components: R1 ∩ R2 = {B}, its closure {B, C} contains "
+     "R2 \\ R1 = {C}\n"},
     {"LostOnlyInHungarian", kHarom, Nyelv::kMagyar, true,
      "Elveszett függőségek (összesen 4 függőségből):\n"
      "  1. B -> C (4. sor): ELVESZETT\n"
@@ -117,7 +132,15 @@ SzovegEset const kSzovegEsetek[] = {
      "Javítás: vegye fel ezeket a komponenseket:\n"
      "  R3 = {B, C} (javított függőség: 1.)\n"
      "  R4 = {B, D} (javított függőség: 3.)\n"
-     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"},
+     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"
+     "  egyik sor sem lett csupa a; a végső tábla:\n"
+     "        A   B   C   D\n"
+     "    R1  a   a   b1  b1\n"
+     "    R2  b2  b2  a   a\n"
+     "  két komponens: R1 ∩ R2 = {}, lezárása {}, ami nem tartalmazza sem "
+     "R1 \\ R2 = {A, B}, sem R2 \\ R1 = {C, D} halmazt\n"},
     {"OneRepairForTwoInEnglish", "A,B\nC,D\n\nB->C\nC->D\nB->D\n",
      Nyelv::kAngol, true,
      "Lost dependencies (of 3):\n"
@@ -137,13 +160,24 @@ SzovegEset const kSzovegEsetek[] = {
      "\n"
      "Repair: add these components:\n"
      "  R3 = {B, C} (for dependencies 1, 3)\n"
-     "With them the decomposition is dependency-preserving (checked).\n"},
+     "With them the decomposition is dependency-preserving (checked).\n"
+     "\n"
+     "Join (chase): lossy\n"
+     "  no row became all a; the final tableau:\n"
+     "        A   B   C   D\n"
+     "    R1  a   a   b1  b1\n"
+     "    R2  b2  b2  a   a\n"
+     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
+     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n"},
     {"TrivialAndEmptySidesInEnglish", "A\n\nA->\n->A\n", Nyelv::kAngol, true,
      "Lost dependencies (of 2):\n"
      "  none\n"
      "\n"
      "Summary: 1 component, 2 dependencies, 0 lost\n"
-     "Verdict: függőségőrző (dependency-preserving)\n"},
+     "Verdict: függőségőrző (dependency-preserving)\n"
+     "\n"
+     "Join (chase): lossless\n"
+     "  the row of R1 became all a\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reports, SzovegTest, ValuesIn(kSzovegEsetek),

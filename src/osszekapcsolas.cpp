@@ -1,0 +1,613 @@
+#include "osszekapcsolas.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// Dependency d's sides as ranges of `f`'s flat arrays.
+struct Oldal {
+  int const* eleje;
+  int const* vege;
+  int const* begin() const { return eleje; }
+  int const* end() const { return vege; }
+  bool empty() const { return eleje == vege; }
+  std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+};
+
+Oldal Bal(TabloFeladat const& f, int d) {
+  return {f.bal.data() + f.balKezdet[Ix(d)],
+          f.bal.data() + f.balKezdet[Ix(d) + 1]};
+}
+
+Oldal Jobb(TabloFeladat const& f, int d) {
+  return {f.jobb.data() + f.jobbKezdet[Ix(d)],
+          f.jobb.data() + f.jobbKezdet[Ix(d) + 1]};
+}
+
+// Attribute closures under one problem's dependencies, in time linear in
+// the dependencies' size: each dependency counts the left-side names still
+// missing and fires when none is.
+class Lezaro {
+ public:
+  explicit Lezaro(TabloFeladat const& f)
+      : f_(f), balban_(Ix(f.nevDb)), szamlalo_(Ix(f.FuggosegDb())) {
+    for (int d = 0; d < f.FuggosegDb(); ++d) {
+      if (Bal(f, d).empty()) uresBal_.push_back(d);
+      for (int x : Bal(f, d)) balban_[Ix(x)].push_back(d);
+    }
+  }
+
+  std::vector<int> Lezar(std::vector<int> const& kezdet) {
+    for (int d = 0; d < f_.FuggosegDb(); ++d)
+      szamlalo_[Ix(d)] = static_cast<int>(Bal(f_, d).size());
+    benne_.assign(Ix(f_.nevDb), 0);
+    std::vector<int> ki;
+    for (int a : kezdet) Felvesz(a, ki);
+    for (int d : uresBal_)
+      for (int y : Jobb(f_, d)) Felvesz(y, ki);
+    for (std::size_t i = 0; i < ki.size(); ++i)
+      for (int d : balban_[Ix(ki[i])])
+        if (--szamlalo_[Ix(d)] == 0)
+          for (int y : Jobb(f_, d)) Felvesz(y, ki);
+    return ki;
+  }
+
+ private:
+  void Felvesz(int a, std::vector<int>& ki) {
+    if (benne_[Ix(a)]) return;
+    benne_[Ix(a)] = 1;
+    ki.push_back(a);
+  }
+
+  TabloFeladat const& f_;
+  std::vector<std::vector<int>> balban_;  // by name: the left sides it is in
+  std::vector<int> uresBal_;              // dependencies with X = ∅
+  std::vector<int> szamlalo_;
+  std::vector<char> benne_;
+};
+
+// The chase, with each column's symbols as classes of rows: the rows that
+// hold `a` (a bit set per column) and classes of rows sharing a `b`; a row
+// in neither holds a `b` of its own and agrees with no other row there.
+// Every merge of two classes in column c is an event: a dependency c -> Y
+// then needs only one row of each side merged in Y (each side already
+// agrees on Y by the events that built it); a dependency whose left side
+// has more names is applied again, by bucketing the rows on their classes.
+class Kerges {
+ public:
+  Kerges(TabloFeladat const& f, bool korai)
+      : f_(f),
+        m_(static_cast<int>(f.komponensek.size())),
+        n_(f.nevDb),
+        w_((Ix(m_) + 63) / 64),
+        a_(Ix(n_) * w_),
+        aSorDb_(Ix(m_)),
+        aOszlopDb_(Ix(n_)),
+        bTag_(Ix(n_)),
+        egyBal_(Ix(n_)),
+        tobbBal_(Ix(n_)),
+        varakozik_(Ix(f.FuggosegDb())),
+        korai_(korai) {}
+
+  // Runs to the end, or with `korai` until some row is all `a`.
+  void Fut() {
+    Kezd();
+    for (int d = 0; d < f_.FuggosegDb() && !kesz_; ++d)
+      if (Bal(f_, d).empty()) Alkalmaz(d);
+    while (!kesz_) {
+      if (!esemenyek_.empty()) {
+        Esemeny const e = esemenyek_.back();
+        esemenyek_.pop_back();
+        Feldolgoz(e);
+      } else if (!tobbSor_.empty()) {
+        int const d = tobbSor_.front();
+        tobbSor_.pop_front();
+        varakozik_[Ix(d)] = 0;
+        Alkalmaz(d);
+      } else {
+        break;
+      }
+    }
+  }
+
+  // The first row seen all `a` (the first of them when run to the end).
+  int TeljesSor() const { return teljes_; }
+  std::vector<int> const& ASorDb() const { return aSorDb_; }
+
+  // The cell as the tableau shows it: 0 for `a`, else the row (from 1)
+  // whose own `b` it holds.
+  int Cella(int r, int c) const {
+    Kod const k = Kodja(c, r);
+    if (k == kA) return 0;
+    if (k >= 0) return osztalyok_[Ix(static_cast<int>(k))].minSor + 1;
+    return r + 1;
+  }
+
+ private:
+  using Kod = std::int64_t;  // a cell's class: kA, a b class, or its own
+  static constexpr Kod kA = -1;
+  static Kod Sajat(int r) { return -2 - Kod{r}; }
+
+  struct Osztaly {
+    int minSor;
+    std::vector<int> tagok;
+  };
+  struct Esemeny {
+    int oszlop, p, q;  // rows p and q now agree in the column
+  };
+
+  void Kezd() {
+    std::vector<int> elso(Ix(n_), -1);
+    for (int r = 0; r < m_; ++r)
+      for (int c : f_.komponensek[Ix(r)]) {
+        ABeir(c, r);
+        if (elso[Ix(c)] < 0)
+          elso[Ix(c)] = r;
+        else
+          esemenyek_.push_back({c, elso[Ix(c)], r});
+      }
+    for (int r = 0; r < m_ && teljes_ < 0; ++r)
+      if (aSorDb_[Ix(r)] == n_) Teljes(r);
+    for (int d = 0; d < f_.FuggosegDb(); ++d) {
+      Oldal const x = Bal(f_, d);
+      if (x.size() == 1) {
+        egyBal_[Ix(*x.begin())].push_back(d);
+      } else if (!x.empty()) {
+        for (int c : x) tobbBal_[Ix(c)].push_back(d);
+        Sorba(d);
+      }
+    }
+  }
+
+  bool ABan(int c, int r) const {
+    return (a_[Ix(c) * w_ + Ix(r) / 64] >> (Ix(r) % 64)) & 1U;
+  }
+
+  Kod Kodja(int c, int r) const {
+    if (ABan(c, r)) return kA;
+    auto const& tagok = bTag_[Ix(c)];
+    if (!tagok.empty()) {
+      auto const it = tagok.find(r);
+      if (it != tagok.end()) return it->second;
+    }
+    return Sajat(r);
+  }
+
+  void Teljes(int r) {
+    if (teljes_ < 0 || r < teljes_) teljes_ = r;
+    if (korai_) kesz_ = true;
+  }
+
+  void ABeir(int c, int r) {
+    a_[Ix(c) * w_ + Ix(r) / 64] |= std::uint64_t{1} << (Ix(r) % 64);
+    ++aOszlopDb_[Ix(c)];
+    if (++aSorDb_[Ix(r)] == n_) Teljes(r);
+  }
+
+  // Makes rows p and q agree in column c.
+  void Egyesit(int c, int p, int q) {
+    Kod const kp = Kodja(c, p);
+    Kod const kq = Kodja(c, q);
+    if (kp == kq) return;
+    if (kp == kA)
+      ABa(c, q, kq);
+    else if (kq == kA)
+      ABa(c, p, kp);
+    else
+      BUnio(c, Osztalya(c, p, kp), Osztalya(c, q, kq));
+    esemenyek_.push_back({c, p, q});
+  }
+
+  // Row r's class in column c (code k) takes the symbol `a`.
+  void ABa(int c, int r, Kod k) {
+    if (k < 0) {
+      ABeir(c, r);
+      return;
+    }
+    std::vector<int> tagok;
+    tagok.swap(osztalyok_[Ix(static_cast<int>(k))].tagok);
+    for (int t : tagok) {
+      bTag_[Ix(c)].erase(t);
+      ABeir(c, t);
+    }
+  }
+
+  int Osztalya(int c, int r, Kod k) {
+    if (k >= 0) return static_cast<int>(k);
+    int const id = static_cast<int>(osztalyok_.size());
+    osztalyok_.push_back({r, {r}});
+    bTag_[Ix(c)][r] = id;
+    return id;
+  }
+
+  // The smaller class joins the larger; the smaller `b` survives.
+  void BUnio(int c, int egyik, int masik) {
+    Osztaly* nagy = &osztalyok_[Ix(egyik)];
+    Osztaly* kicsi = &osztalyok_[Ix(masik)];
+    if (nagy->tagok.size() < kicsi->tagok.size()) {
+      std::swap(nagy, kicsi);
+      std::swap(egyik, masik);
+    }
+    for (int t : kicsi->tagok) bTag_[Ix(c)][t] = egyik;
+    nagy->tagok.insert(nagy->tagok.end(), kicsi->tagok.begin(),
+                       kicsi->tagok.end());
+    nagy->minSor = std::min(nagy->minSor, kicsi->minSor);
+    std::vector<int>().swap(kicsi->tagok);
+  }
+
+  void Sorba(int d) {
+    if (varakozik_[Ix(d)]) return;
+    varakozik_[Ix(d)] = 1;
+    tobbSor_.push_back(d);
+  }
+
+  void Feldolgoz(Esemeny const& e) {
+    for (int d : egyBal_[Ix(e.oszlop)])
+      for (int y : Jobb(f_, d)) {
+        Egyesit(y, e.p, e.q);
+        if (kesz_) return;
+      }
+    for (int d : tobbBal_[Ix(e.oszlop)]) Sorba(d);
+  }
+
+  // The rows that may agree with another in column c: those in a class.
+  std::vector<int> Jeloltek(int c) const {
+    std::vector<int> sorok;
+    for (std::size_t i = 0; i < w_; ++i)
+      for (std::uint64_t b = a_[Ix(c) * w_ + i]; b != 0; b &= b - 1)
+        sorok.push_back(static_cast<int>(i * 64) + __builtin_ctzll(b));
+    for (auto const& [r, id] : bTag_[Ix(c)]) sorok.push_back(r);
+    return sorok;
+  }
+
+  int LegszukebbOszlop(Oldal x) const {
+    auto const meret = [this](int c) {
+      return Ix(aOszlopDb_[Ix(c)]) + bTag_[Ix(c)].size();
+    };
+    return *std::min_element(x.begin(), x.end(), [&](int u, int v) {
+      return meret(u) < meret(v);
+    });
+  }
+
+  // Applies dependency d to the whole tableau: rows with the same classes
+  // on X are merged on Y.
+  void Alkalmaz(int d) {
+    Oldal const x = Bal(f_, d);
+    if (x.empty()) {
+      for (int y : Jobb(f_, d))
+        for (int r = 1; r < m_ && !kesz_; ++r) Egyesit(y, 0, r);
+      return;
+    }
+    std::size_t const k = x.size();
+    std::vector<int> sorok;
+    std::vector<Kod> kodok;
+    for (int r : Jeloltek(LegszukebbOszlop(x))) {
+      std::size_t const eleje = kodok.size();
+      bool egyedul = false;
+      for (int c : x) {
+        kodok.push_back(Kodja(c, r));
+        egyedul = egyedul || kodok.back() < kA;
+      }
+      if (egyedul)
+        kodok.resize(eleje);
+      else
+        sorok.push_back(r);
+    }
+    std::vector<std::size_t> rend(sorok.size());
+    std::iota(rend.begin(), rend.end(), std::size_t{0});
+    auto const kisebb = [&](std::size_t i, std::size_t j) {
+      return std::lexicographical_compare(
+          kodok.begin() + static_cast<std::ptrdiff_t>(i * k),
+          kodok.begin() + static_cast<std::ptrdiff_t>(i * k + k),
+          kodok.begin() + static_cast<std::ptrdiff_t>(j * k),
+          kodok.begin() + static_cast<std::ptrdiff_t>(j * k + k));
+    };
+    std::sort(rend.begin(), rend.end(), kisebb);
+    std::size_t csoport = 0;  // where the run of equal classes began
+    for (std::size_t i = 1; i < rend.size() && !kesz_; ++i) {
+      if (kisebb(rend[i - 1], rend[i])) {
+        csoport = i;
+        continue;
+      }
+      for (int y : Jobb(f_, d))
+        Egyesit(y, sorok[rend[csoport]], sorok[rend[i]]);
+    }
+  }
+
+  TabloFeladat const& f_;
+  int m_, n_;
+  std::size_t w_;                 // words of one column's bit set
+  std::vector<std::uint64_t> a_;  // column by column: the rows holding `a`
+  std::vector<int> aSorDb_, aOszlopDb_;
+  std::vector<std::unordered_map<int, int>> bTag_;  // row -> its b class
+  std::vector<Osztaly> osztalyok_;
+  std::vector<std::vector<int>> egyBal_;   // by name: dependencies X = {it}
+  std::vector<std::vector<int>> tobbBal_;  // by name: larger X holding it
+  std::vector<Esemeny> esemenyek_;
+  std::deque<int> tobbSor_;
+  std::vector<char> varakozik_;
+  int teljes_ = -1;
+  bool korai_;
+  bool kesz_ = false;
+};
+
+// The part of the chase that only ever writes `a`, on bit sets: for
+// X -> Y, the rows holding `a` on all of X agree there, so once one of them
+// holds `a` in a column y of Y, all of them do (the rule has fired). A fired
+// rule with a one-name left side c is a lasting inclusion, rows(c) ⊆
+// rows(y), so each round carries the sets along those inclusions in
+// topological order of their graph (a strongly connected group shares one
+// set), applies the larger left sides once, and looks for new rules that
+// fire. Rounds end when a row is all `a` or nothing changes; the cost
+// grows with the columns' words, not with the cells. What this cannot
+// decide (a row that needs agreements on `b`) the full chase goes on with.
+class AKerges {
+ public:
+  explicit AKerges(TabloFeladat const& f)
+      : f_(f),
+        m_(static_cast<int>(f.komponensek.size())),
+        n_(f.nevDb),
+        w_((Ix(m_) + 63) / 64),
+        a_(Ix(n_) * w_),
+        csoport_(w_),
+        egyszeru_(f.jobb.size()) {}
+
+  // Stops at the first row that is all `a`.
+  void Fut() {
+    for (int r = 0; r < m_; ++r)
+      for (int c : f_.komponensek[Ix(r)])
+        Oszlop(c)[Ix(r) / 64] |= std::uint64_t{1} << (Ix(r) % 64);
+    for (int d = 0; d < f_.FuggosegDb(); ++d)
+      if (Bal(f_, d).size() != 1) tobb_.push_back(d);
+    for (bool valtozott = true; valtozott && !TeljesKeres();) {
+      Tuzel();
+      valtozott = Terjeszt();
+      for (int d : tobb_) valtozott = Alkalmaz(d) || valtozott;
+    }
+  }
+
+  int TeljesSor() const { return teljes_; }
+
+ private:
+  std::uint64_t* Oszlop(int c) { return a_.data() + Ix(c) * w_; }
+
+  bool Metszik(std::uint64_t const* x, std::uint64_t const* y) const {
+    for (std::size_t i = 0; i < w_; ++i)
+      if (x[i] & y[i]) return true;
+    return false;
+  }
+
+  // y |= x; true if y grew.
+  bool Bovit(std::uint64_t* y, std::uint64_t const* x) const {
+    bool valtozott = false;
+    for (std::size_t i = 0; i < w_; ++i) {
+      valtozott = valtozott || (x[i] & ~y[i]) != 0;
+      y[i] |= x[i];
+    }
+    return valtozott;
+  }
+
+  // The first row holding `a` in every column, if any.
+  bool TeljesKeres() {
+    if (m_ == 0) return false;
+    std::fill(csoport_.begin(), csoport_.end(), ~std::uint64_t{0});
+    if (m_ % 64 != 0) csoport_.back() = (std::uint64_t{1} << (m_ % 64)) - 1;
+    for (int c = 0; c < n_; ++c)
+      for (std::size_t i = 0; i < w_; ++i) csoport_[i] &= Oszlop(c)[i];
+    for (std::size_t i = 0; i < w_; ++i)
+      if (csoport_[i] != 0) {
+        teljes_ = static_cast<int>(i * 64) + __builtin_ctzll(csoport_[i]);
+        return true;
+      }
+    return false;
+  }
+
+  // Finds the one-name rules that fire now, as edges c -> y.
+  void Tuzel() {
+    for (int d = 0; d < f_.FuggosegDb(); ++d) {
+      Oldal const x = Bal(f_, d);
+      if (x.size() != 1) continue;
+      int const c = *x.begin();
+      for (int k = f_.jobbKezdet[Ix(d)]; k < f_.jobbKezdet[Ix(d) + 1]; ++k) {
+        int const y = f_.jobb[Ix(k)];
+        if (egyszeru_[Ix(k)] || y == c) continue;
+        if (!Metszik(Oszlop(c), Oszlop(y))) continue;
+        egyszeru_[Ix(k)] = 1;
+        elek_.emplace_back(c, y);
+      }
+    }
+  }
+
+  // Carries the sets along the fired edges: Tarjan's algorithm hands out
+  // the strongly connected groups sinks first, so they are taken in
+  // reverse, each group's union given to all of it and then to its
+  // successors.
+  bool Terjeszt() {
+    std::vector<int> kezdet(Ix(n_) + 1), cel(elek_.size());
+    for (auto const& e : elek_) ++kezdet[Ix(e.first) + 1];
+    std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
+    std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
+    for (auto const& e : elek_) cel[Ix(hely[Ix(e.first)]++)] = e.second;
+    std::vector<std::vector<int>> csoportok = Tarjan(kezdet, cel);
+    bool valtozott = false;
+    std::vector<std::uint64_t> unio(w_);
+    for (auto cs = csoportok.rbegin(); cs != csoportok.rend(); ++cs) {
+      std::fill(unio.begin(), unio.end(), 0);
+      for (int c : *cs) Bovit(unio.data(), Oszlop(c));
+      for (int c : *cs) {
+        valtozott = Bovit(Oszlop(c), unio.data()) || valtozott;
+        for (int k = kezdet[Ix(c)]; k < kezdet[Ix(c) + 1]; ++k)
+          valtozott = Bovit(Oszlop(cel[Ix(k)]), unio.data()) || valtozott;
+      }
+    }
+    return valtozott;
+  }
+
+  // The strongly connected groups of the graph, sinks first, without
+  // recursion.
+  std::vector<std::vector<int>> Tarjan(std::vector<int> const& kezdet,
+                                       std::vector<int> const& cel) const {
+    std::vector<int> index(Ix(n_), -1), legkisebb(Ix(n_)), verem, kovetkezo;
+    std::vector<char> veremben(Ix(n_));
+    std::vector<std::vector<int>> csoportok;
+    std::vector<std::pair<int, int>> hivas;  // node, next edge
+    int szamlalo = 0;
+    for (int gyoker = 0; gyoker < n_; ++gyoker) {
+      if (index[Ix(gyoker)] >= 0) continue;
+      hivas.emplace_back(gyoker, kezdet[Ix(gyoker)]);
+      index[Ix(gyoker)] = legkisebb[Ix(gyoker)] = szamlalo++;
+      verem.push_back(gyoker);
+      veremben[Ix(gyoker)] = 1;
+      while (!hivas.empty()) {
+        auto& [v, k] = hivas.back();
+        if (k < kezdet[Ix(v) + 1]) {
+          int const u = cel[Ix(k++)];
+          if (index[Ix(u)] < 0) {
+            index[Ix(u)] = legkisebb[Ix(u)] = szamlalo++;
+            verem.push_back(u);
+            veremben[Ix(u)] = 1;
+            hivas.emplace_back(u, kezdet[Ix(u)]);
+          } else if (veremben[Ix(u)]) {
+            legkisebb[Ix(v)] = std::min(legkisebb[Ix(v)], index[Ix(u)]);
+          }
+          continue;
+        }
+        int const kesz = v;
+        hivas.pop_back();
+        if (!hivas.empty())
+          legkisebb[Ix(hivas.back().first)] = std::min(
+              legkisebb[Ix(hivas.back().first)], legkisebb[Ix(kesz)]);
+        if (legkisebb[Ix(kesz)] != index[Ix(kesz)]) continue;
+        std::vector<int> csoport;
+        int u;
+        do {
+          u = verem.back();
+          verem.pop_back();
+          veremben[Ix(u)] = 0;
+          csoport.push_back(u);
+        } while (u != kesz);
+        csoportok.push_back(std::move(csoport));
+      }
+    }
+    return csoportok;
+  }
+
+  // A rule with an empty or larger left side, applied once.
+  bool Alkalmaz(int d) {
+    std::fill(csoport_.begin(), csoport_.end(), ~std::uint64_t{0});
+    if (m_ % 64 != 0) csoport_.back() = (std::uint64_t{1} << (m_ % 64)) - 1;
+    for (int x : Bal(f_, d))
+      for (std::size_t i = 0; i < w_; ++i) csoport_[i] &= Oszlop(x)[i];
+    bool valtozott = false;
+    for (int y : Jobb(f_, d))
+      if (Metszik(csoport_.data(), Oszlop(y)))
+        valtozott = Bovit(Oszlop(y), csoport_.data()) || valtozott;
+    return valtozott;
+  }
+
+  TabloFeladat const& f_;
+  int m_, n_;
+  std::size_t w_;
+  std::vector<std::uint64_t> a_;  // column by column: the rows holding `a`
+  std::vector<std::uint64_t> csoport_;
+  std::vector<char> egyszeru_;  // by place in f_.jobb: the edge has fired
+  std::vector<std::pair<int, int>> elek_;
+  std::vector<int> tobb_;  // rules whose left side is not one name
+  int teljes_ = -1;
+};
+
+// With two components: what R1 ∩ R2 determines.
+void KetKomponens(TabloFeladat const& f, Lezaro& lezaro, Osszekapcsolas& o) {
+  std::vector<char> r2(Ix(f.nevDb));
+  for (int c : f.komponensek[1]) r2[Ix(c)] = 1;
+  for (int c : f.komponensek[0])
+    if (r2[Ix(c)]) o.metszet.push_back(c);
+  o.lezaras = lezaro.Lezar(o.metszet);
+  std::vector<char> benne(Ix(f.nevDb));
+  for (int c : o.lezaras) benne[Ix(c)] = 1;
+  auto const meghatarozza = [&](std::vector<int> const& ri,
+                                std::vector<int> const& rj) {
+    std::vector<char> j(Ix(f.nevDb));
+    for (int c : rj) j[Ix(c)] = 1;
+    return std::all_of(ri.begin(), ri.end(),
+                       [&](int c) { return j[Ix(c)] || benne[Ix(c)]; });
+  };
+  o.ketKomponens = true;
+  if (meghatarozza(f.komponensek[0], f.komponensek[1]))
+    o.meghatarozza = 1;
+  else if (meghatarozza(f.komponensek[1], f.komponensek[0]))
+    o.meghatarozza = 2;
+}
+
+// The first row whose component's closure is every name: once one row is
+// all `a`, every row ends with `a` exactly on its component's closure (it
+// agrees with the all-`a` row on whatever it holds as `a`), so this is the
+// first row that ends all `a`. `legfeljebb` is known to be one.
+int ElsoTeljes(TabloFeladat const& f, Lezaro& lezaro, int legfeljebb) {
+  for (int r = 0; r < legfeljebb; ++r)
+    if (static_cast<int>(lezaro.Lezar(f.komponensek[Ix(r)]).size()) ==
+        f.nevDb)
+      return r;
+  return legfeljebb;
+}
+
+}  // namespace
+
+void TabloFeladat::FuggosegHozzaad(std::vector<int> const& x,
+                                   std::vector<int> const& y) {
+  bal.insert(bal.end(), x.begin(), x.end());
+  balKezdet.push_back(static_cast<int>(bal.size()));
+  jobb.insert(jobb.end(), y.begin(), y.end());
+  jobbKezdet.push_back(static_cast<int>(jobb.size()));
+}
+
+int TabloFeladat::FuggosegDb() const {
+  return static_cast<int>(balKezdet.size()) - 1;
+}
+
+Osszekapcsolas OsszekapcsolasVizsgal(TabloFeladat const& f) {
+  Osszekapcsolas o;
+  int const m = static_cast<int>(f.komponensek.size());
+  std::vector<char> fedett(Ix(f.nevDb));
+  for (auto const& r : f.komponensek)
+    for (int c : r) fedett[Ix(c)] = 1;
+  for (int c = 0; c < f.nevDb; ++c)
+    if (!fedett[Ix(c)]) o.fedetlen.push_back(c);
+  bool const tabloKell = m <= kTabloHatar && f.nevDb <= kTabloHatar;
+  Lezaro lezaro(f);
+  if (!tabloKell && o.fedetlen.empty()) {
+    AKerges ak(f);
+    ak.Fut();
+    o.sor = ak.TeljesSor();
+  }
+  std::optional<Kerges> kerges;
+  if (o.sor < 0) {
+    kerges.emplace(f, !tabloKell);
+    kerges->Fut();
+    o.sor = kerges->TeljesSor();
+  }
+  o.vesztesegmentes = o.sor >= 0;
+  if (o.vesztesegmentes && !tabloKell) o.sor = ElsoTeljes(f, lezaro, o.sor);
+  if (!o.vesztesegmentes) o.aDb = kerges->ASorDb();
+  if (tabloKell) {
+    o.tablo.assign(Ix(m), std::vector<int>(Ix(f.nevDb)));
+    for (int r = 0; r < m; ++r)
+      for (int c = 0; c < f.nevDb; ++c)
+        o.tablo[Ix(r)][Ix(c)] = kerges->Cella(r, c);
+  }
+  if (m == 2) KetKomponens(f, lezaro, o);
+  return o;
+}
+
+std::vector<int> TabloLezaras(TabloFeladat const& f,
+                              std::vector<int> const& kezdet) {
+  return Lezaro(f).Lezar(kezdet);
+}
