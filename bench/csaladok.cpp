@@ -48,6 +48,34 @@ std::string Lanc(int u, int m, int n, bool rontott, std::uint64_t mag) {
   return s;
 }
 
+std::string LancB(int b, int u, int m, int n, bool visszafele, bool rontott,
+                  std::uint64_t mag) {
+  std::mt19937_64 g(mag);
+  int const lepes = u / n;
+  auto const bal = [&](long i) {
+    std::string s;
+    for (int t = 0; t < b; ++t) s += (t ? "," : "") + A((i + t) % u + 1);
+    return s;
+  };
+  std::string s;
+  for (int k = 0; k < n; ++k) {
+    long const j = visszafele ? n - 1 - k : k;
+    for (int t = 0; t < lepes + b; ++t)
+      s += (t ? "," : "") + A((j * lepes + t) % u + 1);
+    s += "\n";
+  }
+  s += "\n";
+  for (long i = 0; i < u; ++i) s += bal(i) + "->" + A((i + b) % u + 1) + "\n";
+  int const kMax = 4 * u / n;
+  for (int d = u; d < m; ++d) {
+    long const i = Veletlen(g, u);
+    long const k = b + 1 + Veletlen(g, kMax - b);
+    s += bal(i) + "->" + A((i + k) % u + 1) + "\n";
+  }
+  if (rontott) s += bal(0) + "->zz\n";
+  return s;
+}
+
 std::string Helyi(int attributumok, int sorok, std::uint64_t mag) {
   std::mt19937_64 g(mag);
   std::string s;

@@ -17,6 +17,14 @@ std::string Ciklus(int n, bool visszafele);
 // dependency at the end leads to an attribute outside every component.
 std::string Lanc(int u, int m, int n, bool rontott, std::uint64_t mag = 1);
 
+// U attributes on a ring, N windows of U/N+b consecutive attributes
+// (neighbours overlap by b), listed along the ring or, `visszafele`,
+// against it; a_i..a_(i+b-1) -> a_(i+b) for every i plus M-U random
+// a_i..a_(i+b-1) -> a_(i+k) with b+1 <= k <= 4U/N: left sides of b names.
+// Preserved; with `rontott`, a1..ab -> zz at the end leads outside.
+std::string LancB(int b, int u, int m, int n, bool visszafele, bool rontott,
+                  std::uint64_t mag = 4);
+
 // One component of `attributumok` attributes and `sorok` dependency lines
 // of the form a,b->c inside it (mostly repeats when there are many lines).
 std::string Helyi(int attributumok, int sorok, std::uint64_t mag = 2);

@@ -1,6 +1,7 @@
 // Runs the built fuggorzo, as a user does, on the generated families and
 // reports wall time (manual time, whole process) and peak memory; then the
-// same for the report, fuggorzo-magyaraz --json, written to a file.
+// same for the report, fuggorzo-magyaraz --json, written to a file; and the
+// lossless-join chase alone, in this process, on the parsed problem.
 //   fuggorzo_bench --benchmark_repetitions=5
 //                  --benchmark_report_aggregates_only=true
 
@@ -22,6 +23,9 @@
 #include <benchmark/benchmark.h>
 
 #include "csaladok.h"
+#include "elemzo.h"
+#include "orzes.h"
+#include "osszekapcsolas.h"
 #include "referencia.h"
 
 namespace {
@@ -165,6 +169,28 @@ void JelentesMeres(benchmark::State& state, Csalad const& c,
   fs::remove(ki, hiba);  // the biggest reports run to gigabytes
 }
 
+// The chase alone: the problem is read and turned into ids beforehand.
+void OsszekapcsolasMeres(benchmark::State& state, Csalad const& c) {
+  std::ifstream be(Bemenet(c), std::ios::binary);
+  Elemzo const elemzo(be);
+  OrzesMotor const motor(elemzo.Felbontas(), elemzo.Fuggosegek());
+  TabloFeladat f;
+  f.nevDb = motor.NevDb();
+  for (int r = 0; r < motor.KomponensDb(); ++r)
+    f.komponensek.push_back(motor.Komponens(r));
+  for (int d = 0; d < motor.FuggosegDb(); ++d)
+    f.FuggosegHozzaad(motor.Bal(d), motor.Jobb(d));
+  bool vesztesegmentes = false;
+  for (auto _ : state) {
+    Osszekapcsolas const o = OsszekapcsolasVizsgal(f);
+    vesztesegmentes = o.vesztesegmentes;
+    benchmark::DoNotOptimize(o.sor);
+  }
+  state.counters["lossless"] = vesztesegmentes ? 1 : 0;
+  state.counters["rows"] = static_cast<double>(f.komponensek.size());
+  state.counters["columns"] = f.nevDb;
+}
+
 std::vector<Csalad> Csaladok() {
   return {
       {"cycle-100", [] { return Ciklus(100, false); }, true},
@@ -179,6 +205,14 @@ std::vector<Csalad> Csaladok() {
        [] { return Lanc(20000, 100000, 2000, false); }, true},
       {"chain-20000-100000-2000-broken",
        [] { return Lanc(20000, 100000, 2000, true); }, false},
+      {"chain2-2000-10000-200",
+       [] { return LancB(2, 2000, 10000, 200, false, false); }, true},
+      {"chain2-2000-10000-200-backwards",
+       [] { return LancB(2, 2000, 10000, 200, true, false); }, true},
+      {"chain2-2000-10000-200-broken",
+       [] { return LancB(2, 2000, 10000, 200, false, true); }, false},
+      {"chain3-2000-10000-200",
+       [] { return LancB(3, 2000, 10000, 200, false, false); }, true},
       {"local-50-2000000", [] { return Helyi(50, 2000000); }, true},
       {"wide-100000", [] { return Szeles(100000); }, true},
       // Stress: time linear in the size, memory a small multiple of it.
@@ -219,6 +253,12 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.5);
+  for (Csalad const& c : Csaladok())
+    if (c.nev.rfind("stress", 0) != 0)
+      benchmark::RegisterBenchmark(("chase/" + c.nev).c_str(),
+                                   OsszekapcsolasMeres, c)
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.5);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

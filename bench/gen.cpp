@@ -1,6 +1,7 @@
 // Writes a generated instance file to standard output:
 //   fuggorzo_gen cycle N [backwards]
 //   fuggorzo_gen chain U M N [broken]
+//   fuggorzo_gen chain2|chain3 U M N [backwards|broken]
 //   fuggorzo_gen local ATTRIBUTES LINES
 //   fuggorzo_gen wide N
 
@@ -15,6 +16,7 @@ namespace {
 int Hasznalat() {
   std::fputs(
       "usage: fuggorzo_gen cycle N [backwards] | chain U M N [broken] |"
+      " chain2|chain3 U M N [backwards|broken] |"
       " local ATTRIBUTES LINES | wide N\n",
       stderr);
   return 2;
@@ -33,6 +35,9 @@ int main(int argc, char* argv[]) {
     s = Ciklus(Szam(argv[2]), opcio == "backwards");
   } else if (csalad == "chain" && argc >= 5) {
     s = Lanc(Szam(argv[2]), Szam(argv[3]), Szam(argv[4]), opcio == "broken");
+  } else if ((csalad == "chain2" || csalad == "chain3") && argc >= 5) {
+    s = LancB(csalad[5] - '0', Szam(argv[2]), Szam(argv[3]), Szam(argv[4]),
+              opcio == "backwards", opcio == "broken");
   } else if (csalad == "local" && argc >= 4) {
     s = Helyi(Szam(argv[2]), Szam(argv[3]));
   } else if (csalad == "wide") {

@@ -83,12 +83,13 @@ class Lezaro {
 // has more names is applied again, by bucketing the rows on their classes.
 class Kerges {
  public:
-  Kerges(TabloFeladat const& f, bool korai)
+  // Goes on from `a`, the columns' sets of `a` rows as AKerges left them.
+  Kerges(TabloFeladat const& f, bool korai, std::vector<std::uint64_t> a)
       : f_(f),
         m_(static_cast<int>(f.komponensek.size())),
         n_(f.nevDb),
         w_((Ix(m_) + 63) / 64),
-        a_(Ix(n_) * w_),
+        a_(std::move(a)),
         aSorDb_(Ix(m_)),
         aOszlopDb_(Ix(n_)),
         bTag_(Ix(n_)),
@@ -145,14 +146,10 @@ class Kerges {
   };
 
   void Kezd() {
-    std::vector<int> elso(Ix(n_), -1);
-    for (int r = 0; r < m_; ++r)
-      for (int c : f_.komponensek[Ix(r)]) {
-        ABeir(c, r);
-        if (elso[Ix(c)] < 0)
-          elso[Ix(c)] = r;
-        else
-          esemenyek_.push_back({c, elso[Ix(c)], r});
+    for (int c = 0; c < n_; ++c)
+      for (int r : ASorai(c)) {
+        ++aOszlopDb_[Ix(c)];
+        ++aSorDb_[Ix(r)];
       }
     for (int r = 0; r < m_ && teljes_ < 0; ++r)
       if (aSorDb_[Ix(r)] == n_) Teljes(r);
@@ -160,11 +157,34 @@ class Kerges {
       Oldal const x = Bal(f_, d);
       if (x.size() == 1) {
         egyBal_[Ix(*x.begin())].push_back(d);
+        for (int y : Jobb(f_, d)) AOsztalyEgyesit(*x.begin(), y);
       } else if (!x.empty()) {
         for (int c : x) tobbBal_[Ix(c)].push_back(d);
         Sorba(d);
       }
     }
+  }
+
+  // The rows holding `a` in column c agree there, so they are made to
+  // agree in y: with a row that holds `a` in y too (the bit sets are
+  // closed under that, so usually nothing is left to do), or else on one
+  // `b`.
+  void AOsztalyEgyesit(int c, int y) {
+    std::vector<int> const sorok = ASorai(c);
+    if (sorok.size() < 2) return;
+    auto const mindketto = std::find_if(sorok.begin(), sorok.end(),
+                                        [&](int r) { return ABan(y, r); });
+    int const elso = mindketto != sorok.end() ? *mindketto : sorok.front();
+    for (int r : sorok)
+      if (!ABan(y, r) || mindketto == sorok.end()) Egyesit(y, elso, r);
+  }
+
+  std::vector<int> ASorai(int c) const {
+    std::vector<int> sorok;
+    for (std::size_t i = 0; i < w_; ++i)
+      for (std::uint64_t b = a_[Ix(c) * w_ + i]; b != 0; b &= b - 1)
+        sorok.push_back(static_cast<int>(i * 64) + __builtin_ctzll(b));
+    return sorok;
   }
 
   bool ABan(int c, int r) const {
@@ -260,10 +280,7 @@ class Kerges {
 
   // The rows that may agree with another in column c: those in a class.
   std::vector<int> Jeloltek(int c) const {
-    std::vector<int> sorok;
-    for (std::size_t i = 0; i < w_; ++i)
-      for (std::uint64_t b = a_[Ix(c) * w_ + i]; b != 0; b &= b - 1)
-        sorok.push_back(static_cast<int>(i * 64) + __builtin_ctzll(b));
+    std::vector<int> sorok = ASorai(c);
     for (auto const& [r, id] : bTag_[Ix(c)]) sorok.push_back(r);
     return sorok;
   }
@@ -351,8 +368,9 @@ class Kerges {
 // decide (a row that needs agreements on `b`) the full chase goes on with.
 class AKerges {
  public:
-  explicit AKerges(TabloFeladat const& f)
+  AKerges(TabloFeladat const& f, bool korai)
       : f_(f),
+        korai_(korai),
         m_(static_cast<int>(f.komponensek.size())),
         n_(f.nevDb),
         w_((Ix(m_) + 63) / 64),
@@ -367,7 +385,7 @@ class AKerges {
         Oszlop(c)[Ix(r) / 64] |= std::uint64_t{1} << (Ix(r) % 64);
     for (int d = 0; d < f_.FuggosegDb(); ++d)
       if (Bal(f_, d).size() != 1) tobb_.push_back(d);
-    for (bool valtozott = true; valtozott && !TeljesKeres();) {
+    for (bool valtozott = true; valtozott && !(TeljesKeres() && korai_);) {
       Tuzel();
       valtozott = Terjeszt();
       for (int d : tobb_) valtozott = Alkalmaz(d) || valtozott;
@@ -375,6 +393,9 @@ class AKerges {
   }
 
   int TeljesSor() const { return teljes_; }
+
+  // The columns' sets of `a` rows, for the full chase to go on from.
+  std::vector<std::uint64_t> Bitek() && { return std::move(a_); }
 
  private:
   std::uint64_t* Oszlop(int c) { return a_.data() + Ix(c) * w_; }
@@ -514,6 +535,7 @@ class AKerges {
   }
 
   TabloFeladat const& f_;
+  bool korai_;
   int m_, n_;
   std::size_t w_;
   std::vector<std::uint64_t> a_;  // column by column: the rows holding `a`
@@ -583,14 +605,14 @@ Osszekapcsolas OsszekapcsolasVizsgal(TabloFeladat const& f) {
     if (!fedett[Ix(c)]) o.fedetlen.push_back(c);
   bool const tabloKell = m <= kTabloHatar && f.nevDb <= kTabloHatar;
   Lezaro lezaro(f);
-  if (!tabloKell && o.fedetlen.empty()) {
-    AKerges ak(f);
-    ak.Fut();
-    o.sor = ak.TeljesSor();
-  }
+  // A shown tableau is the final one; otherwise the first all-`a` row
+  // ends the chase, and closures name the first row that would end so.
+  AKerges ak(f, !tabloKell);
+  ak.Fut();
+  o.sor = ak.TeljesSor();
   std::optional<Kerges> kerges;
-  if (o.sor < 0) {
-    kerges.emplace(f, !tabloKell);
+  if (o.sor < 0 || tabloKell) {
+    kerges.emplace(f, !tabloKell, std::move(ak).Bitek());
     kerges->Fut();
     o.sor = kerges->TeljesSor();
   }
