@@ -354,6 +354,19 @@ TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
   EXPECT_EQ(j["suggestion"][0]["names"], nlohmann::json::array({"x", "y"}));
 }
 
+#ifndef _WIN32
+// The complete example in docs/report.md is what the program writes (the
+// source tree's paths mean nothing to a Windows program under Wine).
+TEST_F(MagyarazTest, DocumentedExampleIsTheOutput) {
+  std::string const doc = Beolvas(FUGGORZO_FORRAS "/docs/report.md").value();
+  std::size_t const eleje = doc.find("```json\n") + 8;
+  std::string const pelda = doc.substr(eleje, doc.find("```", eleje) - eleje);
+  Futas const f = Indit({FUGGORZO_FORRAS "/examples/javitando.txt", "--json"});
+  EXPECT_EQ(f.kilepes, 1);
+  EXPECT_EQ(f.kimenet, Sorvegek(pelda));
+}
+#endif
+
 // A big problem through a pipe: every byte arrives, none stalls.
 TEST_F(MagyarazTest, LargeInputThroughStandardInput) {
   std::string bemenet;
