@@ -77,7 +77,7 @@ class JelentesFogado {
 // `csakElveszett`, only the lost dependencies are listed (the counts still
 // cover every one). Returns the report without its dependencies.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                    JelentesFogado& fogado);
+                        JelentesFogado& fogado);
 
 // The same report, whole.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett);

@@ -59,8 +59,8 @@ int Jelent(MagyarazBeallitas const& b, std::istream& be,
   else
     iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas);
   Jelentes const j = JelentesKeszit(elemzo, b.csakElveszett, *iro);
-  bool const jo = j.megorzott &&
-                  (!b.vesztesegStatusz || j.osszekapcsolas.vesztesegmentes);
+  bool const jo =
+      j.megorzott && (!b.vesztesegStatusz || j.osszekapcsolas.vesztesegmentes);
   return Kiirva(jo ? kOrzo : kElveszett);
 }
 

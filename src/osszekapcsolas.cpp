@@ -289,9 +289,8 @@ class Kerges {
     auto const meret = [this](int c) {
       return Ix(aOszlopDb_[Ix(c)]) + bTag_[Ix(c)].size();
     };
-    return *std::min_element(x.begin(), x.end(), [&](int u, int v) {
-      return meret(u) < meret(v);
-    });
+    return *std::min_element(x.begin(), x.end(),
+                             [&](int u, int v) { return meret(u) < meret(v); });
   }
 
   // Applies dependency d to the whole tableau: rows with the same classes
@@ -452,7 +451,8 @@ class AKerges {
   // reverse, each group's union given to all of it and then to its
   // successors.
   bool Terjeszt() {
-    std::vector<int> kezdet(Ix(n_) + 1), cel(elek_.size());
+    std::vector<int> kezdet(Ix(n_) + 1);
+    std::vector<int> cel(elek_.size());
     for (auto const& e : elek_) ++kezdet[Ix(e.first) + 1];
     std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
     std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
@@ -476,7 +476,9 @@ class AKerges {
   // recursion.
   std::vector<std::vector<int>> Tarjan(std::vector<int> const& kezdet,
                                        std::vector<int> const& cel) const {
-    std::vector<int> index(Ix(n_), -1), legkisebb(Ix(n_)), verem, kovetkezo;
+    std::vector<int> index(Ix(n_), -1);
+    std::vector<int> legkisebb(Ix(n_));
+    std::vector<int> verem;
     std::vector<char> veremben(Ix(n_));
     std::vector<std::vector<int>> csoportok;
     std::vector<std::pair<int, int>> hivas;  // node, next edge
@@ -504,8 +506,8 @@ class AKerges {
         int const kesz = v;
         hivas.pop_back();
         if (!hivas.empty())
-          legkisebb[Ix(hivas.back().first)] = std::min(
-              legkisebb[Ix(hivas.back().first)], legkisebb[Ix(kesz)]);
+          legkisebb[Ix(hivas.back().first)] =
+              std::min(legkisebb[Ix(hivas.back().first)], legkisebb[Ix(kesz)]);
         if (legkisebb[Ix(kesz)] != index[Ix(kesz)]) continue;
         std::vector<int> csoport;
         int u;
@@ -575,8 +577,7 @@ void KetKomponens(TabloFeladat const& f, Lezaro& lezaro, Osszekapcsolas& o) {
 // first row that ends all `a`. `legfeljebb` is known to be one.
 int ElsoTeljes(TabloFeladat const& f, Lezaro& lezaro, int legfeljebb) {
   for (int r = 0; r < legfeljebb; ++r)
-    if (static_cast<int>(lezaro.Lezar(f.komponensek[Ix(r)]).size()) ==
-        f.nevDb)
+    if (static_cast<int>(lezaro.Lezar(f.komponensek[Ix(r)]).size()) == f.nevDb)
       return r;
   return legfeljebb;
 }

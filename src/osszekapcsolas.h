@@ -20,7 +20,7 @@ struct TabloFeladat {
 // What the chase found. Rows are components by their position from 0.
 struct Osszekapcsolas {
   bool vesztesegmentes = false;
-  int sor = -1;  // the first row that ends all `a`, or -1
+  int sor = -1;               // the first row that ends all `a`, or -1
   std::vector<int> fedetlen;  // names in no component, in id order
   // The final tableau when it has at most kTabloHatar rows and columns
   // (else empty): cell [i][c] is 0 for `a`, else k for the symbol `b` that

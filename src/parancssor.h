@@ -14,7 +14,7 @@ struct MagyarazBeallitas {
   bool json = false;
   Nyelv nyelv = Nyelv::kMagyar;
   bool csakElveszett = false;
-  bool vesztesegStatusz = false;  // exit 0 only when lossless as well
+  bool vesztesegStatusz = false;   // exit 0 only when lossless as well
   std::optional<Kodolas> kodolas;  // none: as the names suggest
   std::string bemenet = "-";       // "-": standard input
   bool sugo = false;

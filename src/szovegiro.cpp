@@ -214,10 +214,9 @@ std::string Megjelenites(std::string const& nev) {
 
 // How many characters a UTF-8 text shows: its bytes that start one.
 std::size_t Szelesseg(std::string const& s) {
-  return static_cast<std::size_t>(
-      std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-      }));
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 }  // namespace

@@ -32,12 +32,11 @@ TEST(JsonIroTest, FieldsInTheirDocumentedOrder) {
       JsonSzovege("A,B\nA,C\n\nA->B\nB->C\n", false));
   std::vector<std::string> kulcsok;
   for (auto const& elem : j.items()) kulcsok.push_back(elem.key());
-  EXPECT_EQ(kulcsok,
-            (std::vector<std::string>{
-                "format", "preserved", "verdict", "encoding", "components",
-                "dependencies", "lost", "suggestion", "suggestion_checked",
-                "lossless", "lossless_row", "uncovered", "tableau",
-                "two_component_reason"}));
+  EXPECT_EQ(kulcsok, (std::vector<std::string>{
+                         "format", "preserved", "verdict", "encoding",
+                         "components", "dependencies", "lost", "suggestion",
+                         "suggestion_checked", "lossless", "lossless_row",
+                         "uncovered", "tableau", "two_component_reason"}));
 }
 
 TEST(JsonIroTest, LossyWithItsTableauAndCounts) {

@@ -264,7 +264,8 @@ MagyarazEset const kMagyarazEsetek[] = {
      "A\n\nA->B\n",
      "{\n\"format\": 1,\n\"preserved\": false,\n"
      "\"verdict\": \"nem függőségőrző\",\n\"encoding\": \"utf-8\",\n"
-     "\"components\": [\n  {\"index\": 1, \"line\": 1, \"names\": [\"A\"]}\n],\n"
+     "\"components\": [\n  {\"index\": 1, \"line\": 1, \"names\": "
+     "[\"A\"]}\n],\n"
      "\"dependencies\": [\n  {\"index\": 1, \"line\": 3, \"left\": [\"A\"], "
      "\"right\": [\"B\"], \"preserved\": false, \"how\": \"steps\", "
      "\"steps\": [], \"z\": [\"A\"], \"missing\": [\"B\"]}\n],\n"

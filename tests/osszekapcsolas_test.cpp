@@ -53,15 +53,15 @@ TankonyviEset const kTankonyviEsetek[] = {
     // No pair of components is lossless on its own (each pair covers every
     // name), yet the third row takes B from the second and then C from the
     // first.
-    {"OnlyAllThreeTogether", "A,B,C\nB,C,D\nA,D\n\nA,B->C\nD->B\n", true,
-     true, 3},
+    {"OnlyAllThreeTogether", "A,B,C\nB,C,D\nA,D\n\nA,B->C\nD->B\n", true, true,
+     3},
     {"LaterRowBecomesAllA", "A,B\nB,C\nC,D\n\nC->D\nB->C\n", true, true, 1},
     {"OnlyTheLastRow", "A,B\nC,D\nB,C\n\nC->D\nB->A\n", true, true, 3},
     {"ComponentHoldingEveryName", "A\nA,B,C\n\nA->B\n", true, true, 2},
     // Lossless only through rows that share a `b`: C->B gives the first and
     // third rows one `b` on B, so B->D gives the first row D.
-    {"AgreementOnBNeeded", "A,C,E\nB,D,E\nC,A,D\n\nC->B\nB->D\nE,D->C\n",
-     false, true, 1},
+    {"AgreementOnBNeeded", "A,C,E\nB,D,E\nC,A,D\n\nC->B\nB->D\nE,D->C\n", false,
+     true, 1},
     {"EmptyLeftSide", "A\nB\n\n->B\n", true, true, 1},
     {"NoComponents", "\nA->B\n", false, false, 0},
     {"UncoveredName", "A,B\nB,C\n\nB->C\nC->D\n", false, false, 0},
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Textbook, TankonyviTest, ValuesIn(kTankonyviEsetek),
 TEST(OsszekapcsolasTest, FinalTableauSymbols) {
   Jelentes const j = Jelent("A,B\nA,C\nA,D\n\nA->E\nB->C\n");
   Osszekapcsolas const& o = j.osszekapcsolas;
-  EXPECT_EQ(o.tablo, (Tablo{{0, 0, 1, 1, 1}, {0, 2, 0, 2, 1}, {0, 3, 3, 0, 1}}));
+  EXPECT_EQ(o.tablo,
+            (Tablo{{0, 0, 1, 1, 1}, {0, 2, 0, 2, 1}, {0, 3, 3, 0, 1}}));
   EXPECT_EQ(Nevei(j, o.fedetlen), (Nevsor{"E"}));
   EXPECT_EQ(o.aDb, (std::vector<int>{2, 2, 2}));
   EXPECT_FALSE(o.vesztesegmentes);
@@ -110,8 +111,11 @@ KetEset const kKetEsetek[] = {
     {"Neither", "A,B\nB,C\n\nA->C\n", {"B"}, {"B"}, 0},
     {"EmptyIntersection", "A,B\nC,D\n\nA->B\n", {}, {}, 0},
     // F lies in no component: the reason is still given.
-    {"ThroughAChain", "A,B,C\nC,D,E\n\nC->F\nF->D\nD->E\n", {"C"},
-     {"C", "F", "D", "E"}, 2},
+    {"ThroughAChain",
+     "A,B,C\nC,D,E\n\nC->F\nF->D\nD->E\n",
+     {"C"},
+     {"C", "F", "D", "E"},
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reasons, KetKomponensTest, ValuesIn(kKetEsetek),
