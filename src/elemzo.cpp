@@ -202,3 +202,9 @@ std::vector<int> const& Elemzo::KomponensSorok() const {
 }
 
 std::vector<int> const& Elemzo::FuggosegSorok() const { return fuggosegSorok; }
+
+// ü is FC, ő is F5, é is E9.
+char const* Itelet(bool orzo) {
+  return orzo ? "f\xFCgg\xF5s\xE9g\xF5rz\xF5"
+              : "nem f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+}

@@ -62,4 +62,8 @@ class Elemzo {
   bool olvasasiHiba = false;
 };
 
+// The verdict as the output file holds it, in ISO 8859-2 (the same bytes
+// in Windows-1250): "függőségőrző" or "nem függőségőrző".
+char const* Itelet(bool orzo);
+
 #endif  // FUGGORZO_ELEMZO_H

@@ -11,11 +11,6 @@
 
 namespace {
 
-// The verdicts in ISO 8859-2 (the same bytes in Windows-1250): ü is FC, ő is
-// F5, é is E9.
-constexpr char kOrzo[] = "f\xFCgg\xF5s\xE9g\xF5rz\xF5";
-constexpr char kNemOrzo[] = "nem f\xFCgg\xF5s\xE9g\xF5rz\xF5";
-
 // Large stream buffers: a read or write system call per 8 KiB dominated the
 // time on big inputs. Left uninitialised, so that a small file touches only
 // the few pages it needs.
@@ -62,7 +57,7 @@ int Feldolgoz(std::ifstream& be, std::ofstream& ki) {
   if (elemzo.OlvasasiHiba()) return InputHiba();
   ki << '\n';
   ki.flush();
-  ki << (elemzo.FuggOrzo() ? kOrzo : kNemOrzo);
+  ki << Itelet(elemzo.FuggOrzo());
   ki.close();
   // A failed write, flush or close (a full disk) must not pass for success.
   if (ki.fail()) return OutputHiba();

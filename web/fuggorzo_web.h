@@ -1,0 +1,27 @@
+#ifndef FUGGORZO_WEB_H
+#define FUGGORZO_WEB_H
+
+// What the WebAssembly module exports to the page's worker. The input
+// arrives as bytes in memory the caller allocated with malloc; the results
+// stay valid until the next call of fw_elemez.
+
+extern "C" {
+
+// The results of one run, for fw_eredmeny.
+enum FwEredmeny {
+  kFwKimenet = 0,  // the output file fuggorzo writes, with LF line ends
+  kFwJson = 1,     // fuggorzo-magyaraz --json
+  kFwSzoveg = 2,   // fuggorzo-magyaraz's text report
+};
+
+// Reads the `n` bytes at `bemenet` as fuggorzo does and makes the results;
+// the text report in English when `angol` is not 0. Returns 0, or 2 when
+// the input cannot be read (as the programs' exit status for trouble).
+int fw_elemez(char const* bemenet, int n, int angol);
+
+// One result of the last run, and its length in bytes.
+char const* fw_eredmeny(int melyik);
+int fw_eredmeny_hossz(int melyik);
+}
+
+#endif  // FUGGORZO_WEB_H

@@ -1,0 +1,47 @@
+// The input as the page holds it: the bytes the engine reads, and the text
+// the editor shows.
+
+const utf8Szigoru = new TextDecoder('utf-8', { fatal: true });
+const cp1250 = new TextDecoder('windows-1250');
+const utf8Kodolo = new TextEncoder();
+
+// The bytes as text, read as the report's `auto` encoding reads them:
+// UTF-8 when they are valid UTF-8, otherwise Windows-1250.
+export function szovegkent(bajtok) {
+  try {
+    return { szoveg: utf8Szigoru.decode(bajtok), kodolas: 'utf-8' };
+  } catch {
+    return { szoveg: cp1250.decode(bajtok), kodolas: 'windows-1250' };
+  }
+}
+
+export function bajtokkent(szoveg) {
+  return utf8Kodolo.encode(szoveg);
+}
+
+// `szoveg` with component lines added after the last component line (before
+// the empty line that ends them, or at the end when there is none).
+export function komponensekkel(szoveg, komponensek) {
+  const sorok = komponensek.map((nevek) => nevek.join(',') + '\n').join('');
+  const ures = szoveg.search(/(^|\n)\r?\n/);
+  if (ures < 0) {
+    const vege = szoveg.length === 0 || szoveg.endsWith('\n') ? '' : '\n';
+    return szoveg + vege + sorok + '\n';
+  }
+  const hely = szoveg[ures] === '\n' ? ures + 1 : ures;
+  return szoveg.slice(0, hely) + sorok + szoveg.slice(hely);
+}
+
+// The output file's bytes with CR LF line ends, as the Windows program
+// writes them (its text-mode stream turns every LF into CR LF).
+export function crlf(bajtok) {
+  let lf = 0;
+  for (const b of bajtok) if (b === 10) lf++;
+  const ki = new Uint8Array(bajtok.length + lf);
+  let j = 0;
+  for (const b of bajtok) {
+    if (b === 10) ki[j++] = 13;
+    ki[j++] = b;
+  }
+  return ki;
+}

@@ -1,0 +1,33 @@
+// Starts the worker from its bundled source through a Blob URL (a worker
+// script cannot be loaded from file://) and matches answers to requests.
+import workerForras from 'fuggorzo-web-worker';
+
+export class Futtato {
+  constructor() {
+    const url = URL.createObjectURL(
+      new Blob([workerForras], { type: 'text/javascript' }));
+    this.worker = new Worker(url);
+    this.varok = new Map();
+    this.sorszam = 0;
+    this.worker.onmessage = (e) => {
+      const var_ = this.varok.get(e.data.sorszam);
+      this.varok.delete(e.data.sorszam);
+      if (var_) var_(e.data);
+    };
+    this.worker.onerror = (e) => {
+      for (const var_ of this.varok.values()) var_({ hiba: e.message });
+      this.varok.clear();
+    };
+  }
+
+  // The engine's results for `bajtok` (a Uint8Array, left intact).
+  futtat(bajtok, angol) {
+    const sorszam = ++this.sorszam;
+    const masolat = bajtok.slice();
+    return new Promise((kesz) => {
+      this.varok.set(sorszam, kesz);
+      this.worker.postMessage({ sorszam, bajtok: masolat.buffer, angol },
+        [masolat.buffer]);
+    });
+  }
+}

@@ -1,0 +1,177 @@
+// The page: input from the editor, a file or an example; the run in the
+// worker; the results and the downloads.
+import peldak from 'fuggorzo-web-peldak';
+import { Futtato } from './futtato.mjs';
+import { bajtokkent, crlf, komponensekkel, szovegkent } from './bemenet.mjs';
+import { mutat } from './nezet.mjs';
+
+const $ = (id) => document.getElementById(id);
+const AZONNALI_HATAR = 100 * 1024; // re-run on every edit below this size
+const SZERKESZTHETO_HATAR = 2 * 1024 * 1024; // bigger files are not shown
+
+const futtato = new Futtato();
+const allapot = {
+  bajtok: new Uint8Array(),
+  nev: 'input.txt',
+  eredmeny: null, // the last run's results
+  jelentes: null,
+  kert: 0, // the number of the latest request
+};
+
+const angol = () => $('nyelv').value === 'en';
+
+function feliratok() {
+  const nyelv = angol() ? 'en' : 'hu';
+  document.documentElement.lang = nyelv;
+  for (const elem of document.querySelectorAll('[data-hu]'))
+    elem.textContent = elem.dataset[nyelv];
+}
+
+function hibat(uzenet) {
+  $('hiba').hidden = !uzenet;
+  $('hiba').textContent = uzenet || '';
+}
+
+function foglalt(igen) {
+  $('folyamat').hidden = !igen;
+  $('eredmeny').setAttribute('aria-busy', String(igen));
+  $('allapotSzoveg').textContent = igen
+    ? (angol() ? 'Working…' : 'Számolás…')
+    : '';
+}
+
+async function ellenoriz() {
+  const sorszam = ++allapot.kert;
+  foglalt(true);
+  hibat('');
+  const e = await futtato.futtat(allapot.bajtok, angol());
+  if (sorszam !== allapot.kert) return; // a newer run is on its way
+  foglalt(false);
+  if (e.hiba || e.kod !== 0) {
+    hibat((angol() ? 'The run failed: ' : 'A futás nem sikerült: ') +
+      (e.hiba || (angol() ? 'the input cannot be read' : 'a bemenet nem olvasható')));
+    return;
+  }
+  allapot.eredmeny = e;
+  allapot.jelentes = mutat(e, angol());
+  // When the first result appeared, in ms since the page began to load.
+  document.body.dataset.elsoEredmeny ??= String(Math.round(performance.now()));
+}
+
+let idozito = 0;
+function kesleltetve() {
+  clearTimeout(idozito);
+  if (allapot.bajtok.length < AZONNALI_HATAR) idozito = setTimeout(ellenoriz, 300);
+}
+
+function betolt(bajtok, nev) {
+  allapot.bajtok = bajtok;
+  allapot.nev = nev;
+  const info = $('fajlInfo');
+  if (bajtok.length > SZERKESZTHETO_HATAR) {
+    $('bemenet').value = '';
+    info.textContent = angol()
+      ? `${nev}: ${bajtok.length} bytes, too big to show here; it is checked as it is.`
+      : `${nev}: ${bajtok.length} bájt, túl nagy a megjelenítéshez; így, változatlanul ellenőrizzük.`;
+  } else {
+    const { szoveg, kodolas } = szovegkent(bajtok);
+    $('bemenet').value = szoveg;
+    info.textContent = kodolas === 'utf-8' ? '' : angol()
+      ? `${nev} is read as Windows-1250; an edit saves it as UTF-8.`
+      : `${nev} Windows-1250 kódolású; szerkesztés után UTF-8 lesz.`;
+  }
+  ellenoriz();
+}
+
+async function fajlbol(fajl) {
+  try {
+    betolt(new Uint8Array(await fajl.arrayBuffer()), fajl.name);
+  } catch (hiba) {
+    hibat((angol() ? 'The file cannot be read: ' : 'A fájl nem olvasható: ') + hiba);
+  }
+}
+
+function letolt(bajtok, nev, tipus) {
+  const url = URL.createObjectURL(new Blob([bajtok], { type: tipus }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = nev;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+function kimenetNeve() {
+  return allapot.nev.replace(/(\.txt)?$/i, '') + '.out.txt';
+}
+
+function peldakMenu() {
+  const menu = $('pelda');
+  const ures = document.createElement('option');
+  ures.value = '';
+  ures.textContent = '—';
+  menu.append(ures);
+  for (const nev of Object.keys(peldak)) {
+    const o = document.createElement('option');
+    o.value = nev;
+    o.textContent = nev;
+    menu.append(o);
+  }
+}
+
+function peldaBajtjai(nev) {
+  return Uint8Array.from(atob(peldak[nev]), (c) => c.charCodeAt(0));
+}
+
+function indul() {
+  feliratok();
+  peldakMenu();
+  $('nyelv').addEventListener('change', () => {
+    feliratok();
+    if (allapot.eredmeny) ellenoriz();
+  });
+  $('bemenet').addEventListener('input', () => {
+    allapot.bajtok = bajtokkent($('bemenet').value);
+    $('fajlInfo').textContent = '';
+    kesleltetve();
+  });
+  // The bytes change only with an edit, so a file runs as it was read.
+  $('ellenoriz').addEventListener('click', ellenoriz);
+  $('fajl').addEventListener('change', () => {
+    if ($('fajl').files[0]) fajlbol($('fajl').files[0]);
+  });
+  $('pelda').addEventListener('change', () => {
+    if ($('pelda').value) betolt(peldaBajtjai($('pelda').value), $('pelda').value);
+  });
+  const resz = $('bemenetResz');
+  resz.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    resz.classList.add('huzas');
+  });
+  resz.addEventListener('dragleave', () => resz.classList.remove('huzas'));
+  resz.addEventListener('drop', (e) => {
+    e.preventDefault();
+    resz.classList.remove('huzas');
+    if (e.dataTransfer.files[0]) fajlbol(e.dataTransfer.files[0]);
+  });
+  $('javitasFelvesz').addEventListener('click', () => {
+    const javaslat = allapot.jelentes?.suggestion || [];
+    $('bemenet').value = komponensekkel($('bemenet').value,
+      javaslat.map((s) => s.names));
+    allapot.bajtok = bajtokkent($('bemenet').value);
+    ellenoriz();
+  });
+  $('letoltKimenet').addEventListener('click', () => {
+    const lf = document.querySelector('input[name=sorveg]:checked').value === 'lf';
+    const bajtok = allapot.eredmeny.kimenet;
+    letolt(lf ? bajtok : crlf(bajtok), kimenetNeve(), 'text/plain');
+  });
+  $('letoltJson').addEventListener('click', () => {
+    letolt(allapot.eredmeny.json, allapot.nev.replace(/(\.txt)?$/i, '') + '.json',
+      'application/json');
+  });
+  betolt(peldaBajtjai('gyuru.txt'), 'gyuru.txt');
+}
+
+indul();

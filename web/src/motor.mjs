@@ -1,0 +1,33 @@
+// The WebAssembly engine behind a plain function: bytes in, the programs'
+// results out. Used by the page's worker and by the Node.js tests.
+
+const KIMENET = 0; // the output file, LF line ends
+const JSON_JELENTES = 1;
+const SZOVEG = 2;
+
+// `modulGyar` is the factory of the emscripten module (fuggorzo_web.mjs).
+export async function motorBetolt(modulGyar) {
+  const modul = await modulGyar();
+  const utf8 = new TextDecoder('utf-8');
+  const eredmeny = (melyik) => {
+    const hely = modul._fw_eredmeny(melyik);
+    const hossz = modul._fw_eredmeny_hossz(melyik);
+    return modul.HEAPU8.slice(hely, hely + hossz);
+  };
+  return {
+    // Runs on `bajtok` (a Uint8Array): { kod, kimenet, json, szoveg }, kod
+    // 0 or 2 (the input could not be read) as the programs' exit status.
+    elemez(bajtok, angol) {
+      const hely = modul._malloc(Math.max(1, bajtok.length));
+      modul.HEAPU8.set(bajtok, hely);
+      const kod = modul._fw_elemez(hely, bajtok.length, angol ? 1 : 0);
+      modul._free(hely);
+      return {
+        kod,
+        kimenet: eredmeny(KIMENET),
+        json: utf8.decode(eredmeny(JSON_JELENTES)),
+        szoveg: utf8.decode(eredmeny(SZOVEG)),
+      };
+    },
+  };
+}
