@@ -54,8 +54,11 @@ async function ellenoriz() {
   }
   allapot.eredmeny = e;
   allapot.jelentes = mutat(e, angol());
-  // When the first result appeared, in ms since the page began to load.
+  // When the first result appeared (ms since the page began to load), and
+  // how many have; for whoever waits on the page, such as its tests.
   document.body.dataset.elsoEredmeny ??= String(Math.round(performance.now()));
+  document.body.dataset.futasok = String(Number(document.body.dataset.futasok || 0) + 1);
+  document.body.dataset.utolsoEredmeny = String(performance.now());
 }
 
 let idozito = 0;

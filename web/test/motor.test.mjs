@@ -1,0 +1,87 @@
+// The WebAssembly module alone, in Node.js, against the native programs:
+// the same output file bytes, the same JSON and text report, on the
+// examples, textbook cases and random inputs with every awkward kind of
+// line.
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { test } from 'node:test';
+import { motorBetolt } from '../src/motor.mjs';
+import { fajlba, forras, nativ, veletlen, webBuild } from './segito.mjs';
+
+// The module (emscripten 3.1.6) looks for CommonJS names when it runs in
+// Node.js, which an ES module scope lacks.
+globalThis.require = createRequire(import.meta.url);
+globalThis.__dirname = path.join(webBuild, 'web');
+const modul = await import(
+  pathToFileURL(path.join(webBuild, 'web', 'fuggorzo_web.mjs')).href);
+const motor = await motorBetolt(modul.default);
+
+function osszevet(bajtok, nev) {
+  const n = nativ(fajlba(bajtok));
+  const w = motor.elemez(bajtok, false);
+  assert.equal(w.kod, 0, nev);
+  assert.deepEqual(Buffer.from(w.kimenet), readFileSync(n.kiUt), nev);
+  assert.equal(w.json, n.json.toString('utf8'), nev);
+  assert.equal(w.szoveg, n.szoveg.toString('utf8'), nev);
+}
+
+test('examples', () => {
+  const peldak = path.join(forras, 'examples');
+  for (const f of readdirSync(peldak))
+    osszevet(readFileSync(path.join(peldak, f)), f);
+});
+
+const TANKONYV = [
+  'A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n',
+  'Street,Zip\r\nCity,Zip\r\n\r\nCity,Street->Zip\r\nZip->City',
+  'A,C,E\nB,D,E\nC,A,D\n\nC->B\nB->D\nE,D->C\n',
+  'A,B\nA,C\nA,D\n\nA->E\nB->C\n',
+  '',
+  '\n\n\n',
+  ',\n,\n\n->,\n',
+];
+
+test('textbook cases', () => {
+  TANKONYV.forEach((s, i) => osszevet(Buffer.from(s, 'latin1'), `case ${i}`));
+});
+
+// Random texts: awkward names (empty, spaces, a Windows-1250 byte, arrows),
+// every kind of arrow line, CR LF, missing final line ends, noise.
+function szoveg(v) {
+  const nevek = ['A', 'B', 'C', 'D', 'E', 'a', ' A', '', '\xFC', 'x-y',
+    'p>q', '-', '\xF5r'];
+  const nev = () => nevek[v(nevek.length)];
+  const lista = (n) => Array.from({ length: n }, nev).join(',');
+  const nyilak = ['->', '->', '->', '->>', '-->', '->-', '', '-> ', '->->'];
+  let s = '';
+  const sor = (t) => { s += t + (v(5) === 0 ? '\r\n' : '\n'); };
+  for (let i = v(5); i > 0; i--) sor(lista(1 + v(4)));
+  if (v(8) !== 0) sor('');
+  for (let i = v(7); i > 0; i--) sor(lista(v(3)) + nyilak[v(nyilak.length)] + lista(v(3)));
+  if (v(10) === 0) sor('A\r,->B');
+  if (s.length && v(4) === 0) s = s.slice(0, s.lastIndexOf('\n'));
+  return Buffer.from(s, 'latin1');
+}
+
+test('random inputs', () => {
+  const v = veletlen(20261216);
+  for (let i = 0; i < 400; i++) osszevet(szoveg(v), `random ${i}`);
+});
+
+// Bigger structured ones: many components and composite left sides.
+test('random schemas', () => {
+  const v = veletlen(7);
+  for (let i = 0; i < 60; i++) {
+    const n = 5 + v(40);
+    const a = () => 'a' + v(n);
+    let s = '';
+    for (let r = 2 + v(30); r > 0; r--) s += [a(), a(), a()].join(',') + '\n';
+    s += '\n';
+    for (let d = v(4 * n); d > 0; d--)
+      s += (v(3) ? a() : a() + ',' + a()) + '->' + a() + '\n';
+    osszevet(Buffer.from(s), `schema ${i}`);
+  }
+});

@@ -1,0 +1,198 @@
+// The page in a real browser (Debian's Chromium, headless), served from
+// 127.0.0.1 and once opened from the disk: what it shows, what it
+// downloads (compared byte for byte with the native programs), and that it
+// stays responsive on a big input.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, test } from 'node:test';
+import { chromium } from 'playwright-core';
+import { inditas } from './kiszolgalo.mjs';
+import { fajlba, forras, nativ, veletlen, webBuild } from './segito.mjs';
+
+const hely = path.join(webBuild, 'site');
+let bongeszo;
+let kiszolgalo;
+const idegen = []; // requests that went anywhere but the site itself
+
+before(async () => {
+  kiszolgalo = await inditas(hely);
+  bongeszo = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+});
+
+after(async () => {
+  await bongeszo?.close();
+  await kiszolgalo?.leallit();
+});
+
+const futasok = (oldal) =>
+  oldal.evaluate(() => Number(document.body.dataset.futasok || 0));
+
+// Waits for a run that started after `elotte` runs had finished. It polls
+// (waitForFunction would evaluate a string, which the page's Content
+// Security Policy forbids).
+async function ujFutas(oldal, elotte, timeout = 30000) {
+  const hatar = Date.now() + timeout;
+  while (await futasok(oldal) <= elotte) {
+    if (Date.now() > hatar) throw new Error(`no new run in ${timeout} ms`);
+    await new Promise((v) => setTimeout(v, 50));
+  }
+}
+
+async function megnyit(url = kiszolgalo.url) {
+  const kontextus = await bongeszo.newContext({ acceptDownloads: true });
+  const oldal = await kontextus.newPage();
+  oldal.on('request', (k) => {
+    const u = k.url();
+    if (!u.startsWith(kiszolgalo.url) && !u.startsWith('blob:') &&
+        !u.startsWith('data:') && !u.startsWith('file:')) idegen.push(u);
+  });
+  await oldal.goto(url);
+  await ujFutas(oldal, 0);
+  return oldal;
+}
+
+async function fajlbolFut(oldal, ut) {
+  const n = await futasok(oldal);
+  await oldal.setInputFiles('#fajl', ut);
+  await ujFutas(oldal, n);
+}
+
+async function letoltes(oldal, gomb) {
+  const [d] = await Promise.all([oldal.waitForEvent('download'),
+    oldal.click(gomb)]);
+  return readFileSync(await d.path());
+}
+
+const szoveg = (oldal, sel) => oldal.textContent(sel);
+
+test('the preloaded ring is preserved, and the first result comes fast',
+  async () => {
+    const oldal = await megnyit();
+    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+    assert.match(await oldal.inputValue('#bemenet'), /^A,B\nB,C\nC,D\n\nA->B/);
+    const ms = Number(await oldal.evaluate(() => document.body.dataset.elsoEredmeny));
+    assert.ok(ms < 1000, `first result after ${ms} ms`);
+    await oldal.context().close();
+  });
+
+test('a lost dependency from the file picker, its repair, and the downloads',
+  async () => {
+    const oldal = await megnyit();
+    const ut = path.join(forras, 'examples', 'elveszett.txt');
+    await fajlbolFut(oldal, ut);
+    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+    const elveszett = await szoveg(oldal, '#fuggosegek li.elveszett');
+    assert.match(elveszett, /B -> C \(5\. sor\): ELVESZETT/);
+    assert.match(elveszett, /végső Z = \{B\}/);
+    assert.match(elveszett, /hiányzik: C/);
+    assert.match(await szoveg(oldal, '#javitasSzoveg'), /R3 = \{B, C\}/);
+    await oldal.screenshot({ path: path.join(webBuild, 'web.png'), fullPage: true });
+
+    const n = nativ(ut);
+    const lf = readFileSync(n.kiUt);
+    const crlf = Buffer.from(lf.toString('latin1').replace(/\n/g, '\r\n'), 'latin1');
+    assert.deepEqual(await letoltes(oldal, '#letoltKimenet'), crlf);
+    await oldal.check('input[name=sorveg][value=lf]');
+    assert.deepEqual(await letoltes(oldal, '#letoltKimenet'), lf);
+    assert.deepEqual(await letoltes(oldal, '#letoltJson'), n.json);
+
+    const elotte = await futasok(oldal);
+    await oldal.click('#javitasFelvesz');
+    await ujFutas(oldal, elotte);
+    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+    assert.match(await oldal.inputValue('#bemenet'), /^A,B\nA,C\nB,C\n\n/);
+    await oldal.context().close();
+  });
+
+test('a Windows-1250 file shows its accented names, and downloads as read',
+  async () => {
+    const oldal = await megnyit();
+    const ut = fajlba(Buffer.from(
+      'v\xE1ros,ir\xE1ny\xEDt\xF3sz\xE1m\n\nir\xE1ny\xEDt\xF3sz\xE1m->v\xE1ros\n',
+      'latin1'), 'varos.txt');
+    await fajlbolFut(oldal, ut);
+    assert.match(await oldal.inputValue('#bemenet'), /^város,irányítószám\n/);
+    assert.match(await szoveg(oldal, '#fuggosegek'), /irányítószám -> város/);
+    await oldal.check('input[name=sorveg][value=lf]');
+    assert.deepEqual(await letoltes(oldal, '#letoltKimenet'),
+      readFileSync(nativ(ut).kiUt));
+    await oldal.context().close();
+  });
+
+test('the English switch', async () => {
+  const oldal = await megnyit();
+  const n = await futasok(oldal);
+  await oldal.selectOption('#nyelv', 'en');
+  await ujFutas(oldal, n);
+  assert.equal(await szoveg(oldal, '#ellenoriz'), 'Check');
+  assert.equal(await szoveg(oldal, '#iteletForditas'), '(dependency-preserving)');
+  assert.match(await szoveg(oldal, '#osszegzes'), /^Summary: 3 components/);
+  assert.match(await szoveg(oldal, '#fuggosegek'), /D -> A \(line 8\): kept, in 3 steps/);
+  await oldal.context().close();
+});
+
+test('a lossy example shows its final tableau, new a cells marked', async () => {
+  const oldal = await megnyit();
+  const n = await futasok(oldal);
+  await oldal.selectOption('#pelda', 'javitando.txt');
+  await ujFutas(oldal, n);
+  assert.equal(await szoveg(oldal, '#veszteseg'), 'nem veszteségmentes');
+  const sorok = await oldal.$$eval('table.tablo tr', (trs) =>
+    trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+  assert.deepEqual(sorok[0], ['', 'A', 'B', 'C', 'D', 'E', 'F']);
+  assert.deepEqual(sorok[4], ['R4', 'b4', 'b4', 'b4', 'b4', 'a', 'a']);
+  const lett = await oldal.$$eval('table.tablo td.lett', (tds) => tds.length);
+  assert.equal(lett, 6); // R1, R2, R3 each gain two a cells
+  await oldal.context().close();
+});
+
+// The local benchmark family's shape, a little bigger: 2,100,000 lines
+// over 50 names, more than 25 MB.
+function nagyBemenet() {
+  const v = veletlen(2);
+  const nev = () => 'a' + (1 + v(50));
+  const reszek = [Array.from({ length: 50 }, (_, i) => 'a' + (i + 1)).join(',') + '\n\n'];
+  for (let i = 0; i < 2100000; i++) reszek.push(`${nev()},${nev()}->${nev()}\n`);
+  return Buffer.from(reszek.join(''));
+}
+
+test('a 25 MB input completes while the page stays responsive', async () => {
+  const oldal = await megnyit();
+  const bajtok = nagyBemenet();
+  assert.ok(bajtok.length > 25e6);
+  const ut = fajlba(bajtok, 'nagy.txt');
+  await oldal.evaluate(() => document.querySelector('input[value=lf]')
+    .addEventListener('change', () => { window.valtasIdeje = performance.now(); }));
+  const n = await futasok(oldal);
+  await oldal.setInputFiles('#fajl', ut);
+  await oldal.waitForSelector('#folyamat:not([hidden])');
+  await oldal.check('input[name=sorveg][value=lf]');
+  await ujFutas(oldal, n, 180000);
+  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await oldal.isVisible('#folyamat'), false);
+  // The click was handled while the engine worked, not after it.
+  const [valtas, kesz] = await oldal.evaluate(() =>
+    [window.valtasIdeje, Number(document.body.dataset.utolsoEredmeny)]);
+  assert.ok(valtas < kesz, `click at ${valtas} ms, result at ${kesz} ms`);
+  await oldal.context().close();
+});
+
+test('opened from the disk, it checks and explains just the same', async () => {
+  const oldal = await megnyit(pathToFileURL(path.join(hely, 'index.html')).href);
+  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  await fajlbolFut(oldal, path.join(forras, 'examples', 'elveszett.txt'));
+  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+  await oldal.context().close();
+});
+
+test('nothing is asked of any server but the site itself', () => {
+  assert.deepEqual(idegen, []);
+  assert.deepEqual([...new Set(kiszolgalo.keresek)].sort(),
+    ['/', '/app.js', '/style.css']);
+});
