@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 install_packages clang-format clang-tidy shellcheck cmake make g++
 
 echo "--- clang-format"
-find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 \
+find src tests bench web -path web/node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 \
   | xargs -0 clang-format --dry-run --Werror
 
 echo "--- clang-tidy"

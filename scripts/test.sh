@@ -8,7 +8,10 @@
 #   3. the libFuzzer target for a bounded time (FUZZ_SECONDS, default 90);
 #   4. the packaging test (scripts/test-package.sh): the man pages, and
 #      the Debian package built, installed, run and removed;
-#   5. the Windows build (MinGW-w64) and the whole suite on it under Wine,
+#   5. the page (scripts/build-web.sh, scripts/test-web.sh): the
+#      WebAssembly module against the native programs in Node.js, and the
+#      site in headless Chromium;
+#   6. the Windows build (MinGW-w64) and the whole suite on it under Wine,
 #      and its ZIP package.
 # With CI=true, compiler warnings are errors.
 set -euo pipefail
@@ -39,6 +42,10 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "=== fuzzing"
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
+
+echo "=== the page: WebAssembly build, Node.js and browser tests"
+FUGGORZO_WERROR="$werror" bash scripts/build-web.sh
+bash scripts/test-web.sh
 
 echo "=== packaging: man pages, the Debian package installed and removed"
 bash scripts/test-package.sh

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "elemzo.h"
 #include "jelentes.h"
@@ -42,19 +43,29 @@ class Ketfele : public JelentesFogado {
   JelentesFogado& masik_;
 };
 
+// Reads the input, echoing it as the output file begins; then the rest of
+// the output file: a line end and the verdict, no final line end.
+std::optional<Elemzo> Olvas(char const* bemenet, int n) {
+  for (std::string& e : eredmenyek) e.clear();
+  std::istringstream be(std::string(bemenet, static_cast<std::size_t>(n)));
+  std::ostringstream kimenet;
+  std::optional<Elemzo> elemzo(std::in_place, be, kimenet);
+  if (elemzo->OlvasasiHiba()) return std::nullopt;
+  kimenet << '\n' << Itelet(elemzo->FuggOrzo());
+  Eredmeny(kFwKimenet) = std::move(kimenet).str();
+  return elemzo;
+}
+
 }  // namespace
 
 extern "C" {
 
+int fw_kimenet(char const* bemenet, int n) { return Olvas(bemenet, n) ? 0 : 2; }
+
 int fw_elemez(char const* bemenet, int n, int angol) {
-  for (std::string& e : eredmenyek) e.clear();
-  std::istringstream be(std::string(bemenet, static_cast<std::size_t>(n)));
-  std::ostringstream kimenet;
-  Elemzo const elemzo(be, kimenet);
-  if (elemzo.OlvasasiHiba()) return 2;
-  // The output file: the echo, a line end, the verdict, no final line end.
-  kimenet << '\n' << Itelet(elemzo.FuggOrzo());
-  Eredmeny(kFwKimenet) = std::move(kimenet).str();
+  std::optional<Elemzo> const olvasott = Olvas(bemenet, n);
+  if (!olvasott) return 2;
+  Elemzo const& elemzo = *olvasott;
   std::ostringstream json;
   std::ostringstream szoveg;
   JsonIro jsonIro(json, std::nullopt);

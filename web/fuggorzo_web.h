@@ -19,6 +19,10 @@ enum FwEredmeny {
 // the input cannot be read (as the programs' exit status for trouble).
 int fw_elemez(char const* bemenet, int n, int angol);
 
+// Only what fuggorzo does: the output file (kFwKimenet), the reports left
+// empty. Returns 0, or 2 when the input cannot be read.
+int fw_kimenet(char const* bemenet, int n);
+
 // One result of the last run, and its length in bytes.
 char const* fw_eredmeny(int melyik);
 int fw_eredmeny_hossz(int melyik);

@@ -14,14 +14,24 @@ export async function motorBetolt(modulGyar) {
     const hossz = modul._fw_eredmeny_hossz(melyik);
     return modul.HEAPU8.slice(hely, hely + hossz);
   };
+  const bemenetbe = (bajtok, futtat) => {
+    const hely = modul._malloc(Math.max(1, bajtok.length));
+    modul.HEAPU8.set(bajtok, hely);
+    const kod = futtat(hely, bajtok.length);
+    modul._free(hely);
+    return kod;
+  };
   return {
+    // Only the output file, as fuggorzo writes it: { kod, kimenet }.
+    kimenet(bajtok) {
+      const kod = bemenetbe(bajtok, (h, n) => modul._fw_kimenet(h, n));
+      return { kod, kimenet: eredmeny(KIMENET) };
+    },
     // Runs on `bajtok` (a Uint8Array): { kod, kimenet, json, szoveg }, kod
     // 0 or 2 (the input could not be read) as the programs' exit status.
     elemez(bajtok, angol) {
-      const hely = modul._malloc(Math.max(1, bajtok.length));
-      modul.HEAPU8.set(bajtok, hely);
-      const kod = modul._fw_elemez(hely, bajtok.length, angol ? 1 : 0);
-      modul._free(hely);
+      const kod = bemenetbe(bajtok,
+        (h, n) => modul._fw_elemez(h, n, angol ? 1 : 0));
       return {
         kod,
         kimenet: eredmeny(KIMENET),
