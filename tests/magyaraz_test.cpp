@@ -26,6 +26,20 @@ using tablazat::operator<<;
 
 std::string const kRing = "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n";
 std::string const kVesztesegesOrzo = "A,B\nC,D\n\nA->B\n";
+std::string const kVesztesegesOrzoKimenet =
+    "Lost dependencies (of 1):\n"
+    "  none\n"
+    "\n"
+    "Summary: 2 components, 1 dependency, 0 lost\n"
+    "Verdict: függőségőrző (dependency-preserving)\n"
+    "\n"
+    "Join (chase): lossy\n"
+    "  no row became all a; the final tableau:\n"
+    "        A   B   C   D\n"
+    "    R1  a   a   b1  b1\n"
+    "    R2  b2  b2  a   a\n"
+    "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
+    "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n";
 std::string const kVaros =
     "v\xE1ros,ir\xE1ny\xEDt\xF3sz\xE1m\n\nir\xE1ny\xEDt\xF3sz\xE1m->v\xE1ros\n";
 
@@ -224,38 +238,14 @@ MagyarazEset const kMagyarazEsetek[] = {
      {"--lang", "en", "--lost-only"},
      {},
      kVesztesegesOrzo,
-     "Lost dependencies (of 1):\n"
-     "  none\n"
-     "\n"
-     "Summary: 2 components, 1 dependency, 0 lost\n"
-     "Verdict: függőségőrző (dependency-preserving)\n"
-     "\n"
-     "Join (chase): lossy\n"
-     "  no row became all a; the final tableau:\n"
-     "        A   B   C   D\n"
-     "    R1  a   a   b1  b1\n"
-     "    R2  b2  b2  a   a\n"
-     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
-     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n",
+     kVesztesegesOrzoKimenet,
      "",
      0},
     {"PreservingButLossyWithLosslessStatus",
      {"--lang", "en", "--lost-only", "--lossless-status"},
      {},
      kVesztesegesOrzo,
-     "Lost dependencies (of 1):\n"
-     "  none\n"
-     "\n"
-     "Summary: 2 components, 1 dependency, 0 lost\n"
-     "Verdict: függőségőrző (dependency-preserving)\n"
-     "\n"
-     "Join (chase): lossy\n"
-     "  no row became all a; the final tableau:\n"
-     "        A   B   C   D\n"
-     "    R1  a   a   b1  b1\n"
-     "    R2  b2  b2  a   a\n"
-     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
-     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n",
+     kVesztesegesOrzoKimenet,
      "",
      1},
     {"LostButLosslessWithLosslessStatus",
