@@ -5,9 +5,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
+
+// Components of at most this many names have their closures cached, as a
+// bit per place; and no more than this many starts are kept in all.
+constexpr std::size_t kHozzajarulasHatar = 64;
+constexpr std::size_t kHozzajarulasTarHatar = std::size_t{1} << 22;
+// After this many visits through the cache, fewer than a quarter found in
+// it turns it off.
+constexpr std::size_t kProbaKerdes = 1024;
 
 using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
 
@@ -128,12 +137,16 @@ class OrzesMotor::Belso {
   bool UresZarasban(int a) const;
 
   bool Z(int a) const;
-  void ZbeTesz(int a, int aktualis);
+  // Inlined into the test's inner loops whatever the other callers.
+  [[gnu::always_inline]] inline void ZbeTesz(int a, int aktualis);
   bool EgyKomponensben(std::size_t d) const;
   void Latogat(int r);
-  void Zaras(std::vector<int> const& celok, bool yMegallas);
+  void LatogatTarbol(int r);
+  [[gnu::always_inline]] inline bool Zaras(std::vector<int> const& celok,
+                                           bool yMegallas);
   bool Eler(int s);
   void Sorba(int r);
+  std::uint64_t Hozzajarulas(int r, std::uint64_t bent, bool yMegallas);
 
   // The step-by-step sweeps of Levezet.
   template <typename F>
@@ -175,6 +188,19 @@ class OrzesMotor::Belso {
   int hol_ = -1;
   std::vector<int> hozzaadott_;
   std::vector<Levezetes::Lepes>* lepesek_ = nullptr;
+
+  // Per component of at most 64 names: for the names of it that Z holds
+  // (a bit per place, the closure of the empty set included), the names of
+  // it that their closure holds. A closure depends only on its start, so
+  // what one dependency's test found serves every later visit with the
+  // same start.
+  std::vector<std::unordered_map<std::uint64_t, std::uint64_t>> hozzajarulasok_;
+  std::size_t hozzajarulasDb_ = 0;
+  // Starts that never repeat (a ring of two-name components) gain nothing
+  // from the cache and pay for it, so it is given up when few visits find
+  // their start there.
+  bool hozzajarulasTar_ = true;
+  std::size_t kerdesDb_ = 0, talalatDb_ = 0;
 
   // State of one closure.
   Jel cKor_ = 0;
@@ -412,9 +438,14 @@ bool OrzesMotor::Belso::Megorzi(std::size_t d) {
 
 // Adds to Z the attributes of component r that the closure of Z ∩ r holds.
 void OrzesMotor::Belso::Latogat(int r) {
+  Tartomany const attr = komponensAttr_[Ix(r)];
+  if (hozzajarulasTar_ && attr.size() <= kHozzajarulasHatar) {
+    LatogatTarbol(r);
+    return;
+  }
   kezdo_.clear();
   celok_.clear();
-  for (int a : komponensAttr_[Ix(r)]) {
+  for (int a : attr) {
     if (!Z(a)) {
       celok_.push_back(a);
     } else {
@@ -428,10 +459,72 @@ void OrzesMotor::Belso::Latogat(int r) {
     if (elertJel_[Ix(csoport_[Ix(t)])] == cKor_) ZbeTesz(t, r);
 }
 
+// Latogat through the cache of closures. Kept out of line: the plain visit
+// inlined into the test is what the inputs without a cache need.
+__attribute__((noinline)) void OrzesMotor::Belso::LatogatTarbol(int r) {
+  Tartomany const attr = komponensAttr_[Ix(r)];
+  std::uint64_t bent = 0;
+  for (std::size_t i = 0; i < attr.size(); ++i)
+    if (Z(attr.begin()[i])) bent |= std::uint64_t{1} << i;
+  std::uint64_t const uj = Hozzajarulas(r, bent, true) & ~bent;
+  for (std::size_t i = 0; i < attr.size(); ++i)
+    if ((uj >> i) & 1U) ZbeTesz(attr.begin()[i], r);
+}
+
+// The names of component r (a bit per place) in the closure of those that
+// `bent` marks, which must include every name of r in the closure of the
+// empty set; from the cache when this start was seen before. With
+// `yMegallas` the closure may stop once the dependency's missing right
+// side is reached: the names found are then only part of the answer, right
+// for the test but not kept.
+std::uint64_t OrzesMotor::Belso::Hozzajarulas(int r, std::uint64_t bent,
+                                              bool yMegallas) {
+  if (hozzajarulasok_.size() <= Ix(r))
+    hozzajarulasok_.resize(komponensAttr_.Darab());
+  auto& tar = hozzajarulasok_[Ix(r)];
+  ++kerdesDb_;
+  auto const talalat = tar.find(bent);
+  if (talalat != tar.end()) {
+    ++talalatDb_;
+    return talalat->second;
+  }
+  Tartomany const attr = komponensAttr_[Ix(r)];
+  kezdo_.clear();
+  zarasCelok_.clear();
+  for (std::size_t i = 0; i < attr.size(); ++i) {
+    int const a = attr.begin()[i];
+    if (UresZarasban(a)) continue;
+    if ((bent >> i) & 1U)
+      kezdo_.push_back(csoport_[Ix(a)]);
+    else
+      zarasCelok_.push_back(a);
+  }
+  std::uint64_t ki = bent;
+  bool teljes = true;
+  if (!kezdo_.empty() && !zarasCelok_.empty()) {
+    teljes = !Zaras(zarasCelok_, yMegallas) || celMaradek_ == 0;
+    for (std::size_t i = 0; i < attr.size(); ++i)
+      if (!((bent >> i) & 1U) &&
+          elertJel_[Ix(csoport_[Ix(attr.begin()[i])])] == cKor_)
+        ki |= std::uint64_t{1} << i;
+  }
+  // A bound on the memory for inputs whose starts never repeat.
+  if (teljes && hozzajarulasDb_ < kHozzajarulasTarHatar) {
+    tar.emplace(bent, ki);
+    ++hozzajarulasDb_;
+  }
+  if (kerdesDb_ >= kProbaKerdes && talalatDb_ * 4 < kerdesDb_) {
+    hozzajarulasTar_ = false;
+    std::vector<std::unordered_map<std::uint64_t, std::uint64_t>>().swap(
+        hozzajarulasok_);
+  }
+  return ki;
+}
+
 // Marks the groups of the closure of `kezdo_`, stopping once every target
 // in `celok` is reached or, with `yMegallas`, every missing right-side
-// attribute is.
-void OrzesMotor::Belso::Zaras(std::vector<int> const& celok, bool yMegallas) {
+// attribute is; true if it stopped so, false if the closure is complete.
+bool OrzesMotor::Belso::Zaras(std::vector<int> const& celok, bool yMegallas) {
   ++cKor_;
   celMaradek_ = static_cast<int>(celok.size());
   // Never reaches 0 when the closure must find every target.
@@ -447,7 +540,7 @@ void OrzesMotor::Belso::Zaras(std::vector<int> const& celok, bool yMegallas) {
   }
   varakozo_.clear();
   for (int s : kezdo_)
-    if (Eler(s)) return;
+    if (Eler(s)) return true;
   while (!varakozo_.empty()) {
     std::size_t const s = Ix(varakozo_.back());
     varakozo_.pop_back();
@@ -459,9 +552,10 @@ void OrzesMotor::Belso::Zaras(std::vector<int> const& celok, bool yMegallas) {
       }
       if (--fHiany_[di] != 0) continue;
       for (int t : jobbCsop_[di])
-        if (Eler(t)) return;
+        if (Eler(t)) return true;
     }
   }
+  return false;
 }
 
 // Marks group s reached; true when the closure can stop.
@@ -576,24 +670,40 @@ bool OrzesMotor::Belso::Levezet(std::size_t d, Levezetes* ki) {
 
 // One visit of component r: its contribution, in r's order, becomes a step.
 void OrzesMotor::Belso::LatogatLepes(int r) {
-  kezdo_.clear();
-  celok_.clear();
-  zarasCelok_.clear();
-  for (int a : komponensAttr_[Ix(r)]) {
-    bool const ures = UresZarasban(a);
-    if (zJel_[Ix(a)] == zKor_) {
-      if (!ures) kezdo_.push_back(csoport_[Ix(a)]);
-      continue;
-    }
-    celok_.push_back(a);
-    if (!ures) zarasCelok_.push_back(a);
-  }
-  bool const zart = !zarasCelok_.empty() && !kezdo_.empty();
-  if (zart) Zaras(zarasCelok_, false);
+  Tartomany const attr = komponensAttr_[Ix(r)];
   hozzaadott_.clear();
-  for (int t : celok_)
-    if (UresZarasban(t) || (zart && elertJel_[Ix(csoport_[Ix(t)])] == cKor_))
-      hozzaadott_.push_back(t);
+  if (hozzajarulasTar_ && attr.size() <= kHozzajarulasHatar) {
+    std::uint64_t bent = 0;
+    for (std::size_t i = 0; i < attr.size(); ++i) {
+      int const a = attr.begin()[i];
+      if (zJel_[Ix(a)] == zKor_ || UresZarasban(a))
+        bent |= std::uint64_t{1} << i;
+    }
+    std::uint64_t const zarasban = Hozzajarulas(r, bent, false);
+    for (std::size_t i = 0; i < attr.size(); ++i) {
+      int const a = attr.begin()[i];
+      if (((zarasban >> i) & 1U) && zJel_[Ix(a)] != zKor_)
+        hozzaadott_.push_back(a);
+    }
+  } else {
+    kezdo_.clear();
+    celok_.clear();
+    zarasCelok_.clear();
+    for (int a : attr) {
+      bool const ures = UresZarasban(a);
+      if (zJel_[Ix(a)] == zKor_) {
+        if (!ures) kezdo_.push_back(csoport_[Ix(a)]);
+        continue;
+      }
+      celok_.push_back(a);
+      if (!ures) zarasCelok_.push_back(a);
+    }
+    bool const zart = !zarasCelok_.empty() && !kezdo_.empty();
+    if (zart) Zaras(zarasCelok_, false);
+    for (int t : celok_)
+      if (UresZarasban(t) || (zart && elertJel_[Ix(csoport_[Ix(t)])] == cKor_))
+        hozzaadott_.push_back(t);
+  }
   if (hozzaadott_.empty()) return;
   if (lepesek_ != nullptr) lepesek_->push_back({r, hozzaadott_});
   for (int t : hozzaadott_) ZbeLepes(t, r);

@@ -388,6 +388,16 @@ std::vector<CsaladEset> CsaladEsetek() {
   std::string szeles;
   for (int i = 0; i < 35; ++i) szeles += (i ? ",a" : "a") + std::to_string(i);
   esetek.push_back({"closureIsNotEnough", szeles + "\nc\n\na0->c\n"});
+  esetek.push_back({"chainPairs", LancB(2, 24, 60, 6, false, false)});
+  esetek.push_back({"chainPairsBackwards", LancB(2, 24, 60, 6, true, false)});
+  esetek.push_back({"chainPairsBroken", LancB(2, 30, 90, 5, false, true)});
+  esetek.push_back({"chainTriples", LancB(3, 30, 90, 5, false, false)});
+  esetek.push_back({"chainTriplesBackwards", LancB(3, 36, 80, 6, true, false)});
+  // One component seen with Z ∩ R = {A, B} (whose closure holds C) and
+  // later with {A} alone (whose closure does not): a closure kept for one
+  // start must not serve another, not even a smaller one.
+  esetek.push_back(
+      {"closureOfASmallerStart", "A,B,C\nD,A\nE,B\n\nA,B->C\nD,E->C\nD->C\n"});
   esetek.push_back({"local", Helyi(8, 150)});
   esetek.push_back({"wide", Szeles(40)});
   esetek.push_back(
