@@ -1,11 +1,18 @@
 #include "csaladok.h"
 
+#include <cstddef>
 #include <random>
+#include <sstream>
 #include <vector>
+
+#include "elemzo.h"
+#include "jelentes.h"
 
 namespace {
 
 std::string A(long i) { return "a" + std::to_string(i); }
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // A value in [0, n): mt19937_64 is the same everywhere, and plain modulo
 // keeps the mapping ours rather than the library's.
@@ -87,6 +94,43 @@ std::string Helyi(int attributumok, int sorok, std::uint64_t mag) {
          A(1 + Veletlen(g, attributumok)) + "\n";
   }
   return s;
+}
+
+std::string Vegyes(int u, int m, int n, std::uint64_t mag) {
+  std::mt19937_64 g(mag);
+  std::vector<std::vector<long>> ablakok;
+  std::string komponensek;
+  for (int j = 0; j < n; ++j) {
+    long const eleje = Veletlen(g, u);
+    long const meret = u / n + 2 + Veletlen(g, u / n + 1);
+    std::vector<long> ablak;
+    for (long t = 0; t < meret; ++t) ablak.push_back((eleje + t) % u);
+    for (std::size_t t = 0; t < ablak.size(); ++t)
+      komponensek += (t ? "," : "") + A(ablak[t] + 1);
+    komponensek += "\n";
+    ablakok.push_back(std::move(ablak));
+  }
+  std::string fuggosegek;
+  for (int d = 0; d < m; ++d) {
+    std::vector<long> const& ablak =
+        ablakok[static_cast<std::size_t>(Veletlen(g, n))];
+    auto const nev = [&] {
+      return ablak[static_cast<std::size_t>(
+          Veletlen(g, static_cast<long>(ablak.size())))];
+    };
+    for (long t = 1 + Veletlen(g, 3); t > 0; --t)
+      fuggosegek += A(nev() + 1) + (t > 1 ? "," : "");
+    fuggosegek += "->" + A((Veletlen(g, 3) == 0 ? Veletlen(g, u) : nev()) + 1);
+    fuggosegek += "\n";
+  }
+  std::istringstream be(komponensek + "\n" + fuggosegek);
+  Jelentes const j = JelentesKeszit(Elemzo(be), true);
+  for (Jelentes::Javaslat const& javaslat : j.javaslatok) {
+    for (std::size_t t = 0; t < javaslat.nevek.size(); ++t)
+      komponensek += (t ? "," : "") + j.nevek[Ix(javaslat.nevek[t])];
+    komponensek += "\n";
+  }
+  return komponensek + "\n" + fuggosegek;
 }
 
 std::string Szeles(int n, std::uint64_t mag) {

@@ -29,6 +29,13 @@ std::string LancB(int b, int u, int m, int n, bool visszafele, bool rontott,
 // of the form a,b->c inside it (mostly repeats when there are many lines).
 std::string Helyi(int attributumok, int sorok, std::uint64_t mag = 2);
 
+// N random overlapping windows over U attributes on a ring, and M random
+// dependencies: a left side of 1 to 3 names of one window, a right side of
+// one name from the same window or (a third of them) from anywhere. Then
+// the components the report suggests are appended, so that the instance is
+// preserved while most dependencies still need steps.
+std::string Vegyes(int u, int m, int n, std::uint64_t mag = 5);
+
 // One component line of `n` names and `n` random dependencies inside it.
 std::string Szeles(int n, std::uint64_t mag = 3);
 

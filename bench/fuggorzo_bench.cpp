@@ -213,7 +213,10 @@ std::vector<Csalad> Csaladok() {
        [] { return LancB(2, 2000, 10000, 200, false, true); }, false},
       {"chain3-2000-10000-200",
        [] { return LancB(3, 2000, 10000, 200, false, false); }, true},
+      {"mixed-5000-20000-500", [] { return Vegyes(5000, 20000, 500); }, true},
       {"local-50-2000000", [] { return Helyi(50, 2000000); }, true},
+      // The same shape, nearly every line distinct.
+      {"distinct-2000-2000000", [] { return Helyi(2000, 2000000, 6); }, true},
       {"wide-100000", [] { return Szeles(100000); }, true},
       // Stress: time linear in the size, memory a small multiple of it.
       {"stress-no-line-end-200MB", [] { return NincsSorveg(200u << 20); }, true,

@@ -2,7 +2,8 @@
 //   fuggorzo_gen cycle N [backwards]
 //   fuggorzo_gen chain U M N [broken]
 //   fuggorzo_gen chain2|chain3 U M N [backwards|broken]
-//   fuggorzo_gen local ATTRIBUTES LINES
+//   fuggorzo_gen local ATTRIBUTES LINES    (distinct: local 2000 2000000)
+//   fuggorzo_gen mixed U M N
 //   fuggorzo_gen wide N
 
 #include <cstdio>
@@ -17,7 +18,7 @@ int Hasznalat() {
   std::fputs(
       "usage: fuggorzo_gen cycle N [backwards] | chain U M N [broken] |"
       " chain2|chain3 U M N [backwards|broken] |"
-      " local ATTRIBUTES LINES | wide N\n",
+      " local ATTRIBUTES LINES | mixed U M N | wide N\n",
       stderr);
   return 2;
 }
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
   } else if ((csalad == "chain2" || csalad == "chain3") && argc >= 5) {
     s = LancB(csalad[5] - '0', Szam(argv[2]), Szam(argv[3]), Szam(argv[4]),
               opcio == "backwards", opcio == "broken");
+  } else if (csalad == "mixed" && argc >= 5) {
+    s = Vegyes(Szam(argv[2]), Szam(argv[3]), Szam(argv[4]));
   } else if (csalad == "local" && argc >= 4) {
     s = Helyi(Szam(argv[2]), Szam(argv[3]));
   } else if (csalad == "wide") {
