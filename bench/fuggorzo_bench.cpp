@@ -24,6 +24,7 @@
 
 #include "csaladok.h"
 #include "elemzo.h"
+#include "jelentes.h"
 #include "orzes.h"
 #include "osszekapcsolas.h"
 #include "referencia.h"
@@ -174,12 +175,7 @@ void OsszekapcsolasMeres(benchmark::State& state, Csalad const& c) {
   std::ifstream be(Bemenet(c), std::ios::binary);
   Elemzo const elemzo(be);
   OrzesMotor const motor(elemzo.Felbontas(), elemzo.Fuggosegek());
-  TabloFeladat f;
-  f.nevDb = motor.NevDb();
-  for (int r = 0; r < motor.KomponensDb(); ++r)
-    f.komponensek.push_back(motor.Komponens(r));
-  for (int d = 0; d < motor.FuggosegDb(); ++d)
-    f.FuggosegHozzaad(motor.Bal(d), motor.Jobb(d));
+  TabloFeladat const f = TabloFeladata(motor, motor.KomponensDb());
   bool vesztesegmentes = false;
   for (auto _ : state) {
     Osszekapcsolas const o = OsszekapcsolasVizsgal(f);

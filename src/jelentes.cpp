@@ -88,18 +88,6 @@ bool JavitasOrzo(Elemzo const& elemzo, Jelentes const& j) {
   return OrzesMotor(felbontas, elemzo.Fuggosegek()).MindMegorzi();
 }
 
-// The lossless-join test on the motor's ids: its names are the tableau's
-// columns in the order of first appearance.
-Osszekapcsolas Osszekapcsol(OrzesMotor const& motor, int komponensDb) {
-  TabloFeladat f;
-  f.nevDb = motor.NevDb();
-  for (int r = 0; r < komponensDb; ++r)
-    f.komponensek.push_back(motor.Komponens(r));
-  for (int d = 0; d < motor.FuggosegDb(); ++d)
-    f.FuggosegHozzaad(motor.Bal(d), motor.Jobb(d));
-  return OsszekapcsolasVizsgal(f);
-}
-
 // Keeps what it is handed, for the whole report at once.
 class Gyujto : public JelentesFogado {
  public:
@@ -122,6 +110,16 @@ class Gyujto : public JelentesFogado {
 }  // namespace
 
 JelentesFogado::~JelentesFogado() = default;
+
+TabloFeladat TabloFeladata(OrzesMotor const& motor, int komponensDb) {
+  TabloFeladat f;
+  f.nevDb = motor.NevDb();
+  for (int r = 0; r < komponensDb; ++r)
+    f.komponensek.push_back(motor.Komponens(r));
+  for (int d = 0; d < motor.FuggosegDb(); ++d)
+    f.FuggosegHozzaad(motor.Bal(d), motor.Jobb(d));
+  return f;
+}
 
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado) {
@@ -151,8 +149,8 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
     j.javaslatok = Javaslatok(motor, elveszett);
     j.javitasEllenorizve = JavitasOrzo(elemzo, j);
   }
-  j.osszekapcsolas =
-      Osszekapcsol(motor, static_cast<int>(j.komponensek.size()));
+  j.osszekapcsolas = OsszekapcsolasVizsgal(
+      TabloFeladata(motor, static_cast<int>(j.komponensek.size())));
   fogado.Vege(j);
   return j;
 }

@@ -82,6 +82,11 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
 // The same report, whole.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett);
 
+// The lossless-join problem on the motor's ids (its names, in order of
+// first appearance, are the tableau's columns) and its first `komponensDb`
+// components.
+TabloFeladat TabloFeladata(OrzesMotor const& motor, int komponensDb);
+
 // Hands a whole report to `fogado`.
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado);
 

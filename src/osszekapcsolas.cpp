@@ -415,11 +415,16 @@ class AKerges {
     return valtozott;
   }
 
+  // Every row, into csoport_.
+  void MindenSor() {
+    std::fill(csoport_.begin(), csoport_.end(), ~std::uint64_t{0});
+    if (m_ % 64 != 0) csoport_.back() = (std::uint64_t{1} << (m_ % 64)) - 1;
+  }
+
   // The first row holding `a` in every column, if any.
   bool TeljesKeres() {
     if (m_ == 0) return false;
-    std::fill(csoport_.begin(), csoport_.end(), ~std::uint64_t{0});
-    if (m_ % 64 != 0) csoport_.back() = (std::uint64_t{1} << (m_ % 64)) - 1;
+    MindenSor();
     for (int c = 0; c < n_; ++c)
       for (std::size_t i = 0; i < w_; ++i) csoport_[i] &= Oszlop(c)[i];
     for (std::size_t i = 0; i < w_; ++i)
@@ -525,8 +530,7 @@ class AKerges {
 
   // A rule with an empty or larger left side, applied once.
   bool Alkalmaz(int d) {
-    std::fill(csoport_.begin(), csoport_.end(), ~std::uint64_t{0});
-    if (m_ % 64 != 0) csoport_.back() = (std::uint64_t{1} << (m_ % 64)) - 1;
+    MindenSor();
     for (int x : Bal(f_, d))
       for (std::size_t i = 0; i < w_; ++i) csoport_[i] &= Oszlop(x)[i];
     bool valtozott = false;
@@ -550,24 +554,24 @@ class AKerges {
 
 // With two components: what R1 ∩ R2 determines.
 void KetKomponens(TabloFeladat const& f, Lezaro& lezaro, Osszekapcsolas& o) {
-  std::vector<char> r2(Ix(f.nevDb));
-  for (int c : f.komponensek[1]) r2[Ix(c)] = 1;
-  for (int c : f.komponensek[0])
-    if (r2[Ix(c)]) o.metszet.push_back(c);
+  std::vector<int> const& r1 = f.komponensek[0];
+  std::vector<int> const& r2 = f.komponensek[1];
+  std::vector<char> hol(Ix(f.nevDb));  // bit 0: in R1, bit 1: in R2
+  for (int c : r1) hol[Ix(c)] |= 1;
+  for (int c : r2) hol[Ix(c)] |= 2;
+  for (int c : r1) (hol[Ix(c)] & 2 ? o.metszet : o.kulonbseg[0]).push_back(c);
+  for (int c : r2)
+    if (!(hol[Ix(c)] & 1)) o.kulonbseg[1].push_back(c);
   o.lezaras = lezaro.Lezar(o.metszet);
   std::vector<char> benne(Ix(f.nevDb));
   for (int c : o.lezaras) benne[Ix(c)] = 1;
-  auto const meghatarozza = [&](std::vector<int> const& ri,
-                                std::vector<int> const& rj) {
-    std::vector<char> j(Ix(f.nevDb));
-    for (int c : rj) j[Ix(c)] = 1;
-    return std::all_of(ri.begin(), ri.end(),
-                       [&](int c) { return j[Ix(c)] || benne[Ix(c)]; });
+  auto const tartalmazza = [&](std::vector<int> const& k) {
+    return std::all_of(k.begin(), k.end(), [&](int c) { return benne[Ix(c)]; });
   };
   o.ketKomponens = true;
-  if (meghatarozza(f.komponensek[0], f.komponensek[1]))
+  if (tartalmazza(o.kulonbseg[0]))
     o.meghatarozza = 1;
-  else if (meghatarozza(f.komponensek[1], f.komponensek[0]))
+  else if (tartalmazza(o.kulonbseg[1]))
     o.meghatarozza = 2;
 }
 

@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_OSSZEKAPCSOLAS_H
 #define FUGGORZO_OSSZEKAPCSOLAS_H
 
+#include <array>
 #include <vector>
 
 // A problem for the lossless-join test, on dense name ids 0..nevDb-1 (the
@@ -30,10 +31,12 @@ struct Osszekapcsolas {
   std::vector<int> aDb;
 
   // With exactly two components: R1 ∩ R2 (in R1's order), its closure (in
-  // the order it grew) and which difference that closure holds: 1 for
-  // R1 \ R2, 2 for R2 \ R1 (the first when both), 0 for neither.
+  // the order it grew), R1 \ R2 and R2 \ R1 (each in its component's
+  // order) and which difference that closure holds: 1 for R1 \ R2, 2 for
+  // R2 \ R1 (the first when both), 0 for neither.
   bool ketKomponens = false;
   std::vector<int> metszet, lezaras;
+  std::array<std::vector<int>, 2> kulonbseg;
   int meghatarozza = 0;
 };
 

@@ -425,13 +425,8 @@ void SzovegIro::KetKomponens(Jelentes const& j) {
   ki_ << sz_.lezarasa;
   Halmaz(o.lezaras);
   auto const kulonbseg = [&](int i) {
-    std::vector<int> const& masik = j.komponensek[Ix(1 - i)].nevek;
-    std::vector<int> ki;
-    for (int c : j.komponensek[Ix(i)].nevek)
-      if (std::find(masik.begin(), masik.end(), c) == masik.end())
-        ki.push_back(c);
     ki_ << 'R' << i + 1 << " \\ R" << 2 - i << " = ";
-    Halmaz(ki);
+    Halmaz(o.kulonbseg[Ix(i)]);
   };
   if (o.meghatarozza != 0) {
     ki_ << sz_.tartalmazza;

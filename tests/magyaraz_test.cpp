@@ -25,6 +25,16 @@ using ::testing::ValuesIn;
 using tablazat::operator<<;
 
 std::string const kRing = "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n";
+// The ring's report with --lost-only --lang en.
+std::string const kRingCsakElveszettAngolul =
+    "Lost dependencies (of 4):\n"
+    "  none\n"
+    "\n"
+    "Summary: 3 components, 4 dependencies, 0 lost\n"
+    "Verdict: függőségőrző (dependency-preserving)\n"
+    "\n"
+    "Join (chase): lossless\n"
+    "  the row of R1 became all a\n";
 std::string const kVesztesegesOrzo = "A,B\nC,D\n\nA->B\n";
 std::string const kVesztesegesOrzoKimenet =
     "Lost dependencies (of 1):\n"
@@ -117,14 +127,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      {"-", "--lang", "en", "--lost-only"},
      {},
      kRing,
-     "Lost dependencies (of 4):\n"
-     "  none\n"
-     "\n"
-     "Summary: 3 components, 4 dependencies, 0 lost\n"
-     "Verdict: függőségőrző (dependency-preserving)\n"
-     "\n"
-     "Join (chase): lossless\n"
-     "  the row of R1 became all a\n",
+     kRingCsakElveszettAngolul,
      "",
      0},
     {"LostFromFileWithCrLfAndNoFinalLineEnd",
@@ -224,14 +227,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      {"--lossless-status", "--lang", "en", "--lost-only"},
      {},
      kRing,
-     "Lost dependencies (of 4):\n"
-     "  none\n"
-     "\n"
-     "Summary: 3 components, 4 dependencies, 0 lost\n"
-     "Verdict: függőségőrző (dependency-preserving)\n"
-     "\n"
-     "Join (chase): lossless\n"
-     "  the row of R1 became all a\n",
+     kRingCsakElveszettAngolul,
      "",
      0},
     {"PreservingButLossy",

@@ -43,36 +43,47 @@ class Ketfele : public JelentesFogado {
   JelentesFogado& masik_;
 };
 
-// Reads the input, echoing it as the output file begins; then the rest of
-// the output file: a line end and the verdict, no final line end.
-std::optional<Elemzo> Olvas(char const* bemenet, int n) {
+// Reads the input, echoing it into `kimenet` as the output file begins.
+std::optional<Elemzo> Olvas(char const* bemenet, int n,
+                            std::ostringstream& kimenet) {
   for (std::string& e : eredmenyek) e.clear();
   std::istringstream be(std::string(bemenet, static_cast<std::size_t>(n)));
-  std::ostringstream kimenet;
   std::optional<Elemzo> elemzo(std::in_place, be, kimenet);
   if (elemzo->OlvasasiHiba()) return std::nullopt;
-  kimenet << '\n' << Itelet(elemzo->FuggOrzo());
-  Eredmeny(kFwKimenet) = std::move(kimenet).str();
   return elemzo;
+}
+
+// The rest of the output file: a line end and the verdict, no final line
+// end.
+void Kimenet(std::ostringstream& kimenet, bool orzo) {
+  kimenet << '\n' << Itelet(orzo);
+  Eredmeny(kFwKimenet) = std::move(kimenet).str();
 }
 
 }  // namespace
 
 extern "C" {
 
-int fw_kimenet(char const* bemenet, int n) { return Olvas(bemenet, n) ? 0 : 2; }
+int fw_kimenet(char const* bemenet, int n) {
+  std::ostringstream kimenet;
+  std::optional<Elemzo> const elemzo = Olvas(bemenet, n, kimenet);
+  if (!elemzo) return 2;
+  Kimenet(kimenet, elemzo->FuggOrzo());
+  return 0;
+}
 
 int fw_elemez(char const* bemenet, int n, int angol) {
-  std::optional<Elemzo> const olvasott = Olvas(bemenet, n);
-  if (!olvasott) return 2;
-  Elemzo const& elemzo = *olvasott;
+  std::ostringstream kimenet;
+  std::optional<Elemzo> const elemzo = Olvas(bemenet, n, kimenet);
+  if (!elemzo) return 2;
   std::ostringstream json;
   std::ostringstream szoveg;
   JsonIro jsonIro(json, std::nullopt);
   SzovegIro szovegIro(szoveg, angol ? Nyelv::kAngol : Nyelv::kMagyar,
                       std::nullopt);
   Ketfele mindketto(jsonIro, szovegIro);
-  JelentesKeszit(elemzo, false, mindketto);
+  // The report's verdict is the one the output file ends with.
+  Kimenet(kimenet, JelentesKeszit(*elemzo, false, mindketto).megorzott);
   Eredmeny(kFwJson) = std::move(json).str();
   Eredmeny(kFwSzoveg) = std::move(szoveg).str();
   return 0;
