@@ -4,9 +4,12 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+#include "csoportok.h"
 
 namespace {
 
@@ -269,69 +272,23 @@ void OrzesMotor::Belso::Felvesz(Halmaz const& h, Listak& listak) {
   listak.Lezar();
 }
 
-// Tarjan's algorithm, iterative so that long chains cannot overflow the
-// stack, on the graph a -> b for every dependency with the single left
-// attribute a and b on its right.
+// The strongly connected groups of the graph a -> b for every dependency
+// with the single left attribute a and b on its right.
 void OrzesMotor::Belso::ErosCsoportok() {
-  std::size_t const n = nevek_.Meret();
-  Listak forras;         // one list per edge, holding its source
-  std::vector<int> cel;  // the target of each edge
-  for (std::size_t d = 0; d < bal_.Darab(); ++d) {
-    if (bal_[d].size() != 1) continue;
-    for (int b : jobb_[d]) {
-      forras.Hozzaad(*bal_[d].begin());
-      forras.Lezar();
-      cel.push_back(b);
-    }
-  }
-  Listak const kimeno = forras.Megfordit(n);  // per attribute, its edges
-  csoport_.assign(n, -1);
-  std::vector<int> sorszam(n, -1);
-  std::vector<int> legkisebb(n, 0);
-  std::vector<char> veremben(n, 0);
-  std::vector<int> verem;
-  std::vector<std::pair<int, int const*>> hivasok;  // node, next edge
-  int szamlalo = 0;
-  int csoportok = 0;
-  auto belep = [&](int v) {
-    sorszam[Ix(v)] = legkisebb[Ix(v)] = szamlalo++;
-    verem.push_back(v);
-    veremben[Ix(v)] = 1;
-    hivasok.emplace_back(v, kimeno[Ix(v)].begin());
-  };
-  for (std::size_t gyoker = 0; gyoker < n; ++gyoker) {
-    if (sorszam[gyoker] >= 0) continue;
-    belep(static_cast<int>(gyoker));
-    while (!hivasok.empty()) {
-      int const v = hivasok.back().first;
-      int const*& k = hivasok.back().second;
-      if (k != kimeno[Ix(v)].end()) {
-        int const w = cel[Ix(*k++)];
-        if (sorszam[Ix(w)] < 0) {
-          belep(w);  // `k` is not used again before this node is resumed
-        } else if (veremben[Ix(w)]) {
-          legkisebb[Ix(v)] = std::min(legkisebb[Ix(v)], sorszam[Ix(w)]);
-        }
-        continue;
-      }
-      if (legkisebb[Ix(v)] == sorszam[Ix(v)]) {
-        int w;
-        do {
-          w = verem.back();
-          verem.pop_back();
-          veremben[Ix(w)] = 0;
-          csoport_[Ix(w)] = csoportok;
-        } while (w != v);
-        ++csoportok;
-      }
-      hivasok.pop_back();
-      if (!hivasok.empty()) {
-        int const szulo = hivasok.back().first;
-        legkisebb[Ix(szulo)] = std::min(legkisebb[Ix(szulo)], legkisebb[Ix(v)]);
-      }
-    }
-  }
-  csoportDb_ = static_cast<std::size_t>(csoportok);
+  int const n = static_cast<int>(nevek_.Meret());
+  std::vector<int> kezdet(Ix(n) + 1, 0);
+  for (std::size_t d = 0; d < bal_.Darab(); ++d)
+    if (bal_[d].size() == 1)
+      kezdet[Ix(*bal_[d].begin()) + 1] += static_cast<int>(jobb_[d].size());
+  std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
+  std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
+  std::vector<int> cel(Ix(kezdet.back()));
+  for (std::size_t d = 0; d < bal_.Darab(); ++d)
+    if (bal_[d].size() == 1)
+      for (int b : jobb_[d]) cel[Ix(hely[Ix(*bal_[d].begin())]++)] = b;
+  int db = 0;
+  csoport_ = ::ErosCsoportok(n, kezdet, cel, db);
+  csoportDb_ = static_cast<std::size_t>(db);
 }
 
 void OrzesMotor::Belso::CsoportFuggosegek() {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "csoportok.h"
+
 namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
@@ -451,10 +453,9 @@ class AKerges {
     }
   }
 
-  // Carries the sets along the fired edges: Tarjan's algorithm hands out
-  // the strongly connected groups sinks first, so they are taken in
-  // reverse, each group's union given to all of it and then to its
-  // successors.
+  // Carries the sets along the fired edges: the strongly connected groups
+  // come numbered sinks first, so they are taken from the last, each
+  // group's union given to all of it and then to its successors.
   bool Terjeszt() {
     std::vector<int> kezdet(Ix(n_) + 1);
     std::vector<int> cel(elek_.size());
@@ -462,7 +463,10 @@ class AKerges {
     std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
     std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
     for (auto const& e : elek_) cel[Ix(hely[Ix(e.first)]++)] = e.second;
-    std::vector<std::vector<int>> csoportok = Tarjan(kezdet, cel);
+    int db = 0;
+    std::vector<int> const csoport = ErosCsoportok(n_, kezdet, cel, db);
+    std::vector<std::vector<int>> csoportok(Ix(db));
+    for (int c = 0; c < n_; ++c) csoportok[Ix(csoport[Ix(c)])].push_back(c);
     bool valtozott = false;
     std::vector<std::uint64_t> unio(w_);
     for (auto cs = csoportok.rbegin(); cs != csoportok.rend(); ++cs) {
@@ -475,57 +479,6 @@ class AKerges {
       }
     }
     return valtozott;
-  }
-
-  // The strongly connected groups of the graph, sinks first, without
-  // recursion.
-  std::vector<std::vector<int>> Tarjan(std::vector<int> const& kezdet,
-                                       std::vector<int> const& cel) const {
-    std::vector<int> index(Ix(n_), -1);
-    std::vector<int> legkisebb(Ix(n_));
-    std::vector<int> verem;
-    std::vector<char> veremben(Ix(n_));
-    std::vector<std::vector<int>> csoportok;
-    std::vector<std::pair<int, int>> hivas;  // node, next edge
-    int szamlalo = 0;
-    for (int gyoker = 0; gyoker < n_; ++gyoker) {
-      if (index[Ix(gyoker)] >= 0) continue;
-      hivas.emplace_back(gyoker, kezdet[Ix(gyoker)]);
-      index[Ix(gyoker)] = legkisebb[Ix(gyoker)] = szamlalo++;
-      verem.push_back(gyoker);
-      veremben[Ix(gyoker)] = 1;
-      while (!hivas.empty()) {
-        auto& [v, k] = hivas.back();
-        if (k < kezdet[Ix(v) + 1]) {
-          int const u = cel[Ix(k++)];
-          if (index[Ix(u)] < 0) {
-            index[Ix(u)] = legkisebb[Ix(u)] = szamlalo++;
-            verem.push_back(u);
-            veremben[Ix(u)] = 1;
-            hivas.emplace_back(u, kezdet[Ix(u)]);
-          } else if (veremben[Ix(u)]) {
-            legkisebb[Ix(v)] = std::min(legkisebb[Ix(v)], index[Ix(u)]);
-          }
-          continue;
-        }
-        int const kesz = v;
-        hivas.pop_back();
-        if (!hivas.empty())
-          legkisebb[Ix(hivas.back().first)] =
-              std::min(legkisebb[Ix(hivas.back().first)], legkisebb[Ix(kesz)]);
-        if (legkisebb[Ix(kesz)] != index[Ix(kesz)]) continue;
-        std::vector<int> csoport;
-        int u;
-        do {
-          u = verem.back();
-          verem.pop_back();
-          veremben[Ix(u)] = 0;
-          csoport.push_back(u);
-        } while (u != kesz);
-        csoportok.push_back(std::move(csoport));
-      }
-    }
-    return csoportok;
   }
 
   // A rule with an empty or larger left side, applied once.
