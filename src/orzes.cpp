@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "csoportok.h"
+#include "zarttar.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ class Listak {
   void Lezar() { kezdet_.push_back(adat_.size()); }
   void Hozzaad(int x) { adat_.push_back(x); }
   std::size_t Darab() const { return kezdet_.size() - 1; }
+  std::size_t Meret() const { return adat_.size(); }  // all lists' ints
   Tartomany operator[](std::size_t i) const {
     return {adat_.data() + kezdet_[i], adat_.data() + kezdet_[i + 1]};
   }
@@ -148,6 +150,10 @@ class OrzesMotor::Belso {
   [[gnu::always_inline]] inline bool Zaras(std::vector<int> const& celok,
                                            bool yMegallas);
   bool Eler(int s);
+  bool Teljesitse();
+  bool Emlek(int s);
+  bool ZarasVege(std::vector<int> const& celok);
+  void Emlekezik(int k);
   void Sorba(int r);
   std::uint64_t Hozzajarulas(int r, std::uint64_t bent, bool yMegallas);
 
@@ -211,6 +217,17 @@ class OrzesMotor::Belso {
   std::vector<int> celDb_, yDb_, fHiany_;
   std::vector<int> kezdo_, celok_, zarasCelok_, varakozo_;
   int celMaradek_ = 0, yMaradek_ = 0;
+
+  // Closures kept for later ones, and what the current one needs for
+  // them: every group it reached in order (the start's first), the work
+  // done (dependencies looked at), and the closed set it was found to be.
+  OrzesHangolas const hangolas_ = Hangolas();
+  std::unique_ptr<ZartTar> zartTar_;
+  std::vector<int> elertLista_, kezdet_;
+  std::size_t munka_ = 0, kezdoDb_ = 0;
+  int ugras_ = -1;
+  bool teljesit_ = false, emlekKeres_ = false;
+  std::size_t kenyszerDb_ = 0, ugrasDb_ = 0;
 };
 
 OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
@@ -264,6 +281,9 @@ void OrzesMotor::Belso::Elokeszit() {
   yDb_.assign(csoportDb_, 0);
   fJel_.assign(bal_.Darab(), 0);
   fHiany_.assign(bal_.Darab(), 0);
+  // Room for sets and starts: a few times the dependencies' size.
+  zartTar_ = std::make_unique<ZartTar>(
+      csoportDb_, std::size_t{1} << 18 | 4 * (bal_.Meret() + jobb_.Meret()));
 }
 
 void OrzesMotor::Belso::Felvesz(Halmaz const& h, Listak& listak) {
@@ -481,6 +501,8 @@ std::uint64_t OrzesMotor::Belso::Hozzajarulas(int r, std::uint64_t bent,
 // Marks the groups of the closure of `kezdo_`, stopping once every target
 // in `celok` is reached or, with `yMegallas`, every missing right-side
 // attribute is; true if it stopped so, false if the closure is complete.
+// A closure that reaches a start with a known closure ends there (see
+// ZartTar); one that did much work leaves its own result for later ones.
 bool OrzesMotor::Belso::Zaras(std::vector<int> const& celok, bool yMegallas) {
   ++cKor_;
   celMaradek_ = static_cast<int>(celok.size());
@@ -496,11 +518,23 @@ bool OrzesMotor::Belso::Zaras(std::vector<int> const& celok, bool yMegallas) {
     if (yJel_[Ix(t)] == zKor_) ++yDb_[s];
   }
   varakozo_.clear();
+  elertLista_.clear();
+  munka_ = 0;
+  ugras_ = -1;
+  teljesit_ = emlekKeres_ = false;
+  zartTar_->UjZaras();
   for (int s : kezdo_)
-    if (Eler(s)) return true;
+    if (Eler(s)) return ZarasVege(celok);
+  kezdoDb_ = elertLista_.size();
+  if (!zartTar_->Ures()) {
+    emlekKeres_ = true;
+    for (std::size_t i = 0; i < kezdoDb_; ++i)
+      if (Emlek(elertLista_[i])) return ZarasVege(celok);
+  }
   while (!varakozo_.empty()) {
     std::size_t const s = Ix(varakozo_.back());
     varakozo_.pop_back();
+    munka_ += elofordul_[s].size();
     for (int d : elofordul_[s]) {
       std::size_t const di = Ix(d);
       if (fJel_[di] != cKor_) {
@@ -509,9 +543,10 @@ bool OrzesMotor::Belso::Zaras(std::vector<int> const& celok, bool yMegallas) {
       }
       if (--fHiany_[di] != 0) continue;
       for (int t : jobbCsop_[di])
-        if (Eler(t)) return true;
+        if (Eler(t)) return ZarasVege(celok);
     }
   }
+  Emlekezik(-1);
   return false;
 }
 
@@ -521,11 +556,64 @@ bool OrzesMotor::Belso::Eler(int s) {
   if (elertJel_[si] == cKor_ || uresZarasban_[si]) return false;
   elertJel_[si] = cKor_;
   varakozo_.push_back(s);
+  elertLista_.push_back(s);
   if (celJel_[si] == cKor_) {
     celMaradek_ -= celDb_[si];
     yMaradek_ -= yDb_[si];
   }
-  return celMaradek_ == 0 || yMaradek_ == 0;
+  if ((celMaradek_ <= 0 || yMaradek_ <= 0) && !teljesit_ && !Teljesitse())
+    return true;
+  return emlekKeres_ && Emlek(s);
+}
+
+// Whether a closure that has found its targets goes on to the end instead,
+// to be kept: only one that has done much work already, and only while
+// the closures so kept are being met again.
+bool OrzesMotor::Belso::Teljesitse() {
+  if (munka_ < hangolas_.teljesitMunka || !zartTar_->Befer(elertLista_.size()))
+    return false;
+  if (kenyszerDb_ >= hangolas_.kenyszerProba && ugrasDb_ < kenyszerDb_) return false;
+  ++kenyszerDb_;
+  teljesit_ = true;
+  return true;
+}
+
+// Group s was reached: true if the closure is now a known closed set.
+bool OrzesMotor::Belso::Emlek(int s) {
+  return zartTar_->Elert(s, [this](int k) {
+    if (!zartTar_->Tartalmazza(k, elertLista_.data(),
+                               elertLista_.data() + elertLista_.size()))
+      return false;
+    ugras_ = k;
+    return true;
+  });
+}
+
+// The result of a closure that ended early: stopped at its targets, or
+// found to be closed set `ugras_`, whose targets are then marked reached.
+bool OrzesMotor::Belso::ZarasVege(std::vector<int> const& celok) {
+  if (ugras_ < 0) return true;
+  ++ugrasDb_;
+  for (int t : celok) {
+    std::size_t const s = Ix(csoport_[Ix(t)]);
+    if (elertJel_[s] != cKor_ && zartTar_->Eleme(ugras_, static_cast<int>(s)))
+      elertJel_[s] = cKor_;
+  }
+  Emlekezik(ugras_);
+  return false;
+}
+
+// Keeps the start of a complete closure that did much work, with its
+// closed set: `k`, or the groups reached when k is negative.
+void OrzesMotor::Belso::Emlekezik(int k) {
+  if (munka_ < hangolas_.emlekMunka) return;
+  if (k < 0) {
+    if (!zartTar_->Befer(elertLista_.size())) return;
+    k = zartTar_->ZartFelvesz(elertLista_);
+  }
+  kezdet_.assign(elertLista_.begin(),
+                 elertLista_.begin() + static_cast<std::ptrdiff_t>(kezdoDb_));
+  zartTar_->KezdetFelvesz(kezdet_, k);
 }
 
 // The first component holding every attribute of dependency d: the
@@ -708,6 +796,11 @@ std::vector<int> Masolat(Tartomany t) {
 }
 
 }  // namespace
+
+OrzesHangolas& Hangolas() {
+  static OrzesHangolas hangolas;
+  return hangolas;
+}
 
 OrzesMotor::OrzesMotor(std::vector<Halmaz> const& felbontas,
                        FuggosegiHalmaz const& fuggosegek)

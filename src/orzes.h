@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_ORZES_H
 #define FUGGORZO_ORZES_H
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,22 @@ struct Levezetes {
   std::vector<int> z;
   std::vector<int> hianyzo;
 };
+
+// How eagerly an engine keeps its closures for later ones. The defaults
+// suit every input; a test sets the limits to zero so that every closure
+// goes through the kept ones.
+struct OrzesHangolas {
+  // A complete closure that looked at this many dependencies is kept.
+  std::size_t emlekMunka = 64;
+  // One that found what it looked for after this many goes on to the end,
+  // to be kept: for the first `kenyszerProba` such closures, and after that
+  // while as many closures end at a kept one.
+  std::size_t teljesitMunka = 4096;
+  std::size_t kenyszerProba = 8;
+};
+
+// The settings engines take when they are built.
+OrzesHangolas& Hangolas();
 
 // The dependency-preservation engine, on dense name ids: a name's id is its
 // place in the order of first appearance, components first, then the

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "elemzo.h"
 #include "jelentes.h"
 #include "jsoniro.h"
+#include "orzes.h"
 #include "referencia.h"
 #include "segito.h"
 
@@ -296,13 +298,13 @@ TEST(KulonbsegTest, RandomTexts) {
 
 // Structured problems with more attributes and dependencies per component,
 // where closures take several passes and Z several sweeps.
-TEST(KulonbsegTest, RandomSchemas) {
-  std::mt19937_64 g(7);
+void VeletlenSemak(std::uint64_t mag, int db) {
+  std::mt19937_64 g(mag);
   auto egy = [&](int n) {
     return static_cast<int>(g() % static_cast<unsigned>(n));
   };
   auto nev = [&](int n) { return "a" + std::to_string(egy(n)); };
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < db; ++i) {
     int const n = 3 + egy(8);
     std::string s;
     for (int r = 1 + egy(5); r > 0; --r) {
@@ -318,6 +320,31 @@ TEST(KulonbsegTest, RandomSchemas) {
     }
     ASSERT_NO_FATAL_FAILURE(Osszevet(s, nullptr));
   }
+}
+
+// While alive, engines keep every closure and finish every closure to keep
+// it, so that later closures end at kept ones wherever they can: a kept
+// closure used for a start it does not answer shows as a wrong result.
+class MindenZarastMegtart {
+ public:
+  MindenZarastMegtart() {
+    Hangolas().emlekMunka = 0;
+    Hangolas().teljesitMunka = 0;
+    Hangolas().kenyszerProba = std::numeric_limits<std::size_t>::max();
+  }
+  ~MindenZarastMegtart() { Hangolas() = regi_; }
+  MindenZarastMegtart(MindenZarastMegtart const&) = delete;
+  MindenZarastMegtart& operator=(MindenZarastMegtart const&) = delete;
+
+ private:
+  OrzesHangolas const regi_ = Hangolas();
+};
+
+TEST(KulonbsegTest, RandomSchemas) { VeletlenSemak(7, 1500); }
+
+TEST(KulonbsegTest, RandomSchemasKeepingEveryClosure) {
+  MindenZarastMegtart const minden;
+  VeletlenSemak(8, 1500);
 }
 
 // Tableaux beyond the size the report shows, with composite left sides:
@@ -373,6 +400,11 @@ TEST_P(CsaladTest, AgreesWithReference) {
   Osszevet(GetParam().bemenet, nullptr);
 }
 
+TEST_P(CsaladTest, AgreesWithReferenceKeepingEveryClosure) {
+  MindenZarastMegtart const minden;
+  Osszevet(GetParam().bemenet, nullptr);
+}
+
 std::vector<CsaladEset> CsaladEsetek() {
   std::vector<CsaladEset> esetek;
   for (int n : {2, 3, 5, 12}) {
@@ -398,6 +430,10 @@ std::vector<CsaladEset> CsaladEsetek() {
   // start must not serve another, not even a smaller one.
   esetek.push_back(
       {"closureOfASmallerStart", "A,B,C\nD,A\nE,B\n\nA,B->C\nD,E->C\nD->C\n"});
+  // The closure of {A} is {A}; that of {A, B} holds C as well. A closure
+  // kept for {A} must not answer for {A, B}, which holds that start.
+  esetek.push_back({"closureOfALargerStart",
+                    "A,C\nA,B,C\nB,D\n\nA->D\nA,B->C\nA,B->D\n"});
   esetek.push_back({"local", Helyi(8, 150)});
   esetek.push_back({"wide", Szeles(40)});
   esetek.push_back(

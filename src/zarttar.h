@@ -1,0 +1,72 @@
+#ifndef FUGGORZO_ZARTTAR_H
+#define FUGGORZO_ZARTTAR_H
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+// Closures already worked out, for closures still to come: closed sets
+// (sorted group ids) and starts known to have them as their closure.
+//
+// A closure that has reached every group of a known start S, and nothing
+// outside S's closure C, is C itself: closure(reached) ⊇ closure(S) = C,
+// and C ⊇ reached with C closed gives closure(reached) = C. Real schemas
+// have few distinct large closures (every key of a relation closes to the
+// same set), so a closure that runs into a known start can end there.
+class ZartTar {
+ public:
+  // A store for closures over `csoportDb` groups, with room for about
+  // `hatar` ints of sets and starts in all.
+  ZartTar(std::size_t csoportDb, std::size_t hatar);
+
+  // True if no start is known yet.
+  bool Ures() const { return kezdetDb_ == 0; }
+
+  // True if there is room for one more closed set of `meret` groups.
+  bool Befer(std::size_t meret) const { return foglalt_ + meret <= hatar_; }
+
+  // Stores a closed set (groups in any order, each once); its id.
+  int ZartFelvesz(std::vector<int> zart);
+
+  // Records that the closure of `kezdet` (distinct groups) is set `k`,
+  // unless that start is known already.
+  void KezdetFelvesz(std::vector<int> kezdet, int k);
+
+  // Starts counting the starts that a new closure reaches.
+  void UjZaras() { ++kor_; }
+
+  // Group s is reached: calls `probal(k)` for each start that is now
+  // wholly reached (k its closed set), until one returns true; true then.
+  template <typename F>
+  bool Elert(int s, F&& probal);
+
+  // True if closed set k holds group s, or every group of [eleje, vege).
+  bool Eleme(int k, int s) const;
+  bool Tartalmazza(int k, int const* eleje, int const* vege) const;
+
+ private:
+  std::vector<std::vector<int>> zartak_;
+  std::vector<int> kezdetZart_, kezdetMeret_;  // per start: set, group count
+  std::vector<std::vector<int>> elofordul_;    // per group: starts holding it
+  std::vector<std::uint64_t> jel_;             // per start: last closure seen
+  std::vector<int> hiany_;                     // per start: groups not reached
+  std::uint64_t kor_ = 0;
+  std::unordered_set<std::uint64_t> ismert_;  // the known starts' hashes
+  std::size_t kezdetDb_ = 0, foglalt_ = 0, hatar_;
+};
+
+template <typename F>
+bool ZartTar::Elert(int s, F&& probal) {
+  for (int m : elofordul_[static_cast<std::size_t>(s)]) {
+    std::size_t const mi = static_cast<std::size_t>(m);
+    if (jel_[mi] != kor_) {
+      jel_[mi] = kor_;
+      hiany_[mi] = kezdetMeret_[mi];
+    }
+    if (--hiany_[mi] == 0 && probal(kezdetZart_[mi])) return true;
+  }
+  return false;
+}
+
+#endif  // FUGGORZO_ZARTTAR_H
