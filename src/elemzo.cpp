@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -82,14 +81,18 @@ Halmaz Komponens(std::string_view sor) {
 class PassZaras {
  public:
   PassZaras(FuggosegiHalmaz const& F, Halmaz const& X)
-      : lista_(F.Lista()), eredmeny_(X), hiany_(lista_.size()) {
-    for (std::size_t e = 0; e < lista_.size(); ++e) {
-      hiany_[e] = lista_[e].bal.Elemszam();
-      if (hiany_[e] == 0) kesz_.push_back(e);
-      for (std::string const& nev : lista_[e].bal.Nevek())
-        elofordul_[std::string_view(nev)].push_back(e);
+      : F_(F),
+        eredmeny_(X),
+        hiany_(static_cast<std::size_t>(F.Elemszam())),
+        elofordul_(static_cast<std::size_t>(F.Nevek().Elemszam())) {
+    for (int e = 0; e < F.Elemszam(); ++e) {
+      FuggosegiHalmaz::Azonositok const bal = F.Bal(e);
+      hiany_[static_cast<std::size_t>(e)] = static_cast<int>(bal.size());
+      if (bal.size() == 0) kesz_.push_back(e);
+      for (int id : bal) elofordul_[static_cast<std::size_t>(id)].push_back(e);
     }
-    for (std::string const& nev : X.Nevek()) Beerkezett(nev);
+    for (std::string const& nev : X.Nevek())
+      Beerkezett(F.Nevek().Pozicio(nev));
   }
 
   Halmaz Eredmeny() && {
@@ -99,31 +102,33 @@ class PassZaras {
 
  private:
   void Menet() {
-    std::vector<std::size_t> menet = std::move(kesz_);
+    std::vector<int> menet = std::move(kesz_);
     kesz_.clear();
     std::sort(menet.begin(), menet.end());
-    std::vector<std::string const*> ujak;
-    for (std::size_t e : menet)
-      for (std::string const& nev : lista_[e].jobb.Nevek()) {
+    std::vector<int> ujak;
+    for (int e : menet)
+      for (int id : F_.Jobb(e)) {
         int const elotte = eredmeny_.Elemszam();
         // A new name lands at the end.
-        if (eredmeny_.Felvesz(nev) == elotte) ujak.push_back(&nev);
+        if (eredmeny_.Felvesz(
+                F_.Nevek().Nevek()[static_cast<std::size_t>(id)]) == elotte)
+          ujak.push_back(id);
       }
-    for (std::string const* nev : ujak) Beerkezett(*nev);
+    for (int id : ujak) Beerkezett(id);
   }
 
-  void Beerkezett(std::string const& nev) {
-    auto const it = elofordul_.find(std::string_view(nev));
-    if (it == elofordul_.end()) return;
-    for (std::size_t e : it->second)
-      if (--hiany_[e] == 0) kesz_.push_back(e);
+  // Name `id` of F (or -1, a name on no left side) entered the result.
+  void Beerkezett(int id) {
+    if (id < 0) return;
+    for (int e : elofordul_[static_cast<std::size_t>(id)])
+      if (--hiany_[static_cast<std::size_t>(e)] == 0) kesz_.push_back(e);
   }
 
-  std::vector<Fuggoseg> const& lista_;
+  FuggosegiHalmaz const& F_;
   Halmaz eredmeny_;
   std::vector<int> hiany_;
-  std::unordered_map<std::string_view, std::vector<std::size_t>> elofordul_;
-  std::vector<std::size_t> kesz_;
+  std::vector<std::vector<int>> elofordul_;  // per name id, its entries
+  std::vector<int> kesz_;
 };
 
 }  // namespace

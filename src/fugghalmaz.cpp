@@ -89,12 +89,10 @@ FuggosegiHalmaz::Fuggoseg::Fuggoseg(Halmaz bal_, Halmaz jobb_)
 FuggosegiHalmaz::FuggosegiHalmaz() = default;
 
 void FuggosegiHalmaz::Hozzaad(Fuggoseg f) {
-  auto const felvesz = [this](std::string const& nev) {
-    return nevek.Felvesz(nev);
-  };
-  Kulcs(f.bal.Nevek().begin(), f.bal.Nevek().end(), f.jobb.Nevek().begin(),
-        f.jobb.Nevek().end(), felvesz, munka);
-  if (Keres(munka) == kNincsRekesz) Hozzafuz(std::move(f), munka);
+  UjFuggoseg();
+  for (std::string const& nev : f.bal.Nevek()) BalNev(nev);
+  for (std::string const& nev : f.jobb.Nevek()) JobbNev(nev);
+  FuggosegVege();
 }
 
 void FuggosegiHalmaz::UjFuggoseg() {
@@ -140,15 +138,11 @@ void FuggosegiHalmaz::FuggosegVege() {
   Masol(epitJobb, jobbEleje);
   Rendez(munka.begin() + 1, jobbEleje);
   Rendez(jobbEleje, munka.end());
-  if (Keres(munka) != kNincsRekesz) return;
-  Fuggoseg f{Halmaz(), Halmaz()};
-  f.bal.Foglal(static_cast<int>(epitBal.size()));
-  f.jobb.Foglal(static_cast<int>(epitJobb.size()));
-  for (int id : epitBal)
-    f.bal.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
-  for (int id : epitJobb)
-    f.jobb.Hozzaad(nevek.Nevek()[static_cast<std::size_t>(id)]);
-  Hozzafuz(std::move(f), munka);
+  std::size_t szabad = kNincsRekesz;
+  if (Keres(munka, &szabad) != kNincsRekesz) return;
+  Hozzafuz({epitBal.data(), epitBal.data() + epitBal.size()},
+           {epitJobb.data(), epitJobb.data() + epitJobb.size()}, munka,
+           szabad);
 }
 
 bool FuggosegiHalmaz::Eleme(Fuggoseg f) const { return Pozicio(f) >= 0; }
@@ -163,72 +157,135 @@ int FuggosegiHalmaz::Pozicio(Fuggoseg const& f) const {
              f.jobb.Nevek().end(), ismert, kulcs))
     return -1;
   std::size_t const rekesz = Keres(kulcs);
-  return rekesz == kNincsRekesz ? -1 : indexPos[rekesz];
+  return rekesz == kNincsRekesz ? -1 : index[rekesz].pos;
 }
 
 FuggosegiHalmaz::Fuggoseg FuggosegiHalmaz::Elemek(int pos) const {
-  return elemek[static_cast<std::size_t>(pos)];
+  Fuggoseg f{Halmaz(), Halmaz()};
+  auto const oldal = [this](Azonositok idk, Halmaz& h) {
+    h.Foglal(static_cast<int>(idk.size()));
+    for (int id : idk) h.Felvesz(nevek.Nevek()[static_cast<std::size_t>(id)]);
+  };
+  oldal(Bal(pos), f.bal);
+  oldal(Jobb(pos), f.jobb);
+  return f;
 }
 
 int FuggosegiHalmaz::Elemszam() const {
-  return static_cast<int>(elemek.size());
+  return static_cast<int>(kezdet.size() - 1);
 }
 
-std::vector<FuggosegiHalmaz::Fuggoseg> const& FuggosegiHalmaz::Lista() const {
-  return elemek;
+FuggosegiHalmaz::Azonositok FuggosegiHalmaz::Bal(int pos) const {
+  int const* eleje = oldalak.data() + kezdet[static_cast<std::size_t>(pos)];
+  return {eleje + 1, eleje + 1 + *eleje};
 }
 
-std::vector<int> FuggosegiHalmaz::TaroltKulcs(std::size_t pos) const {
-  return std::vector<int>(
-      kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[pos]),
-      kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[pos + 1]));
+FuggosegiHalmaz::Azonositok FuggosegiHalmaz::Jobb(int pos) const {
+  return {Bal(pos).vege,
+          oldalak.data() + kezdet[static_cast<std::size_t>(pos) + 1]};
 }
 
-std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs) const {
+void FuggosegiHalmaz::TaroltKulcs(std::size_t pos,
+                                  std::vector<int>& kulcs) const {
+  Azonositok const bal = Bal(static_cast<int>(pos));
+  Azonositok const jobb = Jobb(static_cast<int>(pos));
+  kulcs.assign(1, static_cast<int>(bal.size()));
+  kulcs.insert(kulcs.end(), bal.begin(), bal.end());
+  kulcs.insert(kulcs.end(), jobb.begin(), jobb.end());
+  Rendez(kulcs.begin() + 1,
+         kulcs.begin() + 1 + static_cast<std::ptrdiff_t>(bal.size()));
+  Rendez(kulcs.begin() + 1 + static_cast<std::ptrdiff_t>(bal.size()),
+         kulcs.end());
+}
+
+// Each stored side holds distinct ids, so a side of the key's size whose
+// every id the key's sorted side holds is that side as a set.
+bool FuggosegiHalmaz::KulcsaE(std::size_t pos,
+                              std::vector<int> const& kulcs) const {
+  Azonositok const bal = Bal(static_cast<int>(pos));
+  Azonositok const jobb = Jobb(static_cast<int>(pos));
+  if (kulcs[0] != static_cast<int>(bal.size()) ||
+      kulcs.size() != 1 + bal.size() + jobb.size())
+    return false;
+  auto const balVege = kulcs.begin() + 1 + kulcs[0];
+  auto const benne = [](auto eleje, auto vege, Azonositok idk) {
+    return std::all_of(idk.begin(), idk.end(), [&](int id) {
+      return std::binary_search(eleje, vege, id);
+    });
+  };
+  return benne(kulcs.begin() + 1, balVege, bal) &&
+         benne(balVege, kulcs.end(), jobb);
+}
+
+std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs,
+                                   std::size_t* szabad) const {
   if (index.empty()) return kNincsRekesz;
   Jel const jel = Megjelol(kulcs);
   std::size_t const maszk = index.size() - 1;
   for (std::size_t i = jel.hash & maszk;; i = (i + 1) & maszk) {
-    if (index[i] == 0) return kNincsRekesz;
-    if (index[i] != jel.jel) continue;
-    if (jel.jel & kTomor) return i;
-    auto const p = static_cast<std::size_t>(indexPos[i]);
-    auto const eleje =
-        kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p]);
-    auto const vege =
-        kulcsok.begin() + static_cast<std::ptrdiff_t>(kulcsKezdet[p + 1]);
-    if (std::equal(eleje, vege, kulcs.begin(), kulcs.end())) return i;
+    if (index[i].jel == 0) {
+      if (szabad != nullptr) *szabad = i;
+      return kNincsRekesz;
+    }
+    if (index[i].jel != jel.jel) continue;
+    if ((jel.jel & kTomor) ||
+        KulcsaE(static_cast<std::size_t>(index[i].pos), kulcs))
+      return i;
   }
 }
 
-// Appends a dependency known to be absent; the index doubles when it is
-// half full.
-void FuggosegiHalmaz::Hozzafuz(Fuggoseg f, std::vector<int> const& kulcs) {
-  kulcsok.insert(kulcsok.end(), kulcs.begin(), kulcs.end());
-  kulcsKezdet.push_back(kulcsok.size());
-  elemek.push_back(std::move(f));
-  if (elemek.size() * 2 > index.size())
+// Appends a dependency known to be absent; `szabad`, when known, is the
+// free slot where the search for its key ended. The index doubles when it
+// is half full.
+void FuggosegiHalmaz::Hozzafuz(Azonositok bal, Azonositok jobb,
+                               std::vector<int> const& kulcs,
+                               std::size_t szabad) {
+  oldalak.push_back(static_cast<int>(bal.size()));
+  oldalak.insert(oldalak.end(), bal.begin(), bal.end());
+  oldalak.insert(oldalak.end(), jobb.begin(), jobb.end());
+  kezdet.push_back(oldalak.size());
+  std::size_t const db = kezdet.size() - 1;
+  if (db * 2 > index.size())
     IndexetEpit();
+  else if (szabad != kNincsRekesz)
+    index[szabad] = {Megjelol(kulcs).jel, static_cast<int>(db - 1)};
   else
-    IndexbeTesz(kulcs, static_cast<int>(elemek.size() - 1));
+    IndexbeTesz(kulcs, static_cast<int>(db - 1));
 }
 
+// The slots of a large index are far apart in memory: the marks of a few
+// elements are worked out first and their slots fetched ahead, so that
+// the waits for memory overlap.
 void FuggosegiHalmaz::IndexetEpit() {
+  std::size_t const db = kezdet.size() - 1;
   std::size_t meret = 16;
-  while (meret < elemek.size() * 2) meret *= 2;
-  index.assign(meret, 0);
-  indexPos.assign(meret, -1);
-  for (std::size_t p = 0; p < elemek.size(); ++p)
-    IndexbeTesz(TaroltKulcs(p), static_cast<int>(p));
+  while (meret < db * 2) meret *= 2;
+  std::vector<Rekesz>(meret, Rekesz{0, -1}).swap(index);
+  std::size_t const maszk = meret - 1;
+  constexpr std::size_t kElore = 16;
+  Jel jelek[kElore];
+  std::vector<int> kulcs;
+  for (std::size_t p0 = 0; p0 < db; p0 += kElore) {
+    std::size_t const n = std::min(kElore, db - p0);
+    for (std::size_t j = 0; j < n; ++j) {
+      TaroltKulcs(p0 + j, kulcs);
+      jelek[j] = Megjelol(kulcs);
+      __builtin_prefetch(&index[jelek[j].hash & maszk], 1);
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+      std::size_t i = jelek[j].hash & maszk;
+      while (index[i].jel != 0) i = (i + 1) & maszk;
+      index[i] = {jelek[j].jel, static_cast<int>(p0 + j)};
+    }
+  }
 }
 
 void FuggosegiHalmaz::IndexbeTesz(std::vector<int> const& kulcs, int pos) {
   Jel const jel = Megjelol(kulcs);
   std::size_t const maszk = index.size() - 1;
   std::size_t i = jel.hash & maszk;
-  while (index[i] != 0) i = (i + 1) & maszk;
-  index[i] = jel.jel;
-  indexPos[i] = pos;
+  while (index[i].jel != 0) i = (i + 1) & maszk;
+  index[i] = {jel.jel, pos};
 }
 
 bool operator==(Fuggoseg const& x, Fuggoseg const& y) {
@@ -241,8 +298,11 @@ FuggosegiHalmaz Kivon(FuggosegiHalmaz const& f, Fuggoseg g) {
   FuggosegiHalmaz eredmeny;
   eredmeny.nevek = f.nevek;
   int const kivett = f.Pozicio(g);
-  for (std::size_t p = 0; p < f.elemek.size(); ++p)
-    if (static_cast<int>(p) != kivett)
-      eredmeny.Hozzafuz(f.elemek[p], f.TaroltKulcs(p));
+  std::vector<int> kulcs;
+  for (int p = 0; p < f.Elemszam(); ++p) {
+    if (p == kivett) continue;
+    f.TaroltKulcs(static_cast<std::size_t>(p), kulcs);
+    eredmeny.Hozzafuz(f.Bal(p), f.Jobb(p), kulcs, kNincsRekesz);
+  }
   return eredmeny;
 }

@@ -9,11 +9,22 @@
 #include "halmaz.h"
 
 // A set of functional dependencies, in the order of first addition; two
-// dependencies are the same when their sides are equal as sets. Each element
-// also carries a compact key (the sorted ids of its names on either side)
-// with a hash index, so adding and looking up stay O(1) at any size.
+// dependencies are the same when their sides are equal as sets. The names
+// are kept once; an element is the ids of its names in flat arrays, with a
+// hash index over its sides as sets, so adding and looking up stay O(1) at
+// any size and an element costs a few ints. Elements are handed out as
+// value copies built on demand.
 class FuggosegiHalmaz {
  public:
+  // A run of name ids (positions in Nevek()).
+  struct Azonositok {
+    int const* eleje;
+    int const* vege;
+    int const* begin() const { return eleje; }
+    int const* end() const { return vege; }
+    std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+  };
+
   // A functional dependency bal -> jobb; either side may be empty.
   struct Fuggoseg {
     // Takes the left side, then the right side.
@@ -48,30 +59,47 @@ class FuggosegiHalmaz {
   // The number of dependencies.
   int Elemszam() const;
 
-  // All dependencies in order, for reading them without copies.
-  std::vector<Fuggoseg> const& Lista() const;
+  // Every name the dependencies were given with (a superset of those the
+  // elements hold), in the order first met; ids index it.
+  Halmaz const& Nevek() const { return nevek; }
+
+  // The ids of the names of element `pos`'s left and right side, in each
+  // side's order: the element without copies.
+  Azonositok Bal(int pos) const;
+  Azonositok Jobb(int pos) const;
 
  private:
   friend FuggosegiHalmaz Kivon(FuggosegiHalmaz const& f, Fuggoseg g);
 
   int Pozicio(Fuggoseg const& f) const;
-  // A copy of the key of element `pos`, for rebuilding an index.
-  std::vector<int> TaroltKulcs(std::size_t pos) const;
-  // The index slot holding `kulcs`, or size_t(-1) if no element has it.
-  std::size_t Keres(std::vector<int> const& kulcs) const;
-  void Hozzafuz(Fuggoseg f, std::vector<int> const& kulcs);
+  // Element `pos`'s key (see Kulcs in the source) into `kulcs`.
+  void TaroltKulcs(std::size_t pos, std::vector<int>& kulcs) const;
+  // True if element `pos` has the key `kulcs`.
+  bool KulcsaE(std::size_t pos, std::vector<int> const& kulcs) const;
+  // The index slot holding `kulcs`, or size_t(-1) if no element has it;
+  // then `szabad`, if given, receives the free slot the search ended at.
+  std::size_t Keres(std::vector<int> const& kulcs,
+                    std::size_t* szabad = nullptr) const;
+  // Appends the element whose sides are these ids, known to be absent, and
+  // indexes it (at slot `szabad` if that is not size_t(-1)).
+  void Hozzafuz(Azonositok bal, Azonositok jobb, std::vector<int> const& kulcs,
+                std::size_t szabad);
   void IndexetEpit();
   void IndexbeTesz(std::vector<int> const& kulcs, int pos);
 
-  std::vector<Fuggoseg> elemek;
-  Halmaz nevek;              // every name met; a name's id is its position here
-  std::vector<int> kulcsok;  // the elements' keys, one after the other
-  std::vector<std::size_t> kulcsKezdet{0};  // where each key starts
+  Halmaz nevek;  // every name met; a name's id is its position here
+  // Per element: its left side's size, then its left ids, then its right
+  // ids, each side in the order given; the elements one after the other.
+  std::vector<int> oldalak;
+  std::vector<std::size_t> kezdet{0};  // where each element starts
   // Open addressing over the keys' marks (0 is a free slot), with the
   // element's position beside each. Small keys are encoded in their mark
-  // exactly, so looking one up reads a single compact array.
-  std::vector<std::uint32_t> index;
-  std::vector<int> indexPos;
+  // exactly, so looking one up reads a single slot.
+  struct Rekesz {
+    std::uint32_t jel;
+    int pos;
+  };
+  std::vector<Rekesz> index;
   std::vector<int> munka;  // scratch key for adding
   // The dependency being given name by name: its distinct ids per side in
   // the order first given, and per id the round and side it was last seen.

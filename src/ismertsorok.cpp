@@ -5,13 +5,21 @@
 #include "halmaz.h"
 
 bool IsmertSorok::Volt(std::string_view sor) {
-  if (sor.size() > kLeghosszabb) return false;
+  if (ki_ || sor.size() > kLeghosszabb) return false;
+  if (++kerdes_ == kProba && talalat_ * 8 < kerdes_) {
+    ki_ = true;
+    std::vector<Kod>().swap(tabla_);
+    return false;
+  }
   if ((darab_ + 1) * 2 > tabla_.size()) Novel();
   Kod const k = Csomagol(sor);
   std::size_t const maszk = tabla_.size() - 1;
   for (std::size_t i = Hash(k) & maszk;; i = (i + 1) & maszk) {
     Kod& hely = tabla_[i];
-    if (hely.also == k.also && hely.felso == k.felso) return true;
+    if (hely.also == k.also && hely.felso == k.felso) {
+      ++talalat_;
+      return true;
+    }
     if (hely.felso != 0) continue;
     hely = k;
     ++darab_;

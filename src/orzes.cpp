@@ -22,8 +22,6 @@ constexpr std::size_t kHozzajarulasTarHatar = std::size_t{1} << 22;
 // it turns it off.
 constexpr std::size_t kProbaKerdes = 1024;
 
-using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
-
 // ---------------------------------------------------------------------------
 // The preservation test on interned attribute ids.
 //
@@ -54,6 +52,11 @@ class Listak {
   // Ends the list being built; the next Hozzaad starts a new one.
   void Lezar() { kezdet_.push_back(adat_.size()); }
   void Hozzaad(int x) { adat_.push_back(x); }
+  // Makes room for `lista` more lists of `elem` ints in all.
+  void Foglal(std::size_t lista, std::size_t elem) {
+    kezdet_.reserve(kezdet_.size() + lista);
+    adat_.reserve(adat_.size() + elem);
+  }
   std::size_t Darab() const { return kezdet_.size() - 1; }
   std::size_t Meret() const { return adat_.size(); }  // all lists' ints
   Tartomany operator[](std::size_t i) const {
@@ -233,9 +236,28 @@ class OrzesMotor::Belso {
 OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
                          FuggosegiHalmaz const& fuggosegek) {
   for (Halmaz const& r : felbontas) Felvesz(r, komponensAttr_);
-  for (Fuggoseg const& f : fuggosegek.Lista()) {
-    Felvesz(f.bal, bal_);
-    Felvesz(f.jobb, jobb_);
+  // The set's own ids become this engine's on first sight, so that the
+  // ids keep the order in which the names first appear.
+  Halmaz const& nevek = fuggosegek.Nevek();
+  std::vector<int> sajat(Ix(nevek.Elemszam()), -1);
+  auto const oldal = [&](FuggosegiHalmaz::Azonositok idk, Listak& listak) {
+    for (int id : idk) {
+      int& a = sajat[Ix(id)];
+      if (a < 0) a = nevek_.Azonosito(nevek.Nevek()[Ix(id)]);
+      listak.Hozzaad(a);
+    }
+    listak.Lezar();
+  };
+  std::size_t balDb = 0, jobbDb = 0;
+  for (int d = 0; d < fuggosegek.Elemszam(); ++d) {
+    balDb += fuggosegek.Bal(d).size();
+    jobbDb += fuggosegek.Jobb(d).size();
+  }
+  bal_.Foglal(Ix(fuggosegek.Elemszam()), balDb);
+  jobb_.Foglal(Ix(fuggosegek.Elemszam()), jobbDb);
+  for (int d = 0; d < fuggosegek.Elemszam(); ++d) {
+    oldal(fuggosegek.Bal(d), bal_);
+    oldal(fuggosegek.Jobb(d), jobb_);
   }
   std::size_t const n = nevek_.Meret();
   attrKomponens_ = komponensAttr_.Megfordit(n);

@@ -37,8 +37,8 @@ bool Egyforma(Halmaz const& a, Halmaz const& b) {
 bool Egyforma(FuggosegiHalmaz const& a, FuggosegiHalmaz const& b) {
   if (a.Elemszam() != b.Elemszam()) return false;
   for (int i = 0; i < a.Elemszam(); ++i)
-    if (!Egyforma(a.Lista()[i].bal, b.Lista()[i].bal) ||
-        !Egyforma(a.Lista()[i].jobb, b.Lista()[i].jobb))
+    if (!Egyforma(a.Elemek(i).bal, b.Elemek(i).bal) ||
+        !Egyforma(a.Elemek(i).jobb, b.Elemek(i).jobb))
       return false;
   return true;
 }
@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
   JelentestEllenoriz(bemenet, orzo, r, birja);
   if (!birja) return 0;
   if (orzo != ReferenciaFuggOrzo(r.felbontas, r.fuggosegek)) Elteres("verdict");
-  for (auto const& f : r.fuggosegek.Lista()) {
+  for (int i = 0; i < r.fuggosegek.Elemszam(); ++i) {
+    FuggosegiHalmaz::Fuggoseg const f = r.fuggosegek.Elemek(i);
     if (!Egyforma(e.Lezaras(r.fuggosegek, f.bal),
                   ReferenciaLezaras(r.fuggosegek, f.bal)))
       Elteres("closure");
