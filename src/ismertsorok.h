@@ -16,6 +16,9 @@ class IsmertSorok {
  public:
   // Lines up to this many bytes are remembered; longer ones never are.
   static constexpr std::size_t kLeghosszabb = 15;
+  // After this many short lines, fewer than one in eight met before turns
+  // the table off.
+  static constexpr std::size_t kProba = std::size_t{1} << 16;
 
   // True if `sor` was met before and remembered; otherwise remembers it, if
   // it is short enough and the table is still on, and returns false. A
@@ -28,10 +31,6 @@ class IsmertSorok {
   struct Kod {
     std::uint64_t also, felso;
   };
-
-  // After this many short lines, fewer than one in eight met before turns
-  // the table off.
-  static constexpr std::size_t kProba = std::size_t{1} << 16;
 
   static Kod Csomagol(std::string_view sor);
   static std::size_t Hash(Kod k);

@@ -60,14 +60,26 @@ TEST(IsmertSorokTest, NeverRemembersLongerLines) {
 }
 
 // The table grows many times over; no line may be lost or invented on the
-// way.
+// way. Every new line is followed by one met before, so that the table
+// stays on.
 TEST(IsmertSorokTest, KeepsEveryLineWhileGrowing) {
   IsmertSorok ismert;
-  constexpr int kDarab = 200000;
-  for (int i = 0; i < kDarab; i += 2)
-    ASSERT_FALSE(ismert.Volt("a" + std::to_string(i) + "->b")) << i;
-  for (int i = 0; i < kDarab; ++i)
-    ASSERT_EQ(ismert.Volt("a" + std::to_string(i) + "->b"), i % 2 == 0) << i;
+  auto sor = [](int i) { return "a" + std::to_string(i) + "->b"; };
+  for (int i = 0; i < 200000; ++i) {
+    ASSERT_FALSE(ismert.Volt(sor(i))) << i;
+    ASSERT_TRUE(ismert.Volt(sor(i / 2))) << i;
+  }
+}
+
+// Lines that never repeat turn the table off: from then on nothing is
+// remembered, and the answer is the safe "not met".
+TEST(IsmertSorokTest, GivesUpWhenLinesRarelyRepeat) {
+  IsmertSorok ismert;
+  auto sor = [](std::size_t i) { return "a" + std::to_string(i) + "->b"; };
+  for (std::size_t i = 0; i < IsmertSorok::kProba; ++i)
+    ASSERT_FALSE(ismert.Volt(sor(i))) << i;
+  EXPECT_FALSE(ismert.Volt(sor(0)));
+  EXPECT_FALSE(ismert.Volt(sor(0)));
 }
 
 }  // namespace
