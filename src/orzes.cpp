@@ -154,6 +154,11 @@ class OrzesMotor::Belso {
                                            bool yMegallas);
   bool Eler(int s);
   bool Teljesitse();
+  void ZKezd();
+  void ZEmlek(int a);
+  bool ZTeljesitse(std::size_t latogatas);
+  bool ZVege(std::size_t d, std::size_t latogatas);
+  void ZMegjegyez(std::size_t latogatas, int k);
   bool Emlek(int s);
   bool ZarasVege(std::vector<int> const& celok);
   void Emlekezik(int k);
@@ -231,6 +236,15 @@ class OrzesMotor::Belso {
   int ugras_ = -1;
   bool teljesit_ = false, emlekKeres_ = false;
   std::size_t kenyszerDb_ = 0, ugrasDb_ = 0;
+
+  // The same for the tests' Z: the names put into Z in order (the left
+  // side's first), and the kept Z that this one was found to be.
+  std::unique_ptr<ZartTar> zTar_;
+  std::vector<int> zLista_;
+  std::size_t zKezdoDb_ = 0;
+  int zUgras_ = -1;
+  bool zTeljesit_ = false, zKeres_ = false;
+  std::size_t zKenyszerDb_ = 0, zUgrasDb_ = 0;
 };
 
 OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
@@ -304,8 +318,10 @@ void OrzesMotor::Belso::Elokeszit() {
   fJel_.assign(bal_.Darab(), 0);
   fHiany_.assign(bal_.Darab(), 0);
   // Room for sets and starts: a few times the dependencies' size.
-  zartTar_ = std::make_unique<ZartTar>(
-      csoportDb_, std::size_t{1} << 18 | 4 * (bal_.Meret() + jobb_.Meret()));
+  std::size_t const hely =
+      std::size_t{1} << 18 | 4 * (bal_.Meret() + jobb_.Meret());
+  zartTar_ = std::make_unique<ZartTar>(csoportDb_, hely);
+  zTar_ = std::make_unique<ZartTar>(n, hely);
 }
 
 void OrzesMotor::Belso::Felvesz(Halmaz const& h, Listak& listak) {
@@ -398,7 +414,9 @@ void OrzesMotor::Belso::Sorba(int r) {
 
 void OrzesMotor::Belso::ZbeTesz(int a, int aktualis) {
   zJel_[Ix(a)] = zKor_;
+  zLista_.push_back(a);
   if (yJel_[Ix(a)] == zKor_) --yHiany_;
+  if (zKeres_ && zUgras_ < 0) ZEmlek(a);
   // The component that added `a` gains nothing by seeing it again.
   for (int r : attrKomponens_[Ix(a)])
     if (r != aktualis) Sorba(r);
@@ -411,7 +429,11 @@ bool OrzesMotor::Belso::EgyKomponensben(std::size_t d) const {
 
 bool OrzesMotor::Belso::Megorzi(std::size_t d) {
   ++zKor_;
-  for (int a : bal_[d]) zJel_[Ix(a)] = zKor_;
+  zLista_.clear();
+  for (int a : bal_[d]) {
+    zJel_[Ix(a)] = zKor_;
+    zLista_.push_back(a);
+  }
   yHiany_ = 0;
   for (int y : jobb_[d]) {
     if (Z(y)) continue;
@@ -427,12 +449,82 @@ bool OrzesMotor::Belso::Megorzi(std::size_t d) {
   // nothing, so the components of the left side are the only start.
   for (int a : bal_[d])
     for (int r : attrKomponens_[Ix(a)]) Sorba(r);
-  while (sorEleje_ < sor_.size() && yHiany_ > 0) {
+  ZKezd();
+  std::size_t latogatas = 0;
+  while (sorEleje_ < sor_.size() && zUgras_ < 0) {
+    if (yHiany_ == 0 && !ZTeljesitse(latogatas)) return true;
     int const r = sor_[sorEleje_++];
     sorbanJel_[Ix(r)] = 0;
     Latogat(r);
+    ++latogatas;
   }
+  return ZVege(d, latogatas);
+}
+
+// Z's fixpoint depends only on the left side, and is the closure of X
+// under the dependencies that the components keep: Z's of earlier tests
+// serve as ZartTar closed sets over the names put into Z (the closure of
+// the empty set, in every Z, is left out of both).
+void OrzesMotor::Belso::ZKezd() {
+  zTar_->UjZaras();
+  zUgras_ = -1;
+  zTeljesit_ = zKeres_ = false;
+  zKezdoDb_ = zLista_.size();
+  if (zTar_->Ures()) return;
+  zKeres_ = true;
+  for (std::size_t i = 0; i < zKezdoDb_ && zUgras_ < 0; ++i)
+    ZEmlek(zLista_[i]);
+}
+
+void OrzesMotor::Belso::ZEmlek(int a) {
+  zTar_->Elert(a, [this](int k) {
+    if (!zTar_->Tartalmazza(k, zLista_.data(), zLista_.data() + zLista_.size()))
+      return false;
+    zUgras_ = k;
+    return true;
+  });
+}
+
+// Whether a test that found its right side goes on to the fixpoint, to
+// keep it; as for closures (see Teljesitse), counted in visits.
+bool OrzesMotor::Belso::ZTeljesitse(std::size_t latogatas) {
+  if (zTeljesit_) return true;
+  if (latogatas < hangolas_.zTeljesitLatogatas ||
+      !zTar_->Befer(zLista_.size()))
+    return false;
+  if (zKenyszerDb_ >= hangolas_.kenyszerProba && zUgrasDb_ < zKenyszerDb_)
+    return false;
+  ++zKenyszerDb_;
+  zTeljesit_ = true;
+  return true;
+}
+
+// The verdict of a test that reached its fixpoint, or found it to be a
+// kept one; either is kept for later tests when it took many visits.
+bool OrzesMotor::Belso::ZVege(std::size_t d, std::size_t latogatas) {
+  int k = zUgras_;
+  if (k >= 0) {
+    ++zUgrasDb_;
+    for (int y : jobb_[d])
+      if (yJel_[Ix(y)] == zKor_ && zJel_[Ix(y)] != zKor_ &&
+          !zTar_->Eleme(k, y))
+        return ZMegjegyez(latogatas, k), false;
+    ZMegjegyez(latogatas, k);
+    return true;
+  }
+  ZMegjegyez(latogatas, -1);
   return yHiany_ == 0;
+}
+
+void OrzesMotor::Belso::ZMegjegyez(std::size_t latogatas, int k) {
+  if (latogatas < hangolas_.zEmlekLatogatas) return;
+  if (k < 0) {
+    if (!zTar_->Befer(zLista_.size())) return;
+    k = zTar_->ZartFelvesz(zLista_);
+  }
+  kezdet_.assign(zLista_.begin(),
+                 zLista_.begin() + static_cast<std::ptrdiff_t>(zKezdoDb_));
+  zTar_->KezdetFelvesz(kezdet_, k);
 }
 
 // Adds to Z the attributes of component r that the closure of Z ∩ r holds.

@@ -37,6 +37,9 @@ struct OrzesHangolas {
   // while as many closures end at a kept one.
   std::size_t teljesitMunka = 4096;
   std::size_t kenyszerProba = 8;
+  // The same for a test's Z, counted in visits of components.
+  std::size_t zEmlekLatogatas = 64;
+  std::size_t zTeljesitLatogatas = 256;
 };
 
 // The settings engines take when they are built.

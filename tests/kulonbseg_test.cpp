@@ -331,6 +331,8 @@ class MindenZarastMegtart {
     Hangolas().emlekMunka = 0;
     Hangolas().teljesitMunka = 0;
     Hangolas().kenyszerProba = std::numeric_limits<std::size_t>::max();
+    Hangolas().zEmlekLatogatas = 0;
+    Hangolas().zTeljesitLatogatas = 0;
   }
   ~MindenZarastMegtart() { Hangolas() = regi_; }
   MindenZarastMegtart(MindenZarastMegtart const&) = delete;
@@ -434,6 +436,10 @@ std::vector<CsaladEset> CsaladEsetek() {
   // kept for {A} must not answer for {A, B}, which holds that start.
   esetek.push_back({"closureOfALargerStart",
                     "A,C\nA,B,C\nB,D\n\nA->D\nA,B->C\nA,B->D\n"});
+  // A -> B is kept through D; the Z of its test then answers A -> C, with
+  // the same left side, which it does not hold: lost.
+  esetek.push_back({"keptZOfTheSameLeftSide",
+                    "A,D\nD,B\nE,C\n\nA->D\nD->B\nA->B\nA->C\n"});
   esetek.push_back({"local", Helyi(8, 150)});
   esetek.push_back({"wide", Szeles(40)});
   esetek.push_back(
