@@ -451,9 +451,15 @@ bool OrzesMotor::Belso::Megorzi(std::size_t d) {
     for (int r : attrKomponens_[Ix(a)]) Sorba(r);
   ZKezd();
   std::size_t latogatas = 0;
+  int utolso = -1;
   while (sorEleje_ < sor_.size() && zUgras_ < 0) {
-    if (yHiany_ == 0 && !ZTeljesitse(latogatas)) return true;
-    int const r = sor_[sorEleje_++];
+    if (yHiany_ == 0 && !zTeljesit_) {
+      if (!ZTeljesitse(latogatas)) return true;
+      // The visit that found the last of the right side may have stopped
+      // its closure there; seen again, it adds the rest.
+      Sorba(utolso);
+    }
+    int const r = utolso = sor_[sorEleje_++];
     sorbanJel_[Ix(r)] = 0;
     Latogat(r);
     ++latogatas;
@@ -488,7 +494,6 @@ void OrzesMotor::Belso::ZEmlek(int a) {
 // Whether a test that found its right side goes on to the fixpoint, to
 // keep it; as for closures (see Teljesitse), counted in visits.
 bool OrzesMotor::Belso::ZTeljesitse(std::size_t latogatas) {
-  if (zTeljesit_) return true;
   if (latogatas < hangolas_.zTeljesitLatogatas ||
       !zTar_->Befer(zLista_.size()))
     return false;
@@ -512,7 +517,9 @@ bool OrzesMotor::Belso::ZVege(std::size_t d, std::size_t latogatas) {
     ZMegjegyez(latogatas, k);
     return true;
   }
-  ZMegjegyez(latogatas, -1);
+  // A last visit that found the right side may have stopped early: only
+  // a Z that went on past that, or never found it, is a whole fixpoint.
+  if (zTeljesit_ || yHiany_ > 0) ZMegjegyez(latogatas, -1);
   return yHiany_ == 0;
 }
 
@@ -545,7 +552,7 @@ void OrzesMotor::Belso::Latogat(int r) {
     }
   }
   if (celok_.empty() || kezdo_.empty()) return;
-  Zaras(celok_, true);
+  Zaras(celok_, !zTeljesit_);
   for (int t : celok_)
     if (elertJel_[Ix(csoport_[Ix(t)])] == cKor_) ZbeTesz(t, r);
 }
@@ -557,7 +564,7 @@ __attribute__((noinline)) void OrzesMotor::Belso::LatogatTarbol(int r) {
   std::uint64_t bent = 0;
   for (std::size_t i = 0; i < attr.size(); ++i)
     if (Z(attr.begin()[i])) bent |= std::uint64_t{1} << i;
-  std::uint64_t const uj = Hozzajarulas(r, bent, true) & ~bent;
+  std::uint64_t const uj = Hozzajarulas(r, bent, !zTeljesit_) & ~bent;
   for (std::size_t i = 0; i < attr.size(); ++i)
     if ((uj >> i) & 1U) ZbeTesz(attr.begin()[i], r);
 }

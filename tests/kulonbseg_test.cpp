@@ -322,15 +322,18 @@ void VeletlenSemak(std::uint64_t mag, int db) {
   }
 }
 
-// While alive, engines keep every closure and finish every closure to keep
-// it, so that later closures end at kept ones wherever they can: a kept
-// closure used for a start it does not answer shows as a wrong result.
+// While alive, engines keep every closure and every Z, and finish every
+// test to keep its Z, so that later ones end at kept ones wherever they
+// can: a kept result used where it does not answer shows as a wrong
+// result. Closures are finished too, to be kept, or (with `felbeHagy`)
+// left to stop where they found what they looked for, as by default.
 class MindenZarastMegtart {
  public:
-  MindenZarastMegtart() {
+  explicit MindenZarastMegtart(bool felbeHagy) {
+    std::size_t const soha = std::numeric_limits<std::size_t>::max();
     Hangolas().emlekMunka = 0;
-    Hangolas().teljesitMunka = 0;
-    Hangolas().kenyszerProba = std::numeric_limits<std::size_t>::max();
+    Hangolas().teljesitMunka = felbeHagy ? soha : 0;
+    Hangolas().kenyszerProba = soha;
     Hangolas().zEmlekLatogatas = 0;
     Hangolas().zTeljesitLatogatas = 0;
   }
@@ -345,8 +348,11 @@ class MindenZarastMegtart {
 TEST(KulonbsegTest, RandomSchemas) { VeletlenSemak(7, 1500); }
 
 TEST(KulonbsegTest, RandomSchemasKeepingEveryClosure) {
-  MindenZarastMegtart const minden;
-  VeletlenSemak(8, 1500);
+  for (bool felbeHagy : {false, true}) {
+    SCOPED_TRACE(felbeHagy);
+    MindenZarastMegtart const minden(felbeHagy);
+    VeletlenSemak(8, 1500);
+  }
 }
 
 // Tableaux beyond the size the report shows, with composite left sides:
@@ -403,8 +409,11 @@ TEST_P(CsaladTest, AgreesWithReference) {
 }
 
 TEST_P(CsaladTest, AgreesWithReferenceKeepingEveryClosure) {
-  MindenZarastMegtart const minden;
-  Osszevet(GetParam().bemenet, nullptr);
+  for (bool felbeHagy : {false, true}) {
+    SCOPED_TRACE(felbeHagy);
+    MindenZarastMegtart const minden(felbeHagy);
+    Osszevet(GetParam().bemenet, nullptr);
+  }
 }
 
 std::vector<CsaladEset> CsaladEsetek() {
@@ -440,6 +449,11 @@ std::vector<CsaladEset> CsaladEsetek() {
   // the same left side, which it does not hold: lost.
   esetek.push_back({"keptZOfTheSameLeftSide",
                     "A,D\nD,B\nE,C\n\nA->D\nD->B\nA->B\nA->C\n"});
+  // The test of A,Q -> Y stops its closure in the first component at Y,
+  // before W: a Z kept from it must be finished first, or A,Q -> W, with
+  // the same left side, looks lost.
+  esetek.push_back({"keptZAfterAClosureStoppedAtY",
+                    "A,Y,W\nQ,E\n\nA->Y\nY->W\nA,Q->Y\nA,Q->W\n"});
   esetek.push_back({"local", Helyi(8, 150)});
   esetek.push_back({"wide", Szeles(40)});
   esetek.push_back(
