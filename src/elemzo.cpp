@@ -91,8 +91,7 @@ class PassZaras {
       if (bal.size() == 0) kesz_.push_back(e);
       for (int id : bal) elofordul_[static_cast<std::size_t>(id)].push_back(e);
     }
-    for (std::string const& nev : X.Nevek())
-      Beerkezett(F.Nevek().Pozicio(nev));
+    for (std::string const& nev : X.Nevek()) Beerkezett(F.Nevek().Pozicio(nev));
   }
 
   Halmaz Eredmeny() && {

@@ -141,8 +141,7 @@ void FuggosegiHalmaz::FuggosegVege() {
   std::size_t szabad = kNincsRekesz;
   if (Keres(munka, &szabad) != kNincsRekesz) return;
   Hozzafuz({epitBal.data(), epitBal.data() + epitBal.size()},
-           {epitJobb.data(), epitJobb.data() + epitJobb.size()}, munka,
-           szabad);
+           {epitJobb.data(), epitJobb.data() + epitJobb.size()}, munka, szabad);
 }
 
 bool FuggosegiHalmaz::Eleme(Fuggoseg f) const { return Pozicio(f) >= 0; }

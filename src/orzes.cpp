@@ -262,7 +262,8 @@ OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
     }
     listak.Lezar();
   };
-  std::size_t balDb = 0, jobbDb = 0;
+  std::size_t balDb = 0;
+  std::size_t jobbDb = 0;
   for (int d = 0; d < fuggosegek.Elemszam(); ++d) {
     balDb += fuggosegek.Bal(d).size();
     jobbDb += fuggosegek.Jobb(d).size();
@@ -478,8 +479,7 @@ void OrzesMotor::Belso::ZKezd() {
   zKezdoDb_ = zLista_.size();
   if (zTar_->Ures()) return;
   zKeres_ = true;
-  for (std::size_t i = 0; i < zKezdoDb_ && zUgras_ < 0; ++i)
-    ZEmlek(zLista_[i]);
+  for (std::size_t i = 0; i < zKezdoDb_ && zUgras_ < 0; ++i) ZEmlek(zLista_[i]);
 }
 
 void OrzesMotor::Belso::ZEmlek(int a) {
@@ -494,8 +494,7 @@ void OrzesMotor::Belso::ZEmlek(int a) {
 // Whether a test that found its right side goes on to the fixpoint, to
 // keep it; as for closures (see Teljesitse), counted in visits.
 bool OrzesMotor::Belso::ZTeljesitse(std::size_t latogatas) {
-  if (latogatas < hangolas_.zTeljesitLatogatas ||
-      !zTar_->Befer(zLista_.size()))
+  if (latogatas < hangolas_.zTeljesitLatogatas || !zTar_->Befer(zLista_.size()))
     return false;
   if (zKenyszerDb_ >= hangolas_.kenyszerProba && zUgrasDb_ < zKenyszerDb_)
     return false;
@@ -511,8 +510,7 @@ bool OrzesMotor::Belso::ZVege(std::size_t d, std::size_t latogatas) {
   if (k >= 0) {
     ++zUgrasDb_;
     for (int y : jobb_[d])
-      if (yJel_[Ix(y)] == zKor_ && zJel_[Ix(y)] != zKor_ &&
-          !zTar_->Eleme(k, y))
+      if (yJel_[Ix(y)] == zKor_ && zJel_[Ix(y)] != zKor_ && !zTar_->Eleme(k, y))
         return ZMegjegyez(latogatas, k), false;
     ZMegjegyez(latogatas, k);
     return true;
@@ -693,7 +691,8 @@ bool OrzesMotor::Belso::Eler(int s) {
 bool OrzesMotor::Belso::Teljesitse() {
   if (munka_ < hangolas_.teljesitMunka || !zartTar_->Befer(elertLista_.size()))
     return false;
-  if (kenyszerDb_ >= hangolas_.kenyszerProba && ugrasDb_ < kenyszerDb_) return false;
+  if (kenyszerDb_ >= hangolas_.kenyszerProba && ugrasDb_ < kenyszerDb_)
+    return false;
   ++kenyszerDb_;
   teljesit_ = true;
   return true;

@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_ZARTTAR_H
 #define FUGGORZO_ZARTTAR_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_set>
@@ -58,15 +59,15 @@ class ZartTar {
 
 template <typename F>
 bool ZartTar::Elert(int s, F&& probal) {
-  for (int m : elofordul_[static_cast<std::size_t>(s)]) {
-    std::size_t const mi = static_cast<std::size_t>(m);
+  std::vector<int> const& kezdetek = elofordul_[static_cast<std::size_t>(s)];
+  return std::any_of(kezdetek.begin(), kezdetek.end(), [&](int m) {
+    auto const mi = static_cast<std::size_t>(m);
     if (jel_[mi] != kor_) {
       jel_[mi] = kor_;
       hiany_[mi] = kezdetMeret_[mi];
     }
-    if (--hiany_[mi] == 0 && probal(kezdetZart_[mi])) return true;
-  }
-  return false;
+    return --hiany_[mi] == 0 && probal(kezdetZart_[mi]);
+  });
 }
 
 #endif  // FUGGORZO_ZARTTAR_H

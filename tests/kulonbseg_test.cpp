@@ -443,12 +443,12 @@ std::vector<CsaladEset> CsaladEsetek() {
       {"closureOfASmallerStart", "A,B,C\nD,A\nE,B\n\nA,B->C\nD,E->C\nD->C\n"});
   // The closure of {A} is {A}; that of {A, B} holds C as well. A closure
   // kept for {A} must not answer for {A, B}, which holds that start.
-  esetek.push_back({"closureOfALargerStart",
-                    "A,C\nA,B,C\nB,D\n\nA->D\nA,B->C\nA,B->D\n"});
+  esetek.push_back(
+      {"closureOfALargerStart", "A,C\nA,B,C\nB,D\n\nA->D\nA,B->C\nA,B->D\n"});
   // A -> B is kept through D; the Z of its test then answers A -> C, with
   // the same left side, which it does not hold: lost.
-  esetek.push_back({"keptZOfTheSameLeftSide",
-                    "A,D\nD,B\nE,C\n\nA->D\nD->B\nA->B\nA->C\n"});
+  esetek.push_back(
+      {"keptZOfTheSameLeftSide", "A,D\nD,B\nE,C\n\nA->D\nD->B\nA->B\nA->C\n"});
   // The test of A,Q -> Y stops its closure in the first component at Y,
   // before W: a Z kept from it must be finished first, or A,Q -> W, with
   // the same left side, looks lost.
