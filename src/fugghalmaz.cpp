@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "memoria.h"
+
 namespace {
 
 using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
@@ -259,7 +261,12 @@ void FuggosegiHalmaz::IndexetEpit() {
   std::size_t const db = kezdet.size() - 1;
   std::size_t meret = 16;
   while (meret < db * 2) meret *= 2;
-  std::vector<Rekesz>(meret, Rekesz{0, -1}).swap(index);
+  std::vector<Rekesz> uj;
+  uj.reserve(meret);
+  NagyLapokatKer(uj.data(), meret * sizeof(Rekesz));
+  uj.assign(meret, Rekesz{0, -1});
+  index.swap(uj);
+  std::vector<Rekesz>().swap(uj);
   std::size_t const maszk = meret - 1;
   constexpr std::size_t kElore = 16;
   Jel jelek[kElore];

@@ -26,6 +26,15 @@ void NagyLapokra(void* eleje) {
 
 }  // namespace
 
+void NagyLapokatKer(void* eleje, std::size_t bajt) {
+  constexpr std::uintptr_t kNagyLap = std::uintptr_t{2} << 20;
+  auto const tol =
+      (reinterpret_cast<std::uintptr_t>(eleje) + kNagyLap - 1) & ~(kNagyLap - 1);
+  std::uintptr_t const ig =
+      (reinterpret_cast<std::uintptr_t>(eleje) + bajt) & ~(kNagyLap - 1);
+  if (ig > tol) madvise(reinterpret_cast<void*>(tol), ig - tol, MADV_HUGEPAGE);
+}
+
 void MemoriaHangolas() {
   // Faulting in fresh pages one by one took most of the run time on big
   // inputs (a virtual machine makes each fault dear). Blocks below 32 MiB
@@ -43,6 +52,8 @@ void MemoriaHangolas() {
 }
 
 #else
+
+void NagyLapokatKer(void* /*eleje*/, std::size_t /*bajt*/) {}
 
 void MemoriaHangolas() {}
 
