@@ -3,9 +3,8 @@
 #include <charconv>
 #include <ostream>
 
-IroPuffer::IroPuffer(std::ostream& ki) : ki_(ki) {
-  puffer_.reserve(2 * kBlokk);
-}
+IroPuffer::IroPuffer(std::ostream& ki)
+    : ki_(ki), puffer_(std::make_unique<char[]>(kBlokk)) {}
 
 IroPuffer::~IroPuffer() { Atad(); }
 
@@ -15,7 +14,18 @@ IroPuffer& IroPuffer::operator<<(long long n) {
   return *this << std::string_view(szam, static_cast<std::size_t>(vege - szam));
 }
 
+IroPuffer& IroPuffer::Hosszu(std::string_view s) {
+  Atad();
+  if (s.size() >= kBlokk) {
+    ki_.write(s.data(), static_cast<std::streamsize>(s.size()));
+  } else {
+    std::memcpy(puffer_.get(), s.data(), s.size());
+    hossz_ = s.size();
+  }
+  return *this;
+}
+
 void IroPuffer::Atad() {
-  ki_.write(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-  puffer_.clear();
+  ki_.write(puffer_.get(), static_cast<std::streamsize>(hossz_));
+  hossz_ = 0;
 }

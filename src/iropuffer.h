@@ -1,8 +1,10 @@
 #ifndef FUGGORZO_IROPUFFER_H
 #define FUGGORZO_IROPUFFER_H
 
+#include <cstddef>
+#include <cstring>
 #include <iosfwd>
-#include <string>
+#include <memory>
 #include <string_view>
 
 // Text gathered for a stream and handed over in large blocks: a report of
@@ -16,13 +18,14 @@ class IroPuffer {
   IroPuffer& operator=(IroPuffer const&) = delete;
 
   IroPuffer& operator<<(std::string_view s) {
-    puffer_.append(s.data(), s.size());
-    if (puffer_.size() >= kBlokk) Atad();
+    if (s.size() > kBlokk - hossz_) return Hosszu(s);
+    std::memcpy(puffer_.get() + hossz_, s.data(), s.size());
+    hossz_ += s.size();
     return *this;
   }
   IroPuffer& operator<<(char c) {
-    puffer_ += c;
-    if (puffer_.size() >= kBlokk) Atad();
+    if (hossz_ == kBlokk) Atad();
+    puffer_[hossz_++] = c;
     return *this;
   }
   // A count or a position, in decimal.
@@ -38,8 +41,12 @@ class IroPuffer {
  private:
   static constexpr std::size_t kBlokk = 1 << 16;
 
+  // A piece that does not fit in what is left of the block.
+  IroPuffer& Hosszu(std::string_view s);
+
   std::ostream& ki_;
-  std::string puffer_;
+  std::unique_ptr<char[]> puffer_;
+  std::size_t hossz_ = 0;
 };
 
 #endif  // FUGGORZO_IROPUFFER_H

@@ -16,7 +16,7 @@ JsonIro::JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas)
 void JsonIro::Eleje(Jelentes const& j) {
   Kodolas const kodolas = KodolasDont(kert_, j.nevek);
   for (std::string const& nev : Utf8Nevek(j.nevek, kodolas))
-    idezett_.push_back(JsonSzoveg(nev));
+    idezett_.push_back(", " + JsonSzoveg(nev));
   ki_ << "{\n\"format\": 1,\n\"preserved\": " << Bool(j.megorzott)
       << ",\n\"verdict\": "
       << JsonSzoveg(j.megorzott ? "függőségőrző" : "nem függőségőrző")
@@ -113,10 +113,10 @@ void JsonIro::Elvalaszto(bool elso) { ki_ << (elso ? "\n  " : ",\n  "); }
 
 void JsonIro::Nevek(std::vector<int> const& ids) {
   ki_ << '[';
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (i > 0) ki_ << ", ";
-    ki_ << idezett_[Ix(ids[i])];
-  }
+  // Each name is kept with the separator before it, so that a name costs
+  // one piece; the first goes without it.
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    ki_ << std::string_view(idezett_[Ix(ids[i])]).substr(i == 0 ? 2 : 0);
   ki_ << ']';
 }
 

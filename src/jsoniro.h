@@ -31,7 +31,7 @@ class JsonIro : public JelentesFogado {
 
   IroPuffer ki_;
   std::optional<Kodolas> kert_;
-  std::vector<std::string> idezett_;  // each name quoted once
+  std::vector<std::string> idezett_;  // each name quoted once, after ", "
   bool elso_ = true;                  // no dependency written yet
 };
 
