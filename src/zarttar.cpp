@@ -5,10 +5,26 @@
 ZartTar::ZartTar(std::size_t csoportDb, std::size_t hatar)
     : elofordul_(csoportDb), hatar_(hatar) {}
 
+// A set as large as a bit per group, or larger, is kept as bits: a
+// membership test is then one read. Smaller ones stay sorted lists.
 int ZartTar::ZartFelvesz(std::vector<int> zart) {
-  std::sort(zart.begin(), zart.end());
-  foglalt_ += zart.size();
-  zartak_.push_back(std::move(zart));
+  std::size_t const szavak = (elofordul_.size() + 63) / 64;
+  meret_.push_back(zart.size());
+  if (2 * szavak <= zart.size()) {
+    std::vector<std::uint64_t> bitek(szavak, 0);
+    for (int s : zart) {
+      auto const i = static_cast<std::size_t>(s);
+      bitek[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    foglalt_ += 2 * szavak;
+    bitek_.push_back(std::move(bitek));
+    zartak_.emplace_back();
+  } else {
+    std::sort(zart.begin(), zart.end());
+    foglalt_ += zart.size();
+    bitek_.emplace_back();
+    zartak_.push_back(std::move(zart));
+  }
   return static_cast<int>(zartak_.size() - 1);
 }
 
@@ -40,13 +56,16 @@ void ZartTar::KezdetFelvesz(std::vector<int> kezdet, int k) {
 }
 
 bool ZartTar::Eleme(int k, int s) const {
-  std::vector<int> const& z = zartak_[static_cast<std::size_t>(k)];
+  auto const ki = static_cast<std::size_t>(k);
+  auto const si = static_cast<std::size_t>(s);
+  if (!bitek_[ki].empty()) return (bitek_[ki][si / 64] >> (si % 64)) & 1U;
+  std::vector<int> const& z = zartak_[ki];
   return std::binary_search(z.begin(), z.end(), s);
 }
 
 bool ZartTar::Tartalmazza(int k, int const* eleje, int const* vege) const {
   if (static_cast<std::size_t>(vege - eleje) >
-      zartak_[static_cast<std::size_t>(k)].size())
+      meret_[static_cast<std::size_t>(k)])
     return false;
   return std::all_of(eleje, vege, [&](int s) { return Eleme(k, s); });
 }

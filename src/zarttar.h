@@ -47,7 +47,10 @@ class ZartTar {
   bool Tartalmazza(int k, int const* eleje, int const* vege) const;
 
  private:
+  // Per closed set: its size, and its groups as a sorted list or as bits.
+  std::vector<std::size_t> meret_;
   std::vector<std::vector<int>> zartak_;
+  std::vector<std::vector<std::uint64_t>> bitek_;
   std::vector<int> kezdetZart_, kezdetMeret_;  // per start: set, group count
   std::vector<std::vector<int>> elofordul_;    // per group: starts holding it
   std::vector<std::uint64_t> jel_;             // per start: last closure seen
