@@ -32,11 +32,12 @@ void Tokenenkent(std::string_view szoveg, Nev&& nev) {
   nev(std::string_view(kezdet, static_cast<std::size_t>(vege - kezdet)));
 }
 
-// Adds a dependency line to `fh`. The first "->" is the arrow; "-" and ">"
+// Gives the names of a dependency line to `fh`, which FuggosegVege or
+// FuggosegVegeKesobb then ends. The first "->" is the arrow; "-" and ">"
 // straight after it are skipped. An arrow at the start leaves no left name
 // at all; no arrow, or nothing after it, leaves no right name. One scan
 // finds the left names and the arrow together.
-void FuggosegSor(std::string_view sor, FuggosegiHalmaz& fh) {
+void FuggosegSorNevei(std::string_view sor, FuggosegiHalmaz& fh) {
   fh.UjFuggoseg();
   char const* kezdet = sor.data();
   char const* const vege = kezdet + sor.size();
@@ -58,7 +59,6 @@ void FuggosegSor(std::string_view sor, FuggosegiHalmaz& fh) {
   if (p != vege)
     Tokenenkent(std::string_view(p, static_cast<std::size_t>(vege - p)),
                 [&](std::string_view nev) { fh.JobbNev(nev); });
-  fh.FuggosegVege();
 }
 
 // A component line is split at every comma, arrow or not.
@@ -147,9 +147,15 @@ Elemzo::Elemzo(std::istream& be) {
 void Elemzo::Beolvas(std::istream& be, Visszhang& visszhang) {
   SorOlvaso olvaso(be, visszhang);
   IsmertSorok ismert;
-  // A line met before, byte for byte, adds nothing.
+  // A line met before, byte for byte, adds nothing. A line is added one
+  // line late, so that fetching its place in the index overlaps with
+  // reading the next; its line number waits with it.
+  int fuggoSor = 0;
   auto fuggoseg = [&](std::string_view sor) {
-    if (!ismert.Volt(sor)) FuggosegetVesz(sor, olvaso.SorSzam());
+    if (ismert.Volt(sor)) return;
+    FuggosegSorNevei(sor, fuggosegek);
+    if (fuggosegek.FuggosegVegeKesobb()) fuggosegSorok.push_back(fuggoSor);
+    fuggoSor = olvaso.SorSzam();
   };
   auto folytatodik = [&] { return !olvaso.Vege() && !olvaso.Sor().empty(); };
   olvaso.Olvas();
@@ -165,6 +171,7 @@ void Elemzo::Beolvas(std::istream& be, Visszhang& visszhang) {
   }
   // A last line without a line end.
   if (!olvaso.Hiba() && !olvaso.Sor().empty()) fuggoseg(olvaso.Sor());
+  if (fuggosegek.Befejez()) fuggosegSorok.push_back(fuggoSor);
   olvasasiHiba = olvaso.Hiba();
   visszhang.Kiurit();
 }
@@ -174,7 +181,8 @@ Elemzo::~Elemzo() = default;
 // A line given here comes from no file: its line number is 0.
 void Elemzo::FuggosegetVesz(std::string_view sor, int sorSzam) {
   int const elotte = fuggosegek.Elemszam();
-  FuggosegSor(sor, fuggosegek);
+  FuggosegSorNevei(sor, fuggosegek);
+  fuggosegek.FuggosegVege();
   if (fuggosegek.Elemszam() != elotte) fuggosegSorok.push_back(sorSzam);
 }
 

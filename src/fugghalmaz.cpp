@@ -36,8 +36,11 @@ Jel Megjelol(std::vector<int> const& kulcs) {
              << (kTomorBitek * static_cast<int>(i - 1));
     return {kod, Kever(kod)};
   }
+  // One multiply per id, and the full mix once at the end.
   std::uint64_t h = 0x9e3779b97f4a7c15ULL;
-  for (int id : kulcs) h = Kever(h ^ static_cast<std::uint32_t>(id));
+  for (int id : kulcs)
+    h = (h ^ static_cast<std::uint32_t>(id)) * 0xff51afd7ed558ccdULL;
+  h = Kever(h);
   return {static_cast<std::uint32_t>(h >> 33) | 1, h};
 }
 
@@ -132,7 +135,7 @@ void FuggosegiHalmaz::JobbNev(std::string_view nev) {
   Felvesz(lattam, epitKor + 1, nevek.Felvesz(nev), epitJobb);
 }
 
-void FuggosegiHalmaz::FuggosegVege() {
+void FuggosegiHalmaz::EpitettKulcs() {
   // The sides' ids are distinct already: the key is them, each side sorted.
   munka.resize(1 + epitBal.size() + epitJobb.size());
   munka[0] = static_cast<int>(epitBal.size());
@@ -140,10 +143,45 @@ void FuggosegiHalmaz::FuggosegVege() {
   Masol(epitJobb, jobbEleje);
   Rendez(munka.begin() + 1, jobbEleje);
   Rendez(jobbEleje, munka.end());
+}
+
+void FuggosegiHalmaz::FuggosegVege() {
+  EpitettKulcs();
   std::size_t szabad = kNincsRekesz;
   if (Keres(munka, &szabad) != kNincsRekesz) return;
   Hozzafuz({epitBal.data(), epitBal.data() + epitBal.size()},
            {epitJobb.data(), epitJobb.data() + epitJobb.size()}, munka, szabad);
+}
+
+bool FuggosegiHalmaz::FuggosegVegeKesobb() {
+  EpitettKulcs();
+  Jel const jel = Megjelol(munka);
+  if (!index.empty()) __builtin_prefetch(&index[jel.hash & (index.size() - 1)]);
+  bool const felvett = Befejez();
+  epitBal.swap(fuggoBal);
+  epitJobb.swap(fuggoJobb);
+  munka.swap(fuggoKulcs);
+  fuggoJel = jel.jel;
+  fuggoHash = jel.hash;
+  fuggoVan = true;
+  return felvett;
+}
+
+bool FuggosegiHalmaz::Befejez() {
+  if (!fuggoVan) return false;
+  fuggoVan = false;
+  return FuggoFelvesz();
+}
+
+bool FuggosegiHalmaz::FuggoFelvesz() {
+  std::size_t szabad = kNincsRekesz;
+  if (!index.empty() &&
+      KeresJellel(fuggoKulcs, fuggoJel, fuggoHash, &szabad) != kNincsRekesz)
+    return false;
+  Hozzafuz({fuggoBal.data(), fuggoBal.data() + fuggoBal.size()},
+           {fuggoJobb.data(), fuggoJobb.data() + fuggoJobb.size()}, fuggoKulcs,
+           szabad);
+  return true;
 }
 
 bool FuggosegiHalmaz::Eleme(Fuggoseg f) const { return Pozicio(f) >= 0; }
@@ -222,14 +260,20 @@ std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs,
                                    std::size_t* szabad) const {
   if (index.empty()) return kNincsRekesz;
   Jel const jel = Megjelol(kulcs);
+  return KeresJellel(kulcs, jel.jel, jel.hash, szabad);
+}
+
+std::size_t FuggosegiHalmaz::KeresJellel(std::vector<int> const& kulcs,
+                                         std::uint32_t jel, std::uint64_t hash,
+                                         std::size_t* szabad) const {
   std::size_t const maszk = index.size() - 1;
-  for (std::size_t i = jel.hash & maszk;; i = (i + 1) & maszk) {
+  for (std::size_t i = hash & maszk;; i = (i + 1) & maszk) {
     if (index[i].jel == 0) {
       if (szabad != nullptr) *szabad = i;
       return kNincsRekesz;
     }
-    if (index[i].jel != jel.jel) continue;
-    if ((jel.jel & kTomor) ||
+    if (index[i].jel != jel) continue;
+    if ((jel & kTomor) ||
         KulcsaE(static_cast<std::size_t>(index[i].pos), kulcs))
       return i;
   }

@@ -50,6 +50,16 @@ class FuggosegiHalmaz {
   void JobbNev(std::string_view nev);
   void FuggosegVege();
 
+  // For reading many dependencies in a row: like FuggosegVege, but the
+  // dependency is only looked up in the index, and added, by the next
+  // call or by Rendez, so that fetching its slot overlaps with reading the
+  // next one. True if the dependency left pending by the previous call
+  // has now been added. While one is pending, only UjFuggoseg, BalNev,
+  // JobbNev and these two may be called.
+  bool FuggosegVegeKesobb();
+  // Settles the pending dependency, if any; true if it was added.
+  bool Befejez();
+
   // True if a dependency equal to `f` is present.
   bool Eleme(Fuggoseg f) const;
 
@@ -80,6 +90,12 @@ class FuggosegiHalmaz {
   // then `szabad`, if given, receives the free slot the search ended at.
   std::size_t Keres(std::vector<int> const& kulcs,
                     std::size_t* szabad = nullptr) const;
+  // Keres with the key's mark and hash worked out already.
+  std::size_t KeresJellel(std::vector<int> const& kulcs, std::uint32_t jel,
+                          std::uint64_t hash, std::size_t* szabad) const;
+  // The current dependency's key into `munka`, sides sorted.
+  void EpitettKulcs();
+  bool FuggoFelvesz();
   // Appends the element whose sides are these ids, known to be absent, and
   // indexes it (at slot `szabad` if that is not size_t(-1)).
   void Hozzafuz(Azonositok bal, Azonositok jobb, std::vector<int> const& kulcs,
@@ -106,6 +122,12 @@ class FuggosegiHalmaz {
   std::vector<int> epitBal, epitJobb;
   std::vector<std::uint64_t> lattam;
   std::uint64_t epitKor = 0;
+  // The dependency left pending by FuggosegVegeKesobb: its sides, key,
+  // and the key's mark and hash.
+  std::vector<int> fuggoBal, fuggoJobb, fuggoKulcs;
+  std::uint32_t fuggoJel = 0;
+  std::uint64_t fuggoHash = 0;
+  bool fuggoVan = false;
 };
 
 // Equal when both sides are equal as sets.

@@ -28,8 +28,8 @@ void NagyLapokra(void* eleje) {
 
 void NagyLapokatKer(void* eleje, std::size_t bajt) {
   constexpr std::uintptr_t kNagyLap = std::uintptr_t{2} << 20;
-  auto const tol =
-      (reinterpret_cast<std::uintptr_t>(eleje) + kNagyLap - 1) & ~(kNagyLap - 1);
+  auto const tol = (reinterpret_cast<std::uintptr_t>(eleje) + kNagyLap - 1) &
+                   ~(kNagyLap - 1);
   std::uintptr_t const ig =
       (reinterpret_cast<std::uintptr_t>(eleje) + bajt) & ~(kNagyLap - 1);
   if (ig > tol) madvise(reinterpret_cast<void*>(tol), ig - tol, MADV_HUGEPAGE);
