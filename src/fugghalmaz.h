@@ -23,6 +23,7 @@ class FuggosegiHalmaz {
     int const* begin() const { return eleje; }
     int const* end() const { return vege; }
     std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+    bool empty() const { return eleje == vege; }
   };
 
   // A functional dependency bal -> jobb; either side may be empty.

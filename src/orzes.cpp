@@ -37,14 +37,7 @@ using Jel = std::uint64_t;  // visit stamps: a slot is set when it equals the
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // A read-only run of ints.
-struct Tartomany {
-  int const* eleje;
-  int const* vege;
-  int const* begin() const { return eleje; }
-  int const* end() const { return vege; }
-  std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
-  bool empty() const { return eleje == vege; }
-};
+using Tartomany = FuggosegiHalmaz::Azonositok;
 
 // Many lists of ints stored one after the other: one allocation for all.
 class Listak {
@@ -231,11 +224,10 @@ class OrzesMotor::Belso {
   // done (dependencies looked at), and the closed set it was found to be.
   OrzesHangolas const hangolas_ = Hangolas();
   std::unique_ptr<ZartTar> zartTar_;
-  std::vector<int> elertLista_, kezdet_;
+  std::vector<int> elertLista_;
   std::size_t munka_ = 0, kezdoDb_ = 0;
   int ugras_ = -1;
   bool teljesit_ = false, emlekKeres_ = false;
-  std::size_t kenyszerDb_ = 0, ugrasDb_ = 0;
 
   // The same for the tests' Z: the names put into Z in order (the left
   // side's first), and the kept Z that this one was found to be.
@@ -244,7 +236,6 @@ class OrzesMotor::Belso {
   std::size_t zKezdoDb_ = 0;
   int zUgras_ = -1;
   bool zTeljesit_ = false, zKeres_ = false;
-  std::size_t zKenyszerDb_ = 0, zUgrasDb_ = 0;
 };
 
 OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
@@ -494,13 +485,9 @@ void OrzesMotor::Belso::ZEmlek(int a) {
 // Whether a test that found its right side goes on to the fixpoint, to
 // keep it; as for closures (see Teljesitse), counted in visits.
 bool OrzesMotor::Belso::ZTeljesitse(std::size_t latogatas) {
-  if (latogatas < hangolas_.zTeljesitLatogatas || !zTar_->Befer(zLista_.size()))
-    return false;
-  if (zKenyszerDb_ >= hangolas_.kenyszerProba && zUgrasDb_ < zKenyszerDb_)
-    return false;
-  ++zKenyszerDb_;
-  zTeljesit_ = true;
-  return true;
+  zTeljesit_ = zTar_->Folytassa(latogatas, hangolas_.zTeljesitLatogatas,
+                                zLista_.size(), hangolas_.kenyszerProba);
+  return zTeljesit_;
 }
 
 // The verdict of a test that reached its fixpoint, or found it to be a
@@ -508,7 +495,7 @@ bool OrzesMotor::Belso::ZTeljesitse(std::size_t latogatas) {
 bool OrzesMotor::Belso::ZVege(std::size_t d, std::size_t latogatas) {
   int k = zUgras_;
   if (k >= 0) {
-    ++zUgrasDb_;
+    zTar_->Talalt();
     for (int y : jobb_[d])
       if (yJel_[Ix(y)] == zKor_ && zJel_[Ix(y)] != zKor_ && !zTar_->Eleme(k, y))
         return ZMegjegyez(latogatas, k), false;
@@ -522,14 +509,8 @@ bool OrzesMotor::Belso::ZVege(std::size_t d, std::size_t latogatas) {
 }
 
 void OrzesMotor::Belso::ZMegjegyez(std::size_t latogatas, int k) {
-  if (latogatas < hangolas_.zEmlekLatogatas) return;
-  if (k < 0) {
-    if (!zTar_->Befer(zLista_.size())) return;
-    k = zTar_->ZartFelvesz(zLista_);
-  }
-  kezdet_.assign(zLista_.begin(),
-                 zLista_.begin() + static_cast<std::ptrdiff_t>(zKezdoDb_));
-  zTar_->KezdetFelvesz(kezdet_, k);
+  if (latogatas >= hangolas_.zEmlekLatogatas)
+    zTar_->Megjegyez(zLista_, zKezdoDb_, k);
 }
 
 // Adds to Z the attributes of component r that the closure of Z ∩ r holds.
@@ -689,13 +670,9 @@ bool OrzesMotor::Belso::Eler(int s) {
 // to be kept: only one that has done much work already, and only while
 // the closures so kept are being met again.
 bool OrzesMotor::Belso::Teljesitse() {
-  if (munka_ < hangolas_.teljesitMunka || !zartTar_->Befer(elertLista_.size()))
-    return false;
-  if (kenyszerDb_ >= hangolas_.kenyszerProba && ugrasDb_ < kenyszerDb_)
-    return false;
-  ++kenyszerDb_;
-  teljesit_ = true;
-  return true;
+  teljesit_ = zartTar_->Folytassa(munka_, hangolas_.teljesitMunka,
+                                  elertLista_.size(), hangolas_.kenyszerProba);
+  return teljesit_;
 }
 
 // Group s was reached: true if the closure is now a known closed set.
@@ -713,7 +690,7 @@ bool OrzesMotor::Belso::Emlek(int s) {
 // found to be closed set `ugras_`, whose targets are then marked reached.
 bool OrzesMotor::Belso::ZarasVege(std::vector<int> const& celok) {
   if (ugras_ < 0) return true;
-  ++ugrasDb_;
+  zartTar_->Talalt();
   for (int t : celok) {
     std::size_t const s = Ix(csoport_[Ix(t)]);
     if (elertJel_[s] != cKor_ && zartTar_->Eleme(ugras_, static_cast<int>(s)))
@@ -726,14 +703,8 @@ bool OrzesMotor::Belso::ZarasVege(std::vector<int> const& celok) {
 // Keeps the start of a complete closure that did much work, with its
 // closed set: `k`, or the groups reached when k is negative.
 void OrzesMotor::Belso::Emlekezik(int k) {
-  if (munka_ < hangolas_.emlekMunka) return;
-  if (k < 0) {
-    if (!zartTar_->Befer(elertLista_.size())) return;
-    k = zartTar_->ZartFelvesz(elertLista_);
-  }
-  kezdet_.assign(elertLista_.begin(),
-                 elertLista_.begin() + static_cast<std::ptrdiff_t>(kezdoDb_));
-  zartTar_->KezdetFelvesz(kezdet_, k);
+  if (munka_ >= hangolas_.emlekMunka)
+    zartTar_->Megjegyez(elertLista_, kezdoDb_, k);
 }
 
 // The first component holding every attribute of dependency d: the

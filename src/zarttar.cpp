@@ -39,6 +39,18 @@ std::uint64_t Ujjlenyomat(std::vector<int> const& csoportok) {
 
 }  // namespace
 
+void ZartTar::Megjegyez(std::vector<int> const& elert, std::size_t kezdoDb,
+                        int k) {
+  if (k < 0) {
+    if (!Befer(elert.size())) return;
+    k = ZartFelvesz(elert);
+  }
+  KezdetFelvesz(
+      std::vector<int>(elert.begin(),
+                       elert.begin() + static_cast<std::ptrdiff_t>(kezdoDb)),
+      k);
+}
+
 // A start met again is not stored twice: a start's closure is one set, so
 // a second entry would only lengthen the groups' lists. Two starts with the
 // same hash keep the first; losing the second costs only its shortcut.
@@ -53,6 +65,14 @@ void ZartTar::KezdetFelvesz(std::vector<int> kezdet, int k) {
   jel_.push_back(0);
   hiany_.push_back(0);
   foglalt_ += kezdet.size() + 4;
+}
+
+bool ZartTar::Folytassa(std::size_t munka, std::size_t kuszob,
+                        std::size_t meret, std::size_t proba) {
+  if (munka < kuszob || !Befer(meret)) return false;
+  if (folytatottDb_ >= proba && talalatDb_ < folytatottDb_) return false;
+  ++folytatottDb_;
+  return true;
 }
 
 bool ZartTar::Eleme(int k, int s) const {

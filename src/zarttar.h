@@ -27,12 +27,21 @@ class ZartTar {
   // True if there is room for one more closed set of `meret` groups.
   bool Befer(std::size_t meret) const { return foglalt_ + meret <= hatar_; }
 
-  // Stores a closed set (groups in any order, each once); its id.
-  int ZartFelvesz(std::vector<int> zart);
+  // Records that the closure whose reached groups are `elert` (distinct,
+  // its start the first `kezdoDb`) is closed set `k`, or, when k is
+  // negative, is `elert` itself, stored if there is room. A start known
+  // already is not stored again.
+  void Megjegyez(std::vector<int> const& elert, std::size_t kezdoDb, int k);
 
-  // Records that the closure of `kezdet` (distinct groups) is set `k`,
-  // unless that start is known already.
-  void KezdetFelvesz(std::vector<int> kezdet, int k);
+  // Whether a closure that found what it looked for after `munka` work,
+  // with `meret` groups reached, goes on to the end to be kept: only from
+  // `kuszob` work on, and for the first `proba` such closures, then while
+  // as many closures end at kept ones (see Talalt).
+  bool Folytassa(std::size_t munka, std::size_t kuszob, std::size_t meret,
+                 std::size_t proba);
+
+  // Counts a closure that ended at a kept one.
+  void Talalt() { ++talalatDb_; }
 
   // Starts counting the starts that a new closure reaches.
   void UjZaras() { ++kor_; }
@@ -47,6 +56,10 @@ class ZartTar {
   bool Tartalmazza(int k, int const* eleje, int const* vege) const;
 
  private:
+  // Stores a closed set (groups in any order, each once); its id.
+  int ZartFelvesz(std::vector<int> zart);
+  void KezdetFelvesz(std::vector<int> kezdet, int k);
+
   // Per closed set: its size, and its groups as a sorted list or as bits.
   std::vector<std::size_t> meret_;
   std::vector<std::vector<int>> zartak_;
@@ -58,6 +71,7 @@ class ZartTar {
   std::uint64_t kor_ = 0;
   std::unordered_set<std::uint64_t> ismert_;  // the known starts' hashes
   std::size_t kezdetDb_ = 0, foglalt_ = 0, hatar_;
+  std::size_t folytatottDb_ = 0, talalatDb_ = 0;
 };
 
 template <typename F>
