@@ -12,8 +12,6 @@
 
 namespace {
 
-using Fuggoseg = FuggosegiHalmaz::Fuggoseg;
-
 // ---------------------------------------------------------------------------
 // Interpreting lines.
 

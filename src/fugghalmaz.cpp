@@ -145,12 +145,10 @@ void FuggosegiHalmaz::EpitettKulcs() {
   Rendez(jobbEleje, munka.end());
 }
 
+// The same as adding it late and settling it at once.
 void FuggosegiHalmaz::FuggosegVege() {
-  EpitettKulcs();
-  std::size_t szabad = kNincsRekesz;
-  if (Keres(munka, &szabad) != kNincsRekesz) return;
-  Hozzafuz({epitBal.data(), epitBal.data() + epitBal.size()},
-           {epitJobb.data(), epitJobb.data() + epitJobb.size()}, munka, szabad);
+  FuggosegVegeKesobb();
+  Befejez();
 }
 
 bool FuggosegiHalmaz::FuggosegVegeKesobb() {
@@ -256,11 +254,10 @@ bool FuggosegiHalmaz::KulcsaE(std::size_t pos,
          benne(balVege, kulcs.end(), jobb);
 }
 
-std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs,
-                                   std::size_t* szabad) const {
+std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs) const {
   if (index.empty()) return kNincsRekesz;
   Jel const jel = Megjelol(kulcs);
-  return KeresJellel(kulcs, jel.jel, jel.hash, szabad);
+  return KeresJellel(kulcs, jel.jel, jel.hash, nullptr);
 }
 
 std::size_t FuggosegiHalmaz::KeresJellel(std::vector<int> const& kulcs,

@@ -87,11 +87,10 @@ class FuggosegiHalmaz {
   void TaroltKulcs(std::size_t pos, std::vector<int>& kulcs) const;
   // True if element `pos` has the key `kulcs`.
   bool KulcsaE(std::size_t pos, std::vector<int> const& kulcs) const;
-  // The index slot holding `kulcs`, or size_t(-1) if no element has it;
-  // then `szabad`, if given, receives the free slot the search ended at.
-  std::size_t Keres(std::vector<int> const& kulcs,
-                    std::size_t* szabad = nullptr) const;
-  // Keres with the key's mark and hash worked out already.
+  // The index slot holding `kulcs`, or size_t(-1) if no element has it.
+  std::size_t Keres(std::vector<int> const& kulcs) const;
+  // Keres with the key's mark and hash worked out already; then `szabad`,
+  // if given, receives the free slot the search ended at.
   std::size_t KeresJellel(std::vector<int> const& kulcs, std::uint32_t jel,
                           std::uint64_t hash, std::size_t* szabad) const;
   // The current dependency's key into `munka`, sides sorted.

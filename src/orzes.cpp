@@ -496,11 +496,12 @@ bool OrzesMotor::Belso::ZVege(std::size_t d, std::size_t latogatas) {
   int k = zUgras_;
   if (k >= 0) {
     zTar_->Talalt();
-    for (int y : jobb_[d])
-      if (yJel_[Ix(y)] == zKor_ && zJel_[Ix(y)] != zKor_ && !zTar_->Eleme(k, y))
-        return ZMegjegyez(latogatas, k), false;
     ZMegjegyez(latogatas, k);
-    return true;
+    // Every name still missing must be in the kept fixpoint.
+    return std::all_of(jobb_[d].begin(), jobb_[d].end(), [&](int y) {
+      return yJel_[Ix(y)] != zKor_ || zJel_[Ix(y)] == zKor_ ||
+             zTar_->Eleme(k, y);
+    });
   }
   // A last visit that found the right side may have stopped early: only
   // a Z that went on past that, or never found it, is a whole fixpoint.

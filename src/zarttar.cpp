@@ -58,7 +58,7 @@ void ZartTar::KezdetFelvesz(std::vector<int> kezdet, int k) {
   if (kezdet.empty() || foglalt_ + kezdet.size() > hatar_) return;
   std::sort(kezdet.begin(), kezdet.end());
   if (!ismert_.insert(Ujjlenyomat(kezdet)).second) return;
-  int const m = static_cast<int>(kezdetDb_++);
+  int const m = static_cast<int>(kezdetZart_.size());
   for (int s : kezdet) elofordul_[static_cast<std::size_t>(s)].push_back(m);
   kezdetZart_.push_back(k);
   kezdetMeret_.push_back(static_cast<int>(kezdet.size()));

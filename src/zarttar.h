@@ -22,7 +22,7 @@ class ZartTar {
   ZartTar(std::size_t csoportDb, std::size_t hatar);
 
   // True if no start is known yet.
-  bool Ures() const { return kezdetDb_ == 0; }
+  bool Ures() const { return kezdetZart_.empty(); }
 
   // True if there is room for one more closed set of `meret` groups.
   bool Befer(std::size_t meret) const { return foglalt_ + meret <= hatar_; }
@@ -70,7 +70,7 @@ class ZartTar {
   std::vector<int> hiany_;                     // per start: groups not reached
   std::uint64_t kor_ = 0;
   std::unordered_set<std::uint64_t> ismert_;  // the known starts' hashes
-  std::size_t kezdetDb_ = 0, foglalt_ = 0, hatar_;
+  std::size_t foglalt_ = 0, hatar_;
   std::size_t folytatottDb_ = 0, talalatDb_ = 0;
 };
 
