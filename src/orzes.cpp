@@ -6,10 +6,10 @@
 #include <functional>
 #include <numeric>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "csoportok.h"
+#include "hozzajarulastar.h"
 #include "zarttar.h"
 
 namespace {
@@ -19,8 +19,10 @@ namespace {
 constexpr std::size_t kHozzajarulasHatar = 64;
 constexpr std::size_t kHozzajarulasTarHatar = std::size_t{1} << 22;
 // After this many visits through the cache, fewer than a quarter found in
-// it turns it off.
-constexpr std::size_t kProbaKerdes = 1024;
+// it turns it off. The first visits find an empty cache whatever the input,
+// so the rate means something only after many: a few hundred dependencies'
+// steps on a schema whose starts do repeat.
+constexpr std::size_t kProbaKerdes = 65536;
 
 // ---------------------------------------------------------------------------
 // The preservation test on interned attribute ids.
@@ -56,16 +58,25 @@ class Listak {
     return {adat_.data() + kezdet_[i], adat_.data() + kezdet_[i + 1]};
   }
 
-  // The lists "which lists hold x" for x in [0, n), each in list order.
-  Listak Megfordit(std::size_t n) const {
+  // The lists "which lists hold x" for x in [0, n), each in list order;
+  // `helyek`, when given, receives x's place in each of them, laid out
+  // the same way.
+  Listak Megfordit(std::size_t n, Listak* helyek = nullptr) const {
     Listak f;
     f.kezdet_.assign(n + 1, 0);
     for (int x : adat_) ++f.kezdet_[Ix(x) + 1];
     for (std::size_t x = 0; x < n; ++x) f.kezdet_[x + 1] += f.kezdet_[x];
     f.adat_.resize(adat_.size());
+    if (helyek != nullptr) *helyek = f;
     std::vector<std::size_t> hely(f.kezdet_.begin(), f.kezdet_.end() - 1);
-    for (std::size_t i = 0; i < Darab(); ++i)
-      for (int x : (*this)[i]) f.adat_[hely[Ix(x)]++] = static_cast<int>(i);
+    for (std::size_t i = 0; i < Darab(); ++i) {
+      Tartomany const lista = (*this)[i];
+      for (std::size_t j = 0; j < lista.size(); ++j) {
+        std::size_t const k = hely[Ix(lista.begin()[j])]++;
+        f.adat_[k] = static_cast<int>(i);
+        if (helyek != nullptr) helyek->adat_[k] = static_cast<int>(j);
+      }
+    }
     return f;
   }
 
@@ -130,6 +141,7 @@ class OrzesMotor::Belso {
 
  private:
   void Felvesz(Halmaz const& h, Listak& listak);
+  void UresHelyek(std::size_t r);
   void Elokeszit();
   bool Megorzi(std::size_t d);
   void ErosCsoportok();
@@ -138,6 +150,10 @@ class OrzesMotor::Belso {
   bool UresZarasban(int a) const;
 
   bool Z(int a) const;
+  template <typename F>
+  void KomponenseiVel(int a, F&& f) const;
+  void ZReszbe(int r, int hely);
+  std::uint64_t ZBent(int r) const;
   // Inlined into the test's inner loops whatever the other callers.
   [[gnu::always_inline]] inline void ZbeTesz(int a, int aktualis);
   bool EgyKomponensben(std::size_t d) const;
@@ -159,8 +175,6 @@ class OrzesMotor::Belso {
   std::uint64_t Hozzajarulas(int r, std::uint64_t bent, bool yMegallas);
 
   // The step-by-step sweeps of Levezet.
-  template <typename F>
-  void KomponenseiVel(int a, F&& f) const;
   void LepesSorba(int r);
   int KovetkezoLepes();
   void LatogatLepes(int r);
@@ -168,6 +182,7 @@ class OrzesMotor::Belso {
   void LevezetesKi(std::size_t d, Levezetes& ki) const;
 
   Listak attrKomponens_;      // per attribute, its components in order
+  Listak attrHely_;           // and its place in each of them
   std::vector<int> csoport_;  // strongly connected group of each attribute
   std::size_t csoportDb_ = 0;
   Listak balCsop_, jobbCsop_;   // per dependency, distinct groups
@@ -180,12 +195,22 @@ class OrzesMotor::Belso {
   // hold it (empty until the first is added); and every component holding
   // an attribute of the closure of the empty set, which such a component
   // contributes on its first visit whatever Z is.
-  std::vector<std::vector<int>> tobblet_;
+  std::vector<std::vector<std::pair<int, int>>> tobblet_;  // (r, place)
   std::vector<int> uresKomponensek_;
 
   // State of one dependency's test.
   Jel zKor_ = 0;
   std::vector<Jel> zJel_, yJel_, sorbanJel_;
+  // Per component of at most 64 names, the places of it that Z holds (a
+  // bit each, void once its stamp is old), kept as names enter Z so that a
+  // visit through the cache of closures finds its start in one word; and
+  // the places of the closure of the empty set, which every Z holds.
+  struct ZResz {
+    Jel jel = 0;
+    std::uint64_t helyek = 0;
+  };
+  std::vector<ZResz> zReszek_;
+  std::vector<std::uint64_t> uresHelyek_;
   std::vector<int> sor_;
   std::size_t sorEleje_ = 0;
   int yHiany_ = 0;
@@ -204,8 +229,7 @@ class OrzesMotor::Belso {
   // it that their closure holds. A closure depends only on its start, so
   // what one dependency's test found serves every later visit with the
   // same start.
-  std::vector<std::unordered_map<std::uint64_t, std::uint64_t>> hozzajarulasok_;
-  std::size_t hozzajarulasDb_ = 0;
+  HozzajarulasTar hozzajarulasok_;
   // Starts that never repeat (a ring of two-name components) gain nothing
   // from the cache and pay for it, so it is given up when few visits find
   // their start there.
@@ -266,7 +290,7 @@ OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
     oldal(fuggosegek.Jobb(d), jobb_);
   }
   std::size_t const n = nevek_.Meret();
-  attrKomponens_ = komponensAttr_.Megfordit(n);
+  attrKomponens_ = komponensAttr_.Megfordit(n, &attrHely_);
 }
 
 // Most dependencies of a real schema lie inside one component and hold at
@@ -294,12 +318,8 @@ void OrzesMotor::Belso::Elokeszit() {
   ErosCsoportok();
   CsoportFuggosegek();
   UresBalZarasa();
-  for (std::size_t r = 0; r < komponensAttr_.Darab(); ++r)
-    for (int a : komponensAttr_[r])
-      if (UresZarasban(a)) {
-        uresKomponensek_.push_back(static_cast<int>(r));
-        break;
-      }
+  for (std::size_t r = 0; r < komponensAttr_.Darab(); ++r) UresHelyek(r);
+  zReszek_.assign(komponensAttr_.Darab(), ZResz{});
   zJel_.assign(n, 0);
   yJel_.assign(n, 0);
   sorbanJel_.assign(komponensAttr_.Darab(), 0);
@@ -314,6 +334,19 @@ void OrzesMotor::Belso::Elokeszit() {
       std::size_t{1} << 18 | 4 * (bal_.Meret() + jobb_.Meret());
   zartTar_ = std::make_unique<ZartTar>(csoportDb_, hely);
   zTar_ = std::make_unique<ZartTar>(n, hely);
+}
+
+// Notes what component r holds of the closure of the empty set.
+void OrzesMotor::Belso::UresHelyek(std::size_t r) {
+  Tartomany const attr = komponensAttr_[r];
+  std::uint64_t helyek = 0;
+  for (std::size_t i = 0; i < attr.size(); ++i)
+    if (UresZarasban(attr.begin()[i]) && i < 64)
+      helyek |= std::uint64_t{1} << i;
+  bool const ures = std::any_of(attr.begin(), attr.end(),
+                                [this](int a) { return UresZarasban(a); });
+  if (ures) uresKomponensek_.push_back(static_cast<int>(r));
+  uresHelyek_.push_back(helyek);
 }
 
 void OrzesMotor::Belso::Felvesz(Halmaz const& h, Listak& listak) {
@@ -398,6 +431,30 @@ bool OrzesMotor::Belso::Z(int a) const {
          (UresZarasban(a) && !attrKomponens_[Ix(a)].empty());
 }
 
+// Calls f(r, place) for each component r holding attribute a, in list
+// order, the added ones last.
+template <typename F>
+void OrzesMotor::Belso::KomponenseiVel(int a, F&& f) const {
+  Tartomany const k = attrKomponens_[Ix(a)];
+  Tartomany const h = attrHely_[Ix(a)];
+  for (std::size_t i = 0; i < k.size(); ++i) f(k.begin()[i], h.begin()[i]);
+  if (!tobblet_.empty())
+    for (auto const& [r, hely] : tobblet_[Ix(a)]) f(r, hely);
+}
+
+void OrzesMotor::Belso::ZReszbe(int r, int hely) {
+  if (hely >= 64) return;  // such a component never goes through the cache
+  ZResz& z = zReszek_[Ix(r)];
+  if (z.jel != zKor_) z = {zKor_, 0};
+  z.helyek |= std::uint64_t{1} << hely;
+}
+
+// The places of component r that Z holds, the empty set's closure included.
+std::uint64_t OrzesMotor::Belso::ZBent(int r) const {
+  ZResz const& z = zReszek_[Ix(r)];
+  return (z.jel == zKor_ ? z.helyek : 0) | uresHelyek_[Ix(r)];
+}
+
 void OrzesMotor::Belso::Sorba(int r) {
   if (sorbanJel_[Ix(r)] == zKor_) return;
   sorbanJel_[Ix(r)] = zKor_;
@@ -410,8 +467,13 @@ void OrzesMotor::Belso::ZbeTesz(int a, int aktualis) {
   if (yJel_[Ix(a)] == zKor_) --yHiany_;
   if (zKeres_ && zUgras_ < 0) ZEmlek(a);
   // The component that added `a` gains nothing by seeing it again.
-  for (int r : attrKomponens_[Ix(a)])
+  Tartomany const k = attrKomponens_[Ix(a)];
+  Tartomany const h = attrHely_[Ix(a)];
+  for (std::size_t i = 0; i < k.size(); ++i) {
+    int const r = k.begin()[i];
+    ZReszbe(r, h.begin()[i]);
     if (r != aktualis) Sorba(r);
+  }
 }
 
 // True if one component holds every attribute of dependency d.
@@ -439,8 +501,14 @@ bool OrzesMotor::Belso::Megorzi(std::size_t d) {
   sorEleje_ = 0;
   // Components that meet Z only in the closure of the empty set add
   // nothing, so the components of the left side are the only start.
-  for (int a : bal_[d])
-    for (int r : attrKomponens_[Ix(a)]) Sorba(r);
+  for (int a : bal_[d]) {
+    Tartomany const k = attrKomponens_[Ix(a)];
+    Tartomany const h = attrHely_[Ix(a)];
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      ZReszbe(k.begin()[i], h.begin()[i]);
+      Sorba(k.begin()[i]);
+    }
+  }
   ZKezd();
   std::size_t latogatas = 0;
   int utolso = -1;
@@ -541,9 +609,7 @@ void OrzesMotor::Belso::Latogat(int r) {
 // inlined into the test is what the inputs without a cache need.
 __attribute__((noinline)) void OrzesMotor::Belso::LatogatTarbol(int r) {
   Tartomany const attr = komponensAttr_[Ix(r)];
-  std::uint64_t bent = 0;
-  for (std::size_t i = 0; i < attr.size(); ++i)
-    if (Z(attr.begin()[i])) bent |= std::uint64_t{1} << i;
+  std::uint64_t const bent = ZBent(r);
   std::uint64_t const uj = Hozzajarulas(r, bent, !zTeljesit_) & ~bent;
   for (std::size_t i = 0; i < attr.size(); ++i)
     if ((uj >> i) & 1U) ZbeTesz(attr.begin()[i], r);
@@ -557,14 +623,10 @@ __attribute__((noinline)) void OrzesMotor::Belso::LatogatTarbol(int r) {
 // for the test but not kept.
 std::uint64_t OrzesMotor::Belso::Hozzajarulas(int r, std::uint64_t bent,
                                               bool yMegallas) {
-  if (hozzajarulasok_.size() <= Ix(r))
-    hozzajarulasok_.resize(komponensAttr_.Darab());
-  auto& tar = hozzajarulasok_[Ix(r)];
   ++kerdesDb_;
-  auto const talalat = tar.find(bent);
-  if (talalat != tar.end()) {
+  if (std::uint64_t const* talalat = hozzajarulasok_.Keres(r, bent)) {
     ++talalatDb_;
-    return talalat->second;
+    return *talalat;
   }
   Tartomany const attr = komponensAttr_[Ix(r)];
   kezdo_.clear();
@@ -587,14 +649,11 @@ std::uint64_t OrzesMotor::Belso::Hozzajarulas(int r, std::uint64_t bent,
         ki |= std::uint64_t{1} << i;
   }
   // A bound on the memory for inputs whose starts never repeat.
-  if (teljes && hozzajarulasDb_ < kHozzajarulasTarHatar) {
-    tar.emplace(bent, ki);
-    ++hozzajarulasDb_;
-  }
+  if (teljes && hozzajarulasok_.Meret() < kHozzajarulasTarHatar)
+    hozzajarulasok_.Betesz(r, bent, ki);
   if (kerdesDb_ >= kProbaKerdes && talalatDb_ * 4 < kerdesDb_) {
     hozzajarulasTar_ = false;
-    std::vector<std::unordered_map<std::uint64_t, std::uint64_t>>().swap(
-        hozzajarulasok_);
+    hozzajarulasok_.Elenged();
   }
   return ki;
 }
@@ -744,13 +803,6 @@ int OrzesMotor::Belso::ElsoKomponens(std::size_t d) const {
 // explicitly here, the closure of the empty set included, since each of its
 // names enters Z through the step that adds it.
 
-template <typename F>
-void OrzesMotor::Belso::KomponenseiVel(int a, F&& f) const {
-  for (int r : attrKomponens_[Ix(a)]) f(r);
-  if (!tobblet_.empty())
-    for (int r : tobblet_[Ix(a)]) f(r);
-}
-
 void OrzesMotor::Belso::LepesSorba(int r) {
   if (r >= hatar_ || sorbanJel_[Ix(r)] == zKor_) return;
   sorbanJel_[Ix(r)] = zKor_;
@@ -792,7 +844,11 @@ bool OrzesMotor::Belso::Levezet(std::size_t d, Levezetes* ki) {
   kovSor_.clear();
   hol_ = -1;
   if (yHiany_ > 0) {
-    for (int a : bal_[d]) KomponenseiVel(a, [&](int r) { LepesSorba(r); });
+    for (int a : bal_[d])
+      KomponenseiVel(a, [&](int r, int hely) {
+        ZReszbe(r, hely);
+        LepesSorba(r);
+      });
     for (int r : uresKomponensek_) LepesSorba(r);
   }
   while (yHiany_ > 0) {
@@ -810,18 +866,14 @@ void OrzesMotor::Belso::LatogatLepes(int r) {
   Tartomany const attr = komponensAttr_[Ix(r)];
   hozzaadott_.clear();
   if (hozzajarulasTar_ && attr.size() <= kHozzajarulasHatar) {
-    std::uint64_t bent = 0;
-    for (std::size_t i = 0; i < attr.size(); ++i) {
-      int const a = attr.begin()[i];
-      if (zJel_[Ix(a)] == zKor_ || UresZarasban(a))
-        bent |= std::uint64_t{1} << i;
-    }
-    std::uint64_t const zarasban = Hozzajarulas(r, bent, false);
-    for (std::size_t i = 0; i < attr.size(); ++i) {
-      int const a = attr.begin()[i];
-      if (((zarasban >> i) & 1U) && zJel_[Ix(a)] != zKor_)
-        hozzaadott_.push_back(a);
-    }
+    ZResz const& z = zReszek_[Ix(r)];
+    std::uint64_t const zben = z.jel == zKor_ ? z.helyek : 0;
+    // In r's order: what the closure holds and Z does not, the closure of
+    // the empty set included.
+    for (std::uint64_t uj =
+             Hozzajarulas(r, zben | uresHelyek_[Ix(r)], false) & ~zben;
+         uj != 0; uj &= uj - 1)
+      hozzaadott_.push_back(attr.begin()[__builtin_ctzll(uj)]);
   } else {
     kezdo_.clear();
     celok_.clear();
@@ -850,7 +902,8 @@ void OrzesMotor::Belso::ZbeLepes(int a, int aktualis) {
   zJel_[Ix(a)] = zKor_;
   zSorban_.push_back(a);
   if (yJel_[Ix(a)] == zKor_) --yHiany_;
-  KomponenseiVel(a, [&](int r) {
+  KomponenseiVel(a, [&](int r, int hely) {
+    ZReszbe(r, hely);
     if (r != aktualis) LepesSorba(r);
   });
 }
@@ -869,14 +922,12 @@ void OrzesMotor::Belso::KomponensHozzaad(std::vector<int> const& nevek) {
   for (int a : nevek) komponensAttr_.Hozzaad(a);
   komponensAttr_.Lezar();
   if (tobblet_.empty()) tobblet_.resize(nevek_.Meret());
-  for (int a : nevek) tobblet_[Ix(a)].push_back(r);
+  for (std::size_t i = 0; i < nevek.size(); ++i)
+    tobblet_[Ix(nevek[i])].emplace_back(r, static_cast<int>(i));
   if (!elokeszitve_) return;  // Elokeszit will size and scan it
   sorbanJel_.push_back(0);
-  for (int a : nevek)
-    if (UresZarasban(a)) {
-      uresKomponensek_.push_back(r);
-      break;
-    }
+  zReszek_.emplace_back();
+  UresHelyek(Ix(r));
 }
 
 // ---------------------------------------------------------------------------
