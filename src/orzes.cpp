@@ -10,6 +10,7 @@
 
 #include "csoportok.h"
 #include "hozzajarulastar.h"
+#include "korsor.h"
 #include "zarttar.h"
 
 namespace {
@@ -216,10 +217,10 @@ class OrzesMotor::Belso {
   int yHiany_ = 0;
 
   // State of one step-by-step test: Z in the order it grew, the components
-  // still to visit in this sweep and in the next (min-heaps on position),
-  // where the sweep is, and the names the current visit adds.
+  // still to visit, where the sweep is, and the names the current visit
+  // adds.
   std::vector<int> zSorban_;
-  std::vector<int> ezSor_, kovSor_;
+  KorSor lepesSor_;
   int hol_ = -1;
   std::vector<int> hozzaadott_;
   std::vector<Levezetes::Lepes>* lepesek_ = nullptr;
@@ -320,6 +321,7 @@ void OrzesMotor::Belso::Elokeszit() {
   UresBalZarasa();
   for (std::size_t r = 0; r < komponensAttr_.Darab(); ++r) UresHelyek(r);
   zReszek_.assign(komponensAttr_.Darab(), ZResz{});
+  lepesSor_.Meretez(komponensAttr_.Darab());
   zJel_.assign(n, 0);
   yJel_.assign(n, 0);
   sorbanJel_.assign(komponensAttr_.Darab(), 0);
@@ -804,24 +806,13 @@ int OrzesMotor::Belso::ElsoKomponens(std::size_t d) const {
 // names enters Z through the step that adds it.
 
 void OrzesMotor::Belso::LepesSorba(int r) {
-  if (r >= hatar_ || sorbanJel_[Ix(r)] == zKor_) return;
-  sorbanJel_[Ix(r)] = zKor_;
-  std::vector<int>& sor = r > hol_ ? ezSor_ : kovSor_;
-  sor.push_back(r);
-  std::push_heap(sor.begin(), sor.end(), std::greater<>());
+  if (r < hatar_) lepesSor_.Betesz(Ix(r));
 }
 
-// The next component to visit, or -1 when no visit can add anything.
+// The next component to visit, or -1 when no visit can add anything: the
+// first waiting one after the current, or the first of the next sweep.
 int OrzesMotor::Belso::KovetkezoLepes() {
-  if (ezSor_.empty()) {
-    if (kovSor_.empty()) return -1;
-    ezSor_.swap(kovSor_);  // a new sweep
-  }
-  std::pop_heap(ezSor_.begin(), ezSor_.end(), std::greater<>());
-  int const r = ezSor_.back();
-  ezSor_.pop_back();
-  sorbanJel_[Ix(r)] = 0;
-  return r;
+  return static_cast<int>(lepesSor_.Kivesz(hol_));
 }
 
 bool OrzesMotor::Belso::Levezet(std::size_t d, Levezetes* ki) {
@@ -840,8 +831,7 @@ bool OrzesMotor::Belso::Levezet(std::size_t d, Levezetes* ki) {
     }
   if (ki != nullptr) ki->lepesek.clear();
   lepesek_ = ki != nullptr ? &ki->lepesek : nullptr;
-  ezSor_.clear();
-  kovSor_.clear();
+  lepesSor_.Urit();
   hol_ = -1;
   if (yHiany_ > 0) {
     for (int a : bal_[d])
@@ -927,6 +917,7 @@ void OrzesMotor::Belso::KomponensHozzaad(std::vector<int> const& nevek) {
   if (!elokeszitve_) return;  // Elokeszit will size and scan it
   sorbanJel_.push_back(0);
   zReszek_.emplace_back();
+  lepesSor_.Meretez(komponensAttr_.Darab());
   UresHelyek(Ix(r));
 }
 
