@@ -93,7 +93,7 @@ class Kerges {
         w_((Ix(m_) + 63) / 64),
         a_(std::move(a)),
         aSorDb_(Ix(m_)),
-        aOszlopDb_(Ix(n_)),
+        bBit_(Ix(n_) * w_),
         bTag_(Ix(n_)),
         egyBal_(Ix(n_)),
         tobbBal_(Ix(n_)),
@@ -150,7 +150,6 @@ class Kerges {
   void Kezd() {
     for (int c = 0; c < n_; ++c)
       for (int r : ASorai(c)) {
-        ++aOszlopDb_[Ix(c)];
         ++aSorDb_[Ix(r)];
       }
     for (int r = 0; r < m_ && teljes_ < 0; ++r)
@@ -210,7 +209,6 @@ class Kerges {
 
   void ABeir(int c, int r) {
     a_[Ix(c) * w_ + Ix(r) / 64] |= std::uint64_t{1} << (Ix(r) % 64);
-    ++aOszlopDb_[Ix(c)];
     if (++aSorDb_[Ix(r)] == n_) Teljes(r);
   }
 
@@ -238,6 +236,7 @@ class Kerges {
     tagok.swap(osztalyok_[Ix(static_cast<int>(k))].tagok);
     for (int t : tagok) {
       bTag_[Ix(c)].erase(t);
+      BBit(c, t) &= ~(std::uint64_t{1} << (Ix(t) % 64));
       ABeir(c, t);
     }
   }
@@ -247,6 +246,7 @@ class Kerges {
     int const id = static_cast<int>(osztalyok_.size());
     osztalyok_.push_back({r, {r}});
     bTag_[Ix(c)][r] = id;
+    BBit(c, r) |= std::uint64_t{1} << (Ix(r) % 64);
     return id;
   }
 
@@ -280,23 +280,12 @@ class Kerges {
     for (int d : tobbBal_[Ix(e.oszlop)]) Sorba(d);
   }
 
-  // The rows that may agree with another in column c: those in a class.
-  std::vector<int> Jeloltek(int c) const {
-    std::vector<int> sorok = ASorai(c);
-    for (auto const& [r, id] : bTag_[Ix(c)]) sorok.push_back(r);
-    return sorok;
-  }
-
-  int LegszukebbOszlop(Oldal x) const {
-    auto const meret = [this](int c) {
-      return Ix(aOszlopDb_[Ix(c)]) + bTag_[Ix(c)].size();
-    };
-    return *std::min_element(x.begin(), x.end(),
-                             [&](int u, int v) { return meret(u) < meret(v); });
-  }
+  std::uint64_t& BBit(int c, int r) { return bBit_[Ix(c) * w_ + Ix(r) / 64]; }
 
   // Applies dependency d to the whole tableau: rows with the same classes
-  // on X are merged on Y.
+  // on X are merged on Y. Only a row holding `a` or a shared `b` in every
+  // column of X can agree with another there. Those all `a` on X agree at
+  // once; the others are sorted by their classes.
   void Alkalmaz(int d) {
     Oldal const x = Bal(f_, d);
     if (x.empty()) {
@@ -304,21 +293,54 @@ class Kerges {
         for (int r = 1; r < m_ && !kesz_; ++r) Egyesit(y, 0, r);
       return;
     }
-    std::size_t const k = x.size();
+    std::vector<std::uint64_t> mindA(w_, ~std::uint64_t{0});
+    std::vector<std::uint64_t> jelolt(w_, ~std::uint64_t{0});
+    for (int c : x)
+      for (std::size_t i = 0; i < w_; ++i) {
+        mindA[i] &= a_[Ix(c) * w_ + i];
+        jelolt[i] &= a_[Ix(c) * w_ + i] | bBit_[Ix(c) * w_ + i];
+      }
+    MindAEgyesit(d, mindA);
     std::vector<int> sorok;
     std::vector<Kod> kodok;
-    for (int r : Jeloltek(LegszukebbOszlop(x))) {
-      std::size_t const eleje = kodok.size();
-      bool egyedul = false;
-      for (int c : x) {
-        kodok.push_back(Kodja(c, r));
-        egyedul = egyedul || kodok.back() < kA;
-      }
-      if (egyedul)
-        kodok.resize(eleje);
-      else
+    for (std::size_t i = 0; i < w_; ++i)
+      for (std::uint64_t b = jelolt[i] & ~mindA[i]; b != 0; b &= b - 1) {
+        int const r = static_cast<int>(i * 64) + __builtin_ctzll(b);
         sorok.push_back(r);
+        for (int c : x) kodok.push_back(Kodja(c, r));
+      }
+    Csoportosit(d, sorok, kodok);
+  }
+
+  // The rows `sorok` all hold `a` on dependency d's left side: each is
+  // merged on its right side with the first, where they do not all hold
+  // `a` already.
+  void MindAEgyesit(int d, std::vector<std::uint64_t> const& sorok) {
+    auto const elsoSzo = std::find_if(sorok.begin(), sorok.end(),
+                                      [](std::uint64_t b) { return b != 0; });
+    if (elsoSzo == sorok.end()) return;
+    std::size_t const ew = Ix(static_cast<int>(elsoSzo - sorok.begin()));
+    int const elso = static_cast<int>(ew * 64) + __builtin_ctzll(*elsoSzo);
+    for (int y : Jobb(f_, d)) {
+      bool mind = true;
+      for (std::size_t i = 0; i < w_ && mind; ++i)
+        mind = (sorok[i] & ~a_[Ix(y) * w_ + i]) == 0;
+      if (mind) continue;
+      for (std::size_t i = ew; i < w_; ++i)
+        for (std::uint64_t b = sorok[i]; b != 0; b &= b - 1) {
+          int const r = static_cast<int>(i * 64) + __builtin_ctzll(b);
+          if (r != elso) Egyesit(y, elso, r);
+          if (kesz_) return;
+        }
     }
+  }
+
+  // Rows `sorok` with their classes on dependency d's left side (`kodok`,
+  // one run per row): rows whose classes are all equal are merged on the
+  // right side.
+  void Csoportosit(int d, std::vector<int> const& sorok,
+                   std::vector<Kod> const& kodok) {
+    std::size_t const k = Bal(f_, d).size();
     std::vector<std::size_t> rend(sorok.size());
     std::iota(rend.begin(), rend.end(), std::size_t{0});
     auto const kisebb = [&](std::size_t i, std::size_t j) {
@@ -344,7 +366,8 @@ class Kerges {
   int m_, n_;
   std::size_t w_;                 // words of one column's bit set
   std::vector<std::uint64_t> a_;  // column by column: the rows holding `a`
-  std::vector<int> aSorDb_, aOszlopDb_;
+  std::vector<int> aSorDb_;
+  std::vector<std::uint64_t> bBit_;  // column by column: the rows in a class
   std::vector<std::unordered_map<int, int>> bTag_;  // row -> its b class
   std::vector<Osztaly> osztalyok_;
   std::vector<std::vector<int>> egyBal_;   // by name: dependencies X = {it}
