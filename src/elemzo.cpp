@@ -170,6 +170,8 @@ void Elemzo::Beolvas(std::istream& be, Visszhang& visszhang) {
   // A last line without a line end.
   if (!olvaso.Hiba() && !olvaso.Sor().empty()) fuggoseg(olvaso.Sor());
   if (fuggosegek.Befejez()) fuggosegSorok.push_back(fuggoSor);
+  // What the engine builds next needs the room more than a lookup.
+  fuggosegek.IndexetElenged();
   olvasasiHiba = olvaso.Hiba();
   visszhang.Kiurit();
 }

@@ -101,6 +101,10 @@ void FuggosegiHalmaz::Hozzaad(Fuggoseg f) {
 }
 
 void FuggosegiHalmaz::UjFuggoseg() {
+  if (indexElengedve) {
+    indexElengedve = false;
+    IndexetEpit();
+  }
   epitKor += 2;  // one stamp for the left side, one for the right
   epitBal.clear();
   epitJobb.clear();
@@ -182,6 +186,11 @@ bool FuggosegiHalmaz::FuggoFelvesz() {
   return true;
 }
 
+void FuggosegiHalmaz::IndexetElenged() {
+  std::vector<Rekesz>().swap(index);
+  indexElengedve = true;
+}
+
 bool FuggosegiHalmaz::Eleme(Fuggoseg f) const { return Pozicio(f) >= 0; }
 
 int FuggosegiHalmaz::Pozicio(Fuggoseg const& f) const {
@@ -193,6 +202,11 @@ int FuggosegiHalmaz::Pozicio(Fuggoseg const& f) const {
   if (!Kulcs(f.bal.Nevek().begin(), f.bal.Nevek().end(), f.jobb.Nevek().begin(),
              f.jobb.Nevek().end(), ismert, kulcs))
     return -1;
+  if (indexElengedve) {
+    for (int p = 0; p < Elemszam(); ++p)
+      if (KulcsaE(static_cast<std::size_t>(p), kulcs)) return p;
+    return -1;
+  }
   std::size_t const rekesz = Keres(kulcs);
   return rekesz == kNincsRekesz ? -1 : index[rekesz].pos;
 }

@@ -61,6 +61,11 @@ class FuggosegiHalmaz {
   // Settles the pending dependency, if any; true if it was added.
   bool Befejez();
 
+  // Frees the index of a set that is done growing: it is a third of the
+  // set's memory. Adding a dependency builds it again; a lookup without it
+  // looks at every element. Nothing may be pending (see Befejez).
+  void IndexetElenged();
+
   // True if a dependency equal to `f` is present.
   bool Eleme(Fuggoseg f) const;
 
@@ -116,7 +121,8 @@ class FuggosegiHalmaz {
     int pos;
   };
   std::vector<Rekesz> index;
-  std::vector<int> munka;  // scratch key for adding
+  bool indexElengedve = false;  // index freed by IndexetElenged
+  std::vector<int> munka;       // scratch key for adding
   // The dependency being given name by name: its distinct ids per side in
   // the order first given, and per id the round and side it was last seen.
   std::vector<int> epitBal, epitJobb;

@@ -113,4 +113,19 @@ TEST(FuggosegiHalmazTest, ManyDependenciesStayDistinct) {
   EXPECT_EQ(Leiras(kisebb)[10], "11,x->4");
 }
 
+// A set whose index was freed still answers lookups, and adding to it keeps
+// the elements distinct and in order.
+TEST(FuggosegiHalmazTest, IndexFreedStillFindsAndDeduplicates) {
+  FuggosegiHalmaz fh = FH({F({"A", "B"}, {"C"}), F({"C"}, {"D"})});
+  fh.IndexetElenged();
+  EXPECT_TRUE(fh.Eleme(F({"B", "A"}, {"C"})));
+  EXPECT_FALSE(fh.Eleme(F({"A"}, {"C"})));
+  fh.Hozzaad(F({"C"}, {"D"}));
+  fh.Hozzaad(F({"D"}, {"A"}));
+  fh.Hozzaad(F({"B", "A"}, {"C"}));
+  EXPECT_EQ(Leiras(fh), std::vector<std::string>({"A,B->C", "C->D", "D->A"}));
+  EXPECT_EQ(Leiras(Kivon(fh, F({"C"}, {"D"}))),
+            std::vector<std::string>({"A,B->C", "D->A"}));
+}
+
 }  // namespace
