@@ -13,7 +13,9 @@ constexpr std::size_t kNincsRekesz = static_cast<std::size_t>(-1);
 constexpr std::uint32_t kTomor = 1U << 31;
 constexpr int kTomorBitek = 9;
 
-// A key's 32-bit mark in the index, and the hash that places it. A key of
+// A key's 32-bit mark in the index, and the hash that places it, which
+// depends on the mark alone, so that a growing index moves its marks
+// without looking at the keys. A key of
 // at most three ids, each below 2^9, is encoded in its mark exactly (top bit
 // set): equal marks are then equal keys, and the index alone answers. Any
 // other key's mark is 31 bits of its hash (top bit clear, never 0), to be
@@ -40,8 +42,8 @@ Jel Megjelol(std::vector<int> const& kulcs) {
   std::uint64_t h = 0x9e3779b97f4a7c15ULL;
   for (int id : kulcs)
     h = (h ^ static_cast<std::uint32_t>(id)) * 0xff51afd7ed558ccdULL;
-  h = Kever(h);
-  return {static_cast<std::uint32_t>(h >> 33) | 1, h};
+  std::uint32_t const jel = static_cast<std::uint32_t>(Kever(h) >> 33) | 1;
+  return {jel, Kever(jel)};
 }
 
 // Sorts ids; a side mostly has one or two names, sorted here without
@@ -301,19 +303,48 @@ void FuggosegiHalmaz::Hozzafuz(Azonositok bal, Azonositok jobb,
   oldalak.insert(oldalak.end(), jobb.begin(), jobb.end());
   kezdet.push_back(oldalak.size());
   std::size_t const db = kezdet.size() - 1;
-  if (db * 2 > index.size())
+  if (index.empty()) {
     IndexetEpit();
-  else if (szabad != kNincsRekesz)
-    index[szabad] = {Megjelol(kulcs).jel, static_cast<int>(db - 1)};
-  else
+  } else if (db * 2 > index.size()) {
+    IndexetNovel();
     IndexbeTesz(kulcs, static_cast<int>(db - 1));
+  } else if (szabad != kNincsRekesz) {
+    index[szabad] = {Megjelol(kulcs).jel, static_cast<int>(db - 1)};
+  } else {
+    IndexbeTesz(kulcs, static_cast<int>(db - 1));
+  }
 }
 
-// The slots of a large index are far apart in memory: the marks of a few
-// elements are worked out first and their slots fetched ahead, so that
-// the waits for memory overlap.
+// An index for every element, from their keys.
 void FuggosegiHalmaz::IndexetEpit() {
   std::size_t const db = kezdet.size() - 1;
+  UresIndex(db);
+  constexpr std::size_t kCsomag = 16;
+  Rekesz csomag[kCsomag];
+  std::vector<int> kulcs;
+  for (std::size_t p0 = 0; p0 < db; p0 += kCsomag) {
+    std::size_t const n = std::min(kCsomag, db - p0);
+    for (std::size_t j = 0; j < n; ++j) {
+      TaroltKulcs(p0 + j, kulcs);
+      csomag[j] = {Megjelol(kulcs).jel, static_cast<int>(p0 + j)};
+    }
+    Elhelyez(csomag, n);
+  }
+}
+
+// The index at twice the size, its marks moved over: a mark alone places it.
+void FuggosegiHalmaz::IndexetNovel() {
+  std::vector<Rekesz> regi;
+  regi.swap(index);
+  UresIndex(regi.size());
+  constexpr std::size_t kCsomag = 64;
+  for (std::size_t i = 0; i < regi.size(); i += kCsomag)
+    Elhelyez(regi.data() + i, std::min(kCsomag, regi.size() - i));
+}
+
+// An empty index with room for `db` elements at most half full, on huge
+// pages where the system has them.
+void FuggosegiHalmaz::UresIndex(std::size_t db) {
   std::size_t meret = 16;
   while (meret < db * 2) meret *= 2;
   std::vector<Rekesz> uj;
@@ -321,23 +352,21 @@ void FuggosegiHalmaz::IndexetEpit() {
   NagyLapokatKer(uj.data(), meret * sizeof(Rekesz));
   uj.assign(meret, Rekesz{0, -1});
   index.swap(uj);
-  std::vector<Rekesz>().swap(uj);
-  std::size_t const maszk = meret - 1;
-  constexpr std::size_t kElore = 16;
-  Jel jelek[kElore];
-  std::vector<int> kulcs;
-  for (std::size_t p0 = 0; p0 < db; p0 += kElore) {
-    std::size_t const n = std::min(kElore, db - p0);
-    for (std::size_t j = 0; j < n; ++j) {
-      TaroltKulcs(p0 + j, kulcs);
-      jelek[j] = Megjelol(kulcs);
-      __builtin_prefetch(&index[jelek[j].hash & maszk], 1);
-    }
-    for (std::size_t j = 0; j < n; ++j) {
-      std::size_t i = jelek[j].hash & maszk;
-      while (index[i].jel != 0) i = (i + 1) & maszk;
-      index[i] = {jelek[j].jel, static_cast<int>(p0 + j)};
-    }
+}
+
+// The slots of a large index are far apart in memory: a few entries' slots
+// are fetched ahead first, so that the waits for memory overlap. Free
+// entries (mark 0) are skipped.
+void FuggosegiHalmaz::Elhelyez(Rekesz const* rekeszek, std::size_t n) {
+  std::size_t const maszk = index.size() - 1;
+  for (std::size_t j = 0; j < n; ++j)
+    if (rekeszek[j].jel != 0)
+      __builtin_prefetch(&index[Kever(rekeszek[j].jel) & maszk], 1);
+  for (std::size_t j = 0; j < n; ++j) {
+    if (rekeszek[j].jel == 0) continue;
+    std::size_t i = Kever(rekeszek[j].jel) & maszk;
+    while (index[i].jel != 0) i = (i + 1) & maszk;
+    index[i] = rekeszek[j];
   }
 }
 

@@ -105,7 +105,11 @@ class FuggosegiHalmaz {
   // indexes it (at slot `szabad` if that is not size_t(-1)).
   void Hozzafuz(Azonositok bal, Azonositok jobb, std::vector<int> const& kulcs,
                 std::size_t szabad);
+  struct Rekesz;
   void IndexetEpit();
+  void IndexetNovel();
+  void UresIndex(std::size_t db);
+  void Elhelyez(Rekesz const* rekeszek, std::size_t n);
   void IndexbeTesz(std::vector<int> const& kulcs, int pos);
 
   Halmaz nevek;  // every name met; a name's id is its position here

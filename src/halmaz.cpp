@@ -9,19 +9,6 @@ namespace {
 // Below this size a linear scan beats hashing; above it the index is kept.
 constexpr std::size_t kIndexKuszob = 8;
 
-// Most names are a few bytes long: up to 7 bytes, the bytes and the length
-// fit in one integer (the length + 1 in the top byte, so never 0), and two
-// names are equal exactly when their integers are.
-inline std::uint64_t RovidKulcs(std::string_view nev) {
-  std::size_t const n = nev.size();
-  if (n > 7) return 0;
-  std::uint64_t k = static_cast<std::uint64_t>(n + 1) << 56;
-  for (std::size_t i = 0; i < n; ++i)
-    k |= static_cast<std::uint64_t>(static_cast<unsigned char>(nev[i]))
-         << (8 * i);
-  return k;
-}
-
 // A cheap multiplicative mix of a packed short name, FNV-1a for long names.
 std::size_t NevHashRovid(std::string_view nev, std::uint64_t rovid) {
   if (rovid != 0) {

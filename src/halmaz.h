@@ -80,6 +80,19 @@ class Halmaz {
 // The hash of a name that the sets index by, for other name tables.
 std::size_t NevHash(std::string_view nev);
 
+// Most names are a few bytes long: up to 7 bytes, the bytes and the length
+// fit in one integer (the length + 1 in the top byte, so never 0), and two
+// names are equal exactly when their integers are. 0 for longer names.
+inline std::uint64_t RovidKulcs(std::string_view nev) {
+  std::size_t const n = nev.size();
+  if (n > 7) return 0;
+  std::uint64_t k = static_cast<std::uint64_t>(n + 1) << 56;
+  for (std::size_t i = 0; i < n; ++i)
+    k |= static_cast<std::uint64_t>(static_cast<unsigned char>(nev[i]))
+         << (8 * i);
+  return k;
+}
+
 // Spreads the bits of a 64-bit value (the MurmurHash3 finaliser), for hashes
 // built from ids or from other hashes.
 std::uint64_t Kever(std::uint64_t x);

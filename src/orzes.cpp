@@ -92,34 +92,66 @@ class NevSzotar {
  public:
   // The id of `nev`; a new name gets the next one.
   int Azonosito(std::string_view nev) {
-    if (nevek_.size() * 2 >= index_.size()) Novel();
+    if (nevek_.size() * 2 >= index_.size())
+      Novel(std::max<std::size_t>(16, index_.size() * 2));
+    std::uint64_t const rovid = RovidKulcs(nev);
+    std::size_t const hash = rovid != 0 ? RovidHash(rovid) : NevHash(nev);
+    std::uint64_t const kulcs = rovid != 0 ? rovid : hash & kHosszuKulcs;
     std::size_t const maszk = index_.size() - 1;
-    for (std::size_t i = NevHash(nev) & maszk;; i = (i + 1) & maszk) {
-      int const id = index_[i];
-      if (id >= 0 && nevek_[Ix(id)] == nev) return id;
-      if (id >= 0) continue;
-      index_[i] = static_cast<int>(nevek_.size());
-      nevek_.push_back(nev);
-      return index_[i];
+    for (std::size_t i = hash & maszk;; i = (i + 1) & maszk) {
+      Rekesz const& r = index_[i];
+      if (r.id < 0) {
+        index_[i] = {kulcs, static_cast<int>(nevek_.size())};
+        nevek_.push_back(nev);
+        return index_[i].id;
+      }
+      if (r.kulcs == kulcs && (rovid != 0 || nevek_[Ix(r.id)] == nev))
+        return r.id;
     }
+  }
+
+  // Makes room for `n` names at once: growing step by step would place
+  // every name again at each doubling, each a miss in a large table.
+  void Foglal(std::size_t n) {
+    std::size_t meret = 16;
+    while (meret <= n * 2) meret *= 2;
+    if (meret > index_.size()) Novel(meret);
   }
 
   std::size_t Meret() const { return nevek_.size(); }
   std::string_view Nev(std::size_t id) const { return nevek_[id]; }
 
  private:
-  void Novel() {
-    index_.assign(std::max<std::size_t>(16, index_.size() * 2), -1);
+  // A short name's slot holds its packed bytes, which decide equality
+  // without a look at the name; a long name's holds its hash with the top
+  // byte clear (a packed name's is never clear), to be confirmed.
+  struct Rekesz {
+    std::uint64_t kulcs;
+    int id;  // -1: a free slot
+  };
+  static constexpr std::uint64_t kHosszuKulcs = ~std::uint64_t{0} >> 8;
+
+  static std::size_t RovidHash(std::uint64_t rovid) {
+    return static_cast<std::size_t>(Kever(rovid));
+  }
+
+  void Novel(std::size_t meret) {
+    std::vector<Rekesz> regi(meret, Rekesz{0, -1});
+    regi.swap(index_);
     std::size_t const maszk = index_.size() - 1;
     for (std::size_t id = 0; id < nevek_.size(); ++id) {
-      std::size_t i = NevHash(nevek_[id]) & maszk;
-      while (index_[i] >= 0) i = (i + 1) & maszk;
-      index_[i] = static_cast<int>(id);
+      std::string_view const nev = nevek_[id];
+      std::uint64_t const rovid = RovidKulcs(nev);
+      std::size_t const hash = rovid != 0 ? RovidHash(rovid) : NevHash(nev);
+      std::size_t i = hash & maszk;
+      while (index_[i].id >= 0) i = (i + 1) & maszk;
+      index_[i] = {rovid != 0 ? rovid : hash & kHosszuKulcs,
+                   static_cast<int>(id)};
     }
   }
 
   std::vector<std::string_view> nevek_;
-  std::vector<int> index_;  // open addressing, -1 is a free slot
+  std::vector<Rekesz> index_;  // open addressing
 };
 
 }  // namespace
@@ -265,6 +297,10 @@ class OrzesMotor::Belso {
 
 OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
                          FuggosegiHalmaz const& fuggosegek) {
+  // At least as many names as the larger of the two counts.
+  std::size_t komponensNevDb = 0;
+  for (Halmaz const& r : felbontas) komponensNevDb += Ix(r.Elemszam());
+  nevek_.Foglal(std::max(komponensNevDb, Ix(fuggosegek.Nevek().Elemszam())));
   for (Halmaz const& r : felbontas) Felvesz(r, komponensAttr_);
   // The set's own ids become this engine's on first sight, so that the
   // ids keep the order in which the names first appear.

@@ -69,9 +69,12 @@ class Generator {
   int Egy(int n) { return static_cast<int>(g_() % static_cast<unsigned>(n)); }
 
   std::string Nev() {
-    static char const* const kNevek[] = {"A", "B",    "C",   "D",   "E",
-                                         "A", "B",    "C",   "a",   " A",
-                                         "",  "\xFC", "x-y", "p>q", "-"};
+    // Names of up to 7 bytes and longer ones are told apart differently.
+    static char const* const kNevek[] = {
+        "A",           "B",   "C", "D",       "E",        "A",
+        "B",           "C",   "a", " A",      "",         "\xFC",
+        "x-y",         "p>q", "-", "1234567", "12345678", "hosszu_nev_1",
+        "hosszu_nev_2"};
     return kNevek[Egy(sizeof kNevek / sizeof *kNevek)];
   }
 
