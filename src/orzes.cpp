@@ -94,19 +94,17 @@ class NevSzotar {
   int Azonosito(std::string_view nev) {
     if (nevek_.size() * 2 >= index_.size())
       Novel(std::max<std::size_t>(16, index_.size() * 2));
-    std::uint64_t const rovid = RovidKulcs(nev);
-    std::size_t const hash = rovid != 0 ? RovidHash(rovid) : NevHash(nev);
-    std::uint64_t const kulcs = rovid != 0 ? rovid : hash & kHosszuKulcs;
+    Kulcs const k = KulcsA(nev);
+    bool const rovid = (k.kulcs & ~kHosszuKulcs) != 0;
     std::size_t const maszk = index_.size() - 1;
-    for (std::size_t i = hash & maszk;; i = (i + 1) & maszk) {
+    for (std::size_t i = k.hash & maszk;; i = (i + 1) & maszk) {
       Rekesz const& r = index_[i];
       if (r.id < 0) {
-        index_[i] = {kulcs, static_cast<int>(nevek_.size())};
+        index_[i] = {k.kulcs, static_cast<int>(nevek_.size())};
         nevek_.push_back(nev);
         return index_[i].id;
       }
-      if (r.kulcs == kulcs && (rovid != 0 || nevek_[Ix(r.id)] == nev))
-        return r.id;
+      if (r.kulcs == k.kulcs && (rovid || nevek_[Ix(r.id)] == nev)) return r.id;
     }
   }
 
@@ -131,22 +129,25 @@ class NevSzotar {
   };
   static constexpr std::uint64_t kHosszuKulcs = ~std::uint64_t{0} >> 8;
 
-  static std::size_t RovidHash(std::uint64_t rovid) {
-    return static_cast<std::size_t>(Kever(rovid));
+  struct Kulcs {
+    std::size_t hash;  // places the slot
+    std::uint64_t kulcs;
+  };
+  static Kulcs KulcsA(std::string_view nev) {
+    std::uint64_t const rovid = RovidKulcs(nev);
+    if (rovid != 0) return {static_cast<std::size_t>(Kever(rovid)), rovid};
+    std::size_t const hash = NevHash(nev);
+    return {hash, hash & kHosszuKulcs};
   }
 
   void Novel(std::size_t meret) {
-    std::vector<Rekesz> regi(meret, Rekesz{0, -1});
-    regi.swap(index_);
+    std::vector<Rekesz>(meret, Rekesz{0, -1}).swap(index_);
     std::size_t const maszk = index_.size() - 1;
     for (std::size_t id = 0; id < nevek_.size(); ++id) {
-      std::string_view const nev = nevek_[id];
-      std::uint64_t const rovid = RovidKulcs(nev);
-      std::size_t const hash = rovid != 0 ? RovidHash(rovid) : NevHash(nev);
-      std::size_t i = hash & maszk;
+      Kulcs const k = KulcsA(nevek_[id]);
+      std::size_t i = k.hash & maszk;
       while (index_[i].id >= 0) i = (i + 1) & maszk;
-      index_[i] = {rovid != 0 ? rovid : hash & kHosszuKulcs,
-                   static_cast<int>(id)};
+      index_[i] = {k.kulcs, static_cast<int>(id)};
     }
   }
 
