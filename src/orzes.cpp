@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -84,6 +86,66 @@ class Listak {
  private:
   std::vector<int> adat_;
   std::vector<std::size_t> kezdet_{0};
+};
+
+// One side of a dependency in this engine's ids: the dependency set's own
+// run of ids, each translated through a table as it is read.
+class Oldal {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = int;
+    using difference_type = std::ptrdiff_t;
+    using pointer = int const*;
+    using reference = int;
+    Iterator(int const* p, int const* sajat) : p_(p), sajat_(sajat) {}
+    int operator*() const { return sajat_[*p_]; }
+    Iterator& operator++() {
+      ++p_;
+      return *this;
+    }
+    bool operator==(Iterator const& o) const { return p_ == o.p_; }
+    bool operator!=(Iterator const& o) const { return p_ != o.p_; }
+
+   private:
+    int const* p_;
+    int const* sajat_;
+  };
+
+  Oldal(Tartomany idk, int const* sajat) : idk_(idk), sajat_(sajat) {}
+  Iterator begin() const { return {idk_.begin(), sajat_}; }
+  Iterator end() const { return {idk_.end(), sajat_}; }
+  std::size_t size() const { return idk_.size(); }
+  bool empty() const { return idk_.empty(); }
+
+ private:
+  Tartomany idk_;
+  int const* sajat_;
+};
+
+// The left or the right sides of all dependencies, read from the
+// dependency set itself: a big input's dependencies are most of its
+// memory, and a copy would be as big again.
+class Oldalak {
+ public:
+  Oldalak(FuggosegiHalmaz const& f, bool bal, std::vector<int> const& sajat)
+      : f_(&f), bal_(bal), sajat_(&sajat) {
+    for (int d = 0; d < f.Elemszam(); ++d) meret_ += Oldala(d).size();
+  }
+  std::size_t Darab() const { return Ix(f_->Elemszam()); }
+  std::size_t Meret() const { return meret_; }  // all sides' ids
+  Oldal operator[](std::size_t d) const {
+    return {Oldala(static_cast<int>(d)), sajat_->data()};
+  }
+
+ private:
+  Tartomany Oldala(int d) const { return bal_ ? f_->Bal(d) : f_->Jobb(d); }
+
+  FuggosegiHalmaz const* f_;
+  bool bal_;
+  std::vector<int> const* sajat_;  // the set's id -> this engine's
+  std::size_t meret_ = 0;
 };
 
 // Attribute names to dense ids, by views into the problem's own strings:
@@ -170,8 +232,10 @@ class OrzesMotor::Belso {
 
   NevSzotar nevek_;       // every attribute
   Listak komponensAttr_;  // per component, its attributes
-  Listak bal_, jobb_;     // per dependency, attribute ids
-  int hatar_ = INT_MAX;   // Levezet sees the components below this
+  // Per name id of the dependency set, this engine's id.
+  std::vector<int> sajat_;
+  Oldalak bal_, jobb_;   // per dependency, attribute ids
+  int hatar_ = INT_MAX;  // Levezet sees the components below this
 
  private:
   void Felvesz(Halmaz const& h, Listak& listak);
@@ -297,7 +361,8 @@ class OrzesMotor::Belso {
 };
 
 OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
-                         FuggosegiHalmaz const& fuggosegek) {
+                         FuggosegiHalmaz const& fuggosegek)
+    : bal_(fuggosegek, true, sajat_), jobb_(fuggosegek, false, sajat_) {
   // At least as many names as the larger of the two counts.
   std::size_t komponensNevDb = 0;
   for (Halmaz const& r : felbontas) komponensNevDb += Ix(r.Elemszam());
@@ -306,26 +371,16 @@ OrzesMotor::Belso::Belso(std::vector<Halmaz> const& felbontas,
   // The set's own ids become this engine's on first sight, so that the
   // ids keep the order in which the names first appear.
   Halmaz const& nevek = fuggosegek.Nevek();
-  std::vector<int> sajat(Ix(nevek.Elemszam()), -1);
-  auto const oldal = [&](FuggosegiHalmaz::Azonositok idk, Listak& listak) {
+  sajat_.assign(Ix(nevek.Elemszam()), -1);
+  auto const oldal = [&](FuggosegiHalmaz::Azonositok idk) {
     for (int id : idk) {
-      int& a = sajat[Ix(id)];
+      int& a = sajat_[Ix(id)];
       if (a < 0) a = nevek_.Azonosito(nevek.Nevek()[Ix(id)]);
-      listak.Hozzaad(a);
     }
-    listak.Lezar();
   };
-  std::size_t balDb = 0;
-  std::size_t jobbDb = 0;
   for (int d = 0; d < fuggosegek.Elemszam(); ++d) {
-    balDb += fuggosegek.Bal(d).size();
-    jobbDb += fuggosegek.Jobb(d).size();
-  }
-  bal_.Foglal(Ix(fuggosegek.Elemszam()), balDb);
-  jobb_.Foglal(Ix(fuggosegek.Elemszam()), jobbDb);
-  for (int d = 0; d < fuggosegek.Elemszam(); ++d) {
-    oldal(fuggosegek.Bal(d), bal_);
-    oldal(fuggosegek.Jobb(d), jobb_);
+    oldal(fuggosegek.Bal(d));
+    oldal(fuggosegek.Jobb(d));
   }
   std::size_t const n = nevek_.Meret();
   attrKomponens_ = komponensAttr_.Megfordit(n, &attrHely_);
@@ -415,7 +470,7 @@ void OrzesMotor::Belso::ErosCsoportok() {
 
 void OrzesMotor::Belso::CsoportFuggosegek() {
   std::vector<int> cs;
-  auto kulonbozo = [&](Tartomany attr, Listak& listak) {
+  auto kulonbozo = [&](Oldal attr, Listak& listak) {
     cs.clear();
     for (int a : attr) cs.push_back(csoport_[Ix(a)]);
     std::sort(cs.begin(), cs.end());
@@ -809,11 +864,11 @@ void OrzesMotor::Belso::Emlekezik(int k) {
 // The first component holding every attribute of dependency d: the
 // components of the attribute that lies in fewest, tried in list order.
 int OrzesMotor::Belso::ElsoKomponens(std::size_t d) const {
-  Tartomany const oldalak[] = {bal_[d], jobb_[d]};
+  Oldal const oldalak[] = {bal_[d], jobb_[d]};
   if (bal_[d].empty() && jobb_[d].empty())
     return komponensAttr_.Darab() > 0 ? 0 : -1;
   int legszukebb = bal_[d].empty() ? *jobb_[d].begin() : *bal_[d].begin();
-  for (Tartomany t : oldalak)
+  for (Oldal t : oldalak)
     for (int a : t)
       if (attrKomponens_[Ix(a)].size() < attrKomponens_[Ix(legszukebb)].size())
         legszukebb = a;
@@ -823,7 +878,7 @@ int OrzesMotor::Belso::ElsoKomponens(std::size_t d) const {
   };
   for (int r : attrKomponens_[Ix(legszukebb)]) {
     bool mind = true;
-    for (Tartomany t : oldalak)
+    for (Oldal t : oldalak)
       for (int a : t) mind = mind && benne(a, r);
     if (mind) return r;
   }
@@ -962,7 +1017,8 @@ void OrzesMotor::Belso::KomponensHozzaad(std::vector<int> const& nevek) {
 
 namespace {
 
-std::vector<int> Masolat(Tartomany t) {
+template <typename Lista>
+std::vector<int> Masolat(Lista const& t) {
   return std::vector<int>(t.begin(), t.end());
 }
 

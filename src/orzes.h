@@ -47,8 +47,9 @@ OrzesHangolas& Hangolas();
 
 // The dependency-preservation engine, on dense name ids: a name's id is its
 // place in the order of first appearance, components first, then the
-// dependencies' left and right sides. It keeps views into the names of the
-// problem it was built on, which must outlive it.
+// dependencies' left and right sides. It keeps views into the names and
+// the dependencies of the problem it was built on, which must outlive it
+// unchanged.
 class OrzesMotor {
  public:
   OrzesMotor(std::vector<Halmaz> const& felbontas,
