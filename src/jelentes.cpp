@@ -126,6 +126,7 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
   OrzesMotor motor(elemzo.Felbontas(), elemzo.Fuggosegek());
   Jelentes j;
   j.csakElveszett = csakElveszett;
+  j.nevek.reserve(Ix(motor.NevDb()));
   for (int id = 0; id < motor.NevDb(); ++id)
     j.nevek.emplace_back(motor.Nev(id));
   for (int r = 0; r < motor.KomponensDb(); ++r)

@@ -15,8 +15,11 @@ JsonIro::JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas)
 
 void JsonIro::Eleje(Jelentes const& j) {
   Kodolas const kodolas = KodolasDont(kert_, j.nevek);
-  for (std::string const& nev : Utf8Nevek(j.nevek, kodolas))
-    idezett_.push_back(", " + JsonSzoveg(nev));
+  // One name converted at a time: a copy of them all would be held beside
+  // the quoted ones.
+  idezett_.reserve(j.nevek.size());
+  for (std::string const& nev : j.nevek)
+    idezett_.push_back(", " + JsonSzoveg(Utf8Re(nev, kodolas)));
   ki_ << "{\n\"format\": 1,\n\"preserved\": " << Bool(j.megorzott)
       << ",\n\"verdict\": "
       << JsonSzoveg(j.megorzott ? "függőségőrző" : "nem függőségőrző")

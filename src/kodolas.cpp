@@ -122,14 +122,6 @@ Kodolas KodolasDont(std::optional<Kodolas> kert,
   return kert ? *kert : KodolasValaszt(nevek);
 }
 
-std::vector<std::string> Utf8Nevek(std::vector<std::string> const& nevek,
-                                   Kodolas kodolas) {
-  std::vector<std::string> ki;
-  ki.reserve(nevek.size());
-  for (std::string const& nev : nevek) ki.push_back(Utf8Re(nev, kodolas));
-  return ki;
-}
-
 char const* KodolasNev(Kodolas kodolas) {
   return kodolas == Kodolas::kUtf8 ? "utf-8" : "windows-1250";
 }

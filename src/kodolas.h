@@ -27,10 +27,6 @@ std::string Utf8Re(std::string_view nev, Kodolas kodolas);
 Kodolas KodolasDont(std::optional<Kodolas> kert,
                     std::vector<std::string> const& nevek);
 
-// Every name as Utf8Re shows it.
-std::vector<std::string> Utf8Nevek(std::vector<std::string> const& nevek,
-                                   Kodolas kodolas);
-
 // The name of an encoding as the report gives it: "utf-8", "windows-1250".
 char const* KodolasNev(Kodolas kodolas);
 

@@ -228,8 +228,10 @@ SzovegIro::SzovegIro(std::ostream& ki, Nyelv nyelv,
       kert_(kodolas) {}
 
 void SzovegIro::Eleje(Jelentes const& j) {
-  for (std::string const& nev : Utf8Nevek(j.nevek, KodolasDont(kert_, j.nevek)))
-    nevek_.push_back(Megjelenites(nev));
+  Kodolas const kodolas = KodolasDont(kert_, j.nevek);
+  nevek_.reserve(j.nevek.size());
+  for (std::string const& nev : j.nevek)
+    nevek_.push_back(Megjelenites(Utf8Re(nev, kodolas)));
   if (j.csakElveszett) {
     ki_ << sz_.elveszettFuggosegek << j.fuggosegDb << sz_.kozulVege << '\n';
     return;
