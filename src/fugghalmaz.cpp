@@ -13,19 +13,12 @@ constexpr std::size_t kNincsRekesz = static_cast<std::size_t>(-1);
 constexpr std::uint32_t kTomor = 1U << 31;
 constexpr int kTomorBitek = 9;
 
-// A key's 32-bit mark in the index, and the hash that places it, which
-// depends on the mark alone, so that a growing index moves its marks
-// without looking at the keys. A key of
-// at most three ids, each below 2^9, is encoded in its mark exactly (top bit
-// set): equal marks are then equal keys, and the index alone answers. Any
-// other key's mark is 31 bits of its hash (top bit clear, never 0), to be
-// confirmed against the stored key.
-struct Jel {
-  std::uint32_t jel;
-  std::uint64_t hash;
-};
-
-Jel Megjelol(std::vector<int> const& kulcs) {
+// A key's 32-bit mark in the index. A key of at most three ids, each below
+// 2^9, is encoded in its mark exactly (top bit set): equal marks are then
+// equal keys, and the index alone answers. Any other key's mark is 31 bits
+// of its hash (top bit clear, never 0), to be confirmed against the stored
+// key.
+std::uint32_t Megjelol(std::vector<int> const& kulcs) {
   std::size_t const idk = kulcs.size() - 1;
   bool tomor = idk <= 3;
   for (std::size_t i = 1; tomor && i < kulcs.size(); ++i)
@@ -36,14 +29,19 @@ Jel Megjelol(std::vector<int> const& kulcs) {
     for (std::size_t i = 1; i < kulcs.size(); ++i)
       kod |= static_cast<std::uint32_t>(kulcs[i])
              << (kTomorBitek * static_cast<int>(i - 1));
-    return {kod, Kever(kod)};
+    return kod;
   }
   // One multiply per id, and the full mix once at the end.
   std::uint64_t h = 0x9e3779b97f4a7c15ULL;
   for (int id : kulcs)
     h = (h ^ static_cast<std::uint32_t>(id)) * 0xff51afd7ed558ccdULL;
-  std::uint32_t const jel = static_cast<std::uint32_t>(Kever(h) >> 33) | 1;
-  return {jel, Kever(jel)};
+  return static_cast<std::uint32_t>(Kever(h) >> 33) | 1;
+}
+
+// The hash that places a mark's slot. It depends on the mark alone, so a
+// growing index moves its marks without looking at the keys.
+std::size_t Helye(std::uint32_t jel) {
+  return static_cast<std::size_t>(Kever(jel));
 }
 
 // Sorts ids; a side mostly has one or two names, sorted here without
@@ -103,10 +101,7 @@ void FuggosegiHalmaz::Hozzaad(Fuggoseg f) {
 }
 
 void FuggosegiHalmaz::UjFuggoseg() {
-  if (indexElengedve) {
-    indexElengedve = false;
-    IndexetEpit();
-  }
+  if (IndexElengedve()) IndexetEpit();
   epitKor += 2;  // one stamp for the left side, one for the right
   epitBal.clear();
   epitJobb.clear();
@@ -159,14 +154,14 @@ void FuggosegiHalmaz::FuggosegVege() {
 
 bool FuggosegiHalmaz::FuggosegVegeKesobb() {
   EpitettKulcs();
-  Jel const jel = Megjelol(munka);
-  if (!index.empty()) __builtin_prefetch(&index[jel.hash & (index.size() - 1)]);
+  std::uint32_t const jel = Megjelol(munka);
+  if (!index.empty())
+    __builtin_prefetch(&index[Helye(jel) & (index.size() - 1)]);
   bool const felvett = Befejez();
   epitBal.swap(fuggoBal);
   epitJobb.swap(fuggoJobb);
   munka.swap(fuggoKulcs);
-  fuggoJel = jel.jel;
-  fuggoHash = jel.hash;
+  fuggoJel = jel;
   fuggoVan = true;
   return felvett;
 }
@@ -180,7 +175,7 @@ bool FuggosegiHalmaz::Befejez() {
 bool FuggosegiHalmaz::FuggoFelvesz() {
   std::size_t szabad = kNincsRekesz;
   if (!index.empty() &&
-      KeresJellel(fuggoKulcs, fuggoJel, fuggoHash, &szabad) != kNincsRekesz)
+      KeresJellel(fuggoKulcs, fuggoJel, &szabad) != kNincsRekesz)
     return false;
   Hozzafuz({fuggoBal.data(), fuggoBal.data() + fuggoBal.size()},
            {fuggoJobb.data(), fuggoJobb.data() + fuggoJobb.size()}, fuggoKulcs,
@@ -188,9 +183,10 @@ bool FuggosegiHalmaz::FuggoFelvesz() {
   return true;
 }
 
-void FuggosegiHalmaz::IndexetElenged() {
-  std::vector<Rekesz>().swap(index);
-  indexElengedve = true;
+void FuggosegiHalmaz::IndexetElenged() { std::vector<Rekesz>().swap(index); }
+
+bool FuggosegiHalmaz::IndexElengedve() const {
+  return index.empty() && Elemszam() > 0;
 }
 
 bool FuggosegiHalmaz::Eleme(Fuggoseg f) const { return Pozicio(f) >= 0; }
@@ -204,7 +200,7 @@ int FuggosegiHalmaz::Pozicio(Fuggoseg const& f) const {
   if (!Kulcs(f.bal.Nevek().begin(), f.bal.Nevek().end(), f.jobb.Nevek().begin(),
              f.jobb.Nevek().end(), ismert, kulcs))
     return -1;
-  if (indexElengedve) {
+  if (IndexElengedve()) {
     for (int p = 0; p < Elemszam(); ++p)
       if (KulcsaE(static_cast<std::size_t>(p), kulcs)) return p;
     return -1;
@@ -272,15 +268,14 @@ bool FuggosegiHalmaz::KulcsaE(std::size_t pos,
 
 std::size_t FuggosegiHalmaz::Keres(std::vector<int> const& kulcs) const {
   if (index.empty()) return kNincsRekesz;
-  Jel const jel = Megjelol(kulcs);
-  return KeresJellel(kulcs, jel.jel, jel.hash, nullptr);
+  return KeresJellel(kulcs, Megjelol(kulcs), nullptr);
 }
 
 std::size_t FuggosegiHalmaz::KeresJellel(std::vector<int> const& kulcs,
-                                         std::uint32_t jel, std::uint64_t hash,
+                                         std::uint32_t jel,
                                          std::size_t* szabad) const {
   std::size_t const maszk = index.size() - 1;
-  for (std::size_t i = hash & maszk;; i = (i + 1) & maszk) {
+  for (std::size_t i = Helye(jel) & maszk;; i = (i + 1) & maszk) {
     if (index[i].jel == 0) {
       if (szabad != nullptr) *szabad = i;
       return kNincsRekesz;
@@ -309,7 +304,7 @@ void FuggosegiHalmaz::Hozzafuz(Azonositok bal, Azonositok jobb,
     IndexetNovel();
     IndexbeTesz(kulcs, static_cast<int>(db - 1));
   } else if (szabad != kNincsRekesz) {
-    index[szabad] = {Megjelol(kulcs).jel, static_cast<int>(db - 1)};
+    index[szabad] = {Megjelol(kulcs), static_cast<int>(db - 1)};
   } else {
     IndexbeTesz(kulcs, static_cast<int>(db - 1));
   }
@@ -326,7 +321,7 @@ void FuggosegiHalmaz::IndexetEpit() {
     std::size_t const n = std::min(kCsomag, db - p0);
     for (std::size_t j = 0; j < n; ++j) {
       TaroltKulcs(p0 + j, kulcs);
-      csomag[j] = {Megjelol(kulcs).jel, static_cast<int>(p0 + j)};
+      csomag[j] = {Megjelol(kulcs), static_cast<int>(p0 + j)};
     }
     Elhelyez(csomag, n);
   }
@@ -361,21 +356,18 @@ void FuggosegiHalmaz::Elhelyez(Rekesz const* rekeszek, std::size_t n) {
   std::size_t const maszk = index.size() - 1;
   for (std::size_t j = 0; j < n; ++j)
     if (rekeszek[j].jel != 0)
-      __builtin_prefetch(&index[Kever(rekeszek[j].jel) & maszk], 1);
+      __builtin_prefetch(&index[Helye(rekeszek[j].jel) & maszk], 1);
   for (std::size_t j = 0; j < n; ++j) {
     if (rekeszek[j].jel == 0) continue;
-    std::size_t i = Kever(rekeszek[j].jel) & maszk;
+    std::size_t i = Helye(rekeszek[j].jel) & maszk;
     while (index[i].jel != 0) i = (i + 1) & maszk;
     index[i] = rekeszek[j];
   }
 }
 
 void FuggosegiHalmaz::IndexbeTesz(std::vector<int> const& kulcs, int pos) {
-  Jel const jel = Megjelol(kulcs);
-  std::size_t const maszk = index.size() - 1;
-  std::size_t i = jel.hash & maszk;
-  while (index[i].jel != 0) i = (i + 1) & maszk;
-  index[i] = {jel.jel, pos};
+  Rekesz const r{Megjelol(kulcs), pos};
+  Elhelyez(&r, 1);
 }
 
 bool operator==(Fuggoseg const& x, Fuggoseg const& y) {

@@ -94,10 +94,10 @@ class FuggosegiHalmaz {
   bool KulcsaE(std::size_t pos, std::vector<int> const& kulcs) const;
   // The index slot holding `kulcs`, or size_t(-1) if no element has it.
   std::size_t Keres(std::vector<int> const& kulcs) const;
-  // Keres with the key's mark and hash worked out already; then `szabad`,
-  // if given, receives the free slot the search ended at.
+  // Keres with the key's mark worked out already; then `szabad`, if given,
+  // receives the free slot the search ended at.
   std::size_t KeresJellel(std::vector<int> const& kulcs, std::uint32_t jel,
-                          std::uint64_t hash, std::size_t* szabad) const;
+                          std::size_t* szabad) const;
   // The current dependency's key into `munka`, sides sorted.
   void EpitettKulcs();
   bool FuggoFelvesz();
@@ -106,6 +106,8 @@ class FuggosegiHalmaz {
   void Hozzafuz(Azonositok bal, Azonositok jobb, std::vector<int> const& kulcs,
                 std::size_t szabad);
   struct Rekesz;
+  // True once IndexetElenged freed the index of a set with elements.
+  bool IndexElengedve() const;
   void IndexetEpit();
   void IndexetNovel();
   void UresIndex(std::size_t db);
@@ -125,18 +127,16 @@ class FuggosegiHalmaz {
     int pos;
   };
   std::vector<Rekesz> index;
-  bool indexElengedve = false;  // index freed by IndexetElenged
-  std::vector<int> munka;       // scratch key for adding
+  std::vector<int> munka;  // scratch key for adding
   // The dependency being given name by name: its distinct ids per side in
   // the order first given, and per id the round and side it was last seen.
   std::vector<int> epitBal, epitJobb;
   std::vector<std::uint64_t> lattam;
   std::uint64_t epitKor = 0;
   // The dependency left pending by FuggosegVegeKesobb: its sides, key,
-  // and the key's mark and hash.
+  // and the key's mark.
   std::vector<int> fuggoBal, fuggoJobb, fuggoKulcs;
   std::uint32_t fuggoJel = 0;
-  std::uint64_t fuggoHash = 0;
   bool fuggoVan = false;
 };
 

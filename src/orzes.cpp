@@ -130,11 +130,14 @@ class Oldal {
 class Oldalak {
  public:
   Oldalak(FuggosegiHalmaz const& f, bool bal, std::vector<int> const& sajat)
-      : f_(&f), bal_(bal), sajat_(&sajat) {
-    for (int d = 0; d < f.Elemszam(); ++d) meret_ += Oldala(d).size();
-  }
+      : f_(&f), bal_(bal), sajat_(&sajat) {}
   std::size_t Darab() const { return Ix(f_->Elemszam()); }
-  std::size_t Meret() const { return meret_; }  // all sides' ids
+  // All sides' ids, counted on each call.
+  std::size_t Meret() const {
+    std::size_t db = 0;
+    for (int d = 0; d < f_->Elemszam(); ++d) db += Oldala(d).size();
+    return db;
+  }
   Oldal operator[](std::size_t d) const {
     return {Oldala(static_cast<int>(d)), sajat_->data()};
   }
@@ -145,7 +148,6 @@ class Oldalak {
   FuggosegiHalmaz const* f_;
   bool bal_;
   std::vector<int> const* sajat_;  // the set's id -> this engine's
-  std::size_t meret_ = 0;
 };
 
 // Attribute names to dense ids, by views into the problem's own strings:
