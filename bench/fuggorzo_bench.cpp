@@ -24,8 +24,8 @@
 
 #include "csaladok.h"
 #include "elemzo.h"
+#include "feladat.h"
 #include "jelentes.h"
-#include "orzes.h"
 #include "osszekapcsolas.h"
 #include "referencia.h"
 
@@ -174,8 +174,8 @@ void JelentesMeres(benchmark::State& state, Csalad const& c,
 void OsszekapcsolasMeres(benchmark::State& state, Csalad const& c) {
   std::ifstream be(Bemenet(c), std::ios::binary);
   Elemzo const elemzo(be);
-  OrzesMotor const motor(elemzo.Felbontas(), elemzo.Fuggosegek());
-  TabloFeladat const f = TabloFeladata(motor, motor.KomponensDb());
+  Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek());
+  TabloFeladat const f = TabloFeladata(feladat, feladat.KomponensDb());
   bool vesztesegmentes = false;
   for (auto _ : state) {
     Osszekapcsolas const o = OsszekapcsolasVizsgal(f);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "feladat.h"
 #include "ismertsorok.h"
 #include "orzes.h"
 #include "sorolvaso.h"
@@ -200,7 +201,8 @@ Halmaz Elemzo::Lezaras(FuggosegiHalmaz const& F, Halmaz const& X) const {
 }
 
 bool Elemzo::FuggOrzo() const {
-  return OrzesMotor(felbontas, fuggosegek).MindMegorzi();
+  Feladat const feladat(felbontas, fuggosegek);
+  return OrzesMotor(feladat).MindMegorzi();
 }
 
 bool Elemzo::OlvasasiHiba() const { return olvasasiHiba; }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "futam.h"
 #include "halmaz.h"
 
 // A set of functional dependencies, in the order of first addition; two
@@ -17,14 +18,7 @@
 class FuggosegiHalmaz {
  public:
   // A run of name ids (positions in Nevek()).
-  struct Azonositok {
-    int const* eleje;
-    int const* vege;
-    int const* begin() const { return eleje; }
-    int const* end() const { return vege; }
-    std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
-    bool empty() const { return eleje == vege; }
-  };
+  using Azonositok = Futam;
 
   // A functional dependency bal -> jobb; either side may be empty.
   struct Fuggoseg {

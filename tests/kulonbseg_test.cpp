@@ -18,6 +18,7 @@
 #include "csaladok.h"
 #include "csepegteto.h"
 #include "elemzo.h"
+#include "feladat.h"
 #include "jelentes.h"
 #include "jsoniro.h"
 #include "orzes.h"
@@ -203,10 +204,23 @@ void OsszekapcsolastOsszevet(Elemzo const& e, Jelentes const& j) {
   }
 }
 
+// The tuning of every engine the comparisons build (see
+// MindenZarastMegtart).
+OrzesHangolas& Hangolas() {
+  static OrzesHangolas hangolas;
+  return hangolas;
+}
+
+// The verdict of an engine so tuned.
+bool HangoltFuggOrzo(Elemzo const& e) {
+  Feladat const feladat(e.Felbontas(), e.Fuggosegek());
+  return OrzesMotor(feladat, Hangolas()).MindMegorzi();
+}
+
 // The report on `e` against the literal account of every dependency, of
 // the repair and of the lossless-join test.
 void JelentestOsszevet(Elemzo const& e) {
-  Jelentes const j = JelentesKeszit(e, false);
+  Jelentes const j = JelentesKeszit(e, false, Hangolas());
   FuggosegiHalmaz const& F = e.Fuggosegek();
   ASSERT_EQ(j.fuggosegDb, F.Elemszam());
   ASSERT_EQ(j.fuggosegek.size(), static_cast<std::size_t>(F.Elemszam()));
@@ -229,7 +243,7 @@ void JelentestOsszevet(Elemzo const& e) {
     EXPECT_EQ(Nevei(j, jf.levezetes.hianyzo), r.hianyzo);
     if (!jf.megorzott) elveszett.push_back(d);
   }
-  ASSERT_EQ(j.megorzott, e.FuggOrzo());
+  ASSERT_EQ(j.megorzott, HangoltFuggOrzo(e));
   ASSERT_EQ(j.megorzott, elveszett.empty());
   ASSERT_EQ(j.elveszett, static_cast<int>(elveszett.size()));
 
@@ -243,7 +257,7 @@ void JelentestOsszevet(Elemzo const& e) {
   EXPECT_TRUE(j.javitasEllenorizve);
   EXPECT_TRUE(ReferenciaFuggOrzo(kiegeszitett, F));
 
-  Jelentes const csak = JelentesKeszit(e, true);
+  Jelentes const csak = JelentesKeszit(e, true, Hangolas());
   std::vector<int> csakIndexek;
   for (Jelentes::Fuggoseg const& f : csak.fuggosegek) {
     csakIndexek.push_back(f.index);
@@ -265,7 +279,9 @@ void Osszevet(std::string const& bemenet, Generator* gen) {
   ASSERT_EQ(ki.str(), r.visszhang);
   ASSERT_EQ(Szerkezet(e.Felbontas()), Szerkezet(r.felbontas));
   ASSERT_EQ(Szerkezet(e.Fuggosegek()), Szerkezet(r.fuggosegek));
-  ASSERT_EQ(e.FuggOrzo(), ReferenciaFuggOrzo(r.felbontas, r.fuggosegek));
+  bool const orzo = ReferenciaFuggOrzo(r.felbontas, r.fuggosegek);
+  ASSERT_EQ(e.FuggOrzo(), orzo);
+  ASSERT_EQ(HangoltFuggOrzo(e), orzo);
   ASSERT_NO_FATAL_FAILURE(JelentestOsszevet(e));
   // Read again with the input arriving in small pieces.
   for (std::size_t darab : {1, 4}) {
@@ -392,7 +408,7 @@ TEST(KulonbsegTest, RandomLargeTableaux) {
     }
     std::istringstream be(s);
     Elemzo const e(be);
-    Jelentes const j = JelentesKeszit(e, true);
+    Jelentes const j = JelentesKeszit(e, true, Hangolas());
     ASSERT_NO_FATAL_FAILURE(OsszekapcsolastOsszevet(e, j)) << s;
     vesztesegmentes += j.osszekapcsolas.vesztesegmentes;
   }

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "elemzo.h"
-#include "fugghalmaz.h"
-#include "halmaz.h"
+#include "orzes.h"
 
 namespace {
 
@@ -15,13 +14,14 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // How dependency d holds, or is lost; the steps of a kept one are worked
 // out only when they are shown.
-Fuggoseg Vizsgal(OrzesMotor& motor, int d, int sor, bool lepesekkel) {
+Fuggoseg Vizsgal(Feladat const& feladat, OrzesMotor& motor, int d,
+                 bool lepesekkel) {
   Fuggoseg f;
   f.index = d;
-  f.sor = sor;
-  f.bal = motor.Bal(d);
-  f.jobb = motor.Jobb(d);
-  if (motor.Trivialis(d)) return f;
+  f.sor = feladat.FuggosegSor(d);
+  f.bal = feladat.BalMasolat(d);
+  f.jobb = feladat.JobbMasolat(d);
+  if (feladat.Trivialis(d)) return f;
   f.komponens = motor.ElsoKomponens(d);
   if (f.komponens >= 0) {
     f.mod = Jelentes::Mod::kKomponens;
@@ -56,14 +56,15 @@ int ElsoJavito(OrzesMotor& motor, int d, int alap, int darab) {
 // with the suggestions so far still loses gets the component X ∪ (what it
 // still misses), X's names first, which preserves it: Z then reaches X's
 // closure inside that component.
-std::vector<Jelentes::Javaslat> Javaslatok(OrzesMotor& motor,
+std::vector<Jelentes::Javaslat> Javaslatok(Feladat const& feladat,
+                                           OrzesMotor& motor,
                                            std::vector<int> const& elveszett) {
   std::vector<Jelentes::Javaslat> javaslatok;
   int const alap = motor.KomponensDb();
   Levezetes lev;
   for (int d : elveszett) {
     if (!motor.Levezet(d, &lev)) {
-      std::vector<int> nevek = motor.Bal(d);
+      std::vector<int> nevek = feladat.BalMasolat(d);
       nevek.insert(nevek.end(), lev.hianyzo.begin(), lev.hianyzo.end());
       motor.KomponensHozzaad(nevek);
       javaslatok.push_back({std::move(nevek), {d}});
@@ -76,16 +77,14 @@ std::vector<Jelentes::Javaslat> Javaslatok(OrzesMotor& motor,
   return javaslatok;
 }
 
-// Asks the verdict engine, independently of the one that made the
+// Asks an engine of its own, independently of the one that made the
 // suggestions, whether they repair everything.
-bool JavitasOrzo(Elemzo const& elemzo, Jelentes const& j) {
-  std::vector<Halmaz> felbontas = elemzo.Felbontas();
-  for (Jelentes::Javaslat const& javaslat : j.javaslatok) {
-    Halmaz r;
-    for (int id : javaslat.nevek) r.Hozzaad(j.nevek[Ix(id)]);
-    felbontas.push_back(std::move(r));
-  }
-  return OrzesMotor(felbontas, elemzo.Fuggosegek()).MindMegorzi();
+bool JavitasOrzo(Feladat const& feladat, Jelentes const& j,
+                 OrzesHangolas const& h) {
+  OrzesMotor motor(feladat, h);
+  for (Jelentes::Javaslat const& javaslat : j.javaslatok)
+    motor.KomponensHozzaad(javaslat.nevek);
+  return motor.MindMegorzi();
 }
 
 // Keeps what it is handed, for the whole report at once.
@@ -111,57 +110,63 @@ class Gyujto : public JelentesFogado {
 
 JelentesFogado::~JelentesFogado() = default;
 
-TabloFeladat TabloFeladata(OrzesMotor const& motor, int komponensDb) {
+TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb) {
   TabloFeladat f;
-  f.nevDb = motor.NevDb();
+  f.nevDb = feladat.NevDb();
   for (int r = 0; r < komponensDb; ++r)
-    f.komponensek.push_back(motor.Komponens(r));
-  for (int d = 0; d < motor.FuggosegDb(); ++d)
-    f.FuggosegHozzaad(motor.Bal(d), motor.Jobb(d));
+    f.komponensek.push_back(feladat.KomponensMasolat(r));
+  for (int d = 0; d < feladat.FuggosegDb(); ++d)
+    f.FuggosegHozzaad(feladat.BalMasolat(d), feladat.JobbMasolat(d));
   return f;
 }
 
-Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        JelentesFogado& fogado) {
-  OrzesMotor motor(elemzo.Felbontas(), elemzo.Fuggosegek());
+Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
+                        JelentesFogado& fogado, OrzesHangolas const& h) {
+  OrzesMotor motor(feladat, h);
   Jelentes j;
   j.csakElveszett = csakElveszett;
-  j.nevek.reserve(Ix(motor.NevDb()));
-  for (int id = 0; id < motor.NevDb(); ++id)
-    j.nevek.emplace_back(motor.Nev(id));
-  for (int r = 0; r < motor.KomponensDb(); ++r)
+  j.nevek.reserve(Ix(feladat.NevDb()));
+  for (int id = 0; id < feladat.NevDb(); ++id)
+    j.nevek.emplace_back(feladat.Nev(id));
+  for (int r = 0; r < feladat.KomponensDb(); ++r)
     j.komponensek.push_back(
-        {elemzo.KomponensSorok()[Ix(r)], motor.Komponens(r)});
+        {feladat.KomponensSor(r), feladat.KomponensMasolat(r)});
   j.megorzott = motor.MindMegorzi();
-  j.fuggosegDb = motor.FuggosegDb();
+  j.fuggosegDb = feladat.FuggosegDb();
   fogado.Eleje(j);
   std::vector<int> elveszett;
   // Nothing is lost when the verdict says so: a list of the lost ones is
   // then empty without asking each dependency again.
   int const vizsgalando = csakElveszett && j.megorzott ? 0 : j.fuggosegDb;
   for (int d = 0; d < vizsgalando; ++d) {
-    Fuggoseg const f =
-        Vizsgal(motor, d, elemzo.FuggosegSorok()[Ix(d)], !csakElveszett);
+    Fuggoseg const f = Vizsgal(feladat, motor, d, !csakElveszett);
     if (!f.megorzott) elveszett.push_back(d);
     if (!csakElveszett || !f.megorzott) fogado.Fuggoseg(j, f);
   }
   j.elveszett = static_cast<int>(elveszett.size());
   if (!elveszett.empty()) {
-    j.javaslatok = Javaslatok(motor, elveszett);
-    j.javitasEllenorizve = JavitasOrzo(elemzo, j);
+    j.javaslatok = Javaslatok(feladat, motor, elveszett);
+    j.javitasEllenorizve = JavitasOrzo(feladat, j, h);
   }
   j.osszekapcsolas = OsszekapcsolasVizsgal(
-      TabloFeladata(motor, static_cast<int>(j.komponensek.size())));
+      TabloFeladata(feladat, static_cast<int>(j.komponensek.size())));
   fogado.Vege(j);
   return j;
 }
 
-Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett) {
-  Gyujto gyujto;
-  JelentesKeszit(elemzo, csakElveszett, gyujto);
-  return std::move(gyujto).Eredmeny();
+Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
+                        JelentesFogado& fogado, OrzesHangolas const& h) {
+  Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek(),
+                        &elemzo.KomponensSorok(), &elemzo.FuggosegSorok());
+  return JelentesKeszit(feladat, csakElveszett, fogado, h);
 }
 
+Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
+                        OrzesHangolas const& h) {
+  Gyujto gyujto;
+  JelentesKeszit(elemzo, csakElveszett, gyujto, h);
+  return std::move(gyujto).Eredmeny();
+}
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado) {
   fogado.Eleje(j);
   for (Jelentes::Fuggoseg const& f : j.fuggosegek) fogado.Fuggoseg(j, f);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "orzes.h"
+#include "feladat.h"
+#include "hangolas.h"
+#include "levezetes.h"
 #include "osszekapcsolas.h"
 
 class Elemzo;
@@ -73,19 +75,25 @@ class JelentesFogado {
   virtual void Vege(Jelentes const& j) = 0;
 };
 
-// The report on the problem `elemzo` read, handed to `fogado`; with
-// `csakElveszett`, only the lost dependencies are listed (the counts still
-// cover every one). Returns the report without its dependencies.
+// The report on `feladat`, handed to `fogado`; with `csakElveszett`, only
+// the lost dependencies are listed (the counts still cover every one).
+// Returns the report without its dependencies. The engines it builds are
+// tuned by `h`.
+Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
+                        JelentesFogado& fogado, OrzesHangolas const& h = {});
+
+// The same on the problem `elemzo` read.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        JelentesFogado& fogado);
+                        JelentesFogado& fogado, OrzesHangolas const& h = {});
 
 // The same report, whole.
-Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett);
+Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
+                        OrzesHangolas const& h = {});
 
-// The lossless-join problem on the motor's ids (its names, in order of
-// first appearance, are the tableau's columns) and its first `komponensDb`
-// components.
-TabloFeladat TabloFeladata(OrzesMotor const& motor, int komponensDb);
+// The lossless-join problem on the problem's ids (its names, in order of
+// first appearance, are the tableau's columns) and its first
+// `komponensDb` components.
+TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb);
 
 // Hands a whole report to `fogado`.
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado);

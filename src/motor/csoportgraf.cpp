@@ -1,0 +1,79 @@
+#include "csoportgraf.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "csoportok.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+CsoportGraf::CsoportGraf(Feladat const& f) {
+  ErosCsoportok(f);
+  CsoportFuggosegek(f);
+  UresBalZarasa();
+}
+
+void CsoportGraf::ErosCsoportok(Feladat const& f) {
+  int const n = f.NevDb();
+  std::vector<int> kezdet(Ix(n) + 1, 0);
+  for (int d = 0; d < f.FuggosegDb(); ++d)
+    if (f.Bal(d).size() == 1)
+      kezdet[Ix(f.Bal(d)[0]) + 1] += static_cast<int>(f.Jobb(d).size());
+  std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
+  std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
+  std::vector<int> cel(Ix(kezdet.back()));
+  for (int d = 0; d < f.FuggosegDb(); ++d)
+    if (f.Bal(d).size() == 1)
+      for (int b : f.Jobb(d)) cel[Ix(hely[Ix(f.Bal(d)[0])]++)] = b;
+  int db = 0;
+  csoport_ = ::ErosCsoportok(n, kezdet, cel, db);
+  db_ = Ix(db);
+}
+
+void CsoportGraf::CsoportFuggosegek(Feladat const& f) {
+  std::vector<int> cs;
+  auto kulonbozo = [&](Oldal nevek, Listak& listak) {
+    cs.clear();
+    for (int a : nevek) cs.push_back(Csoport(a));
+    std::sort(cs.begin(), cs.end());
+    cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
+    listak.Felvesz(cs);
+  };
+  for (int d = 0; d < f.FuggosegDb(); ++d) {
+    kulonbozo(f.Bal(d), balCsop_);
+    kulonbozo(f.Jobb(d), jobbCsop_);
+  }
+  elofordul_ = balCsop_.Megfordit(db_);
+}
+
+void CsoportGraf::UresBalZarasa() {
+  std::size_t const fDb = balCsop_.Darab();
+  uresZarasban_.assign(db_, 0);
+  std::vector<int> hiany(fDb);
+  std::vector<int> varo;
+  auto eler = [&](int s) {
+    if (uresZarasban_[Ix(s)]) return;
+    uresZarasban_[Ix(s)] = 1;
+    varo.push_back(s);
+  };
+  for (std::size_t d = 0; d < fDb; ++d) {
+    hiany[d] = static_cast<int>(balCsop_[d].size());
+    if (hiany[d] == 0)
+      for (int s : jobbCsop_[d]) eler(s);
+  }
+  while (!varo.empty()) {
+    int const s = varo.back();
+    varo.pop_back();
+    for (int d : elofordul_[Ix(s)])
+      if (--hiany[Ix(d)] == 0)
+        for (int t : jobbCsop_[Ix(d)]) eler(t);
+  }
+  szukseges_.assign(fDb, 0);
+  for (std::size_t d = 0; d < fDb; ++d)
+    for (int s : balCsop_[d])
+      if (!uresZarasban_[Ix(s)]) ++szukseges_[d];
+}

@@ -1,0 +1,76 @@
+#ifndef FUGGORZO_CSOPORTZARAS_H
+#define FUGGORZO_CSOPORTZARAS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "csoportgraf.h"
+#include "hangolas.h"
+#include "zarttar.h"
+
+// Visit stamps: a slot is set when it equals the current round's stamp, so
+// nothing is ever cleared.
+using Jel = std::uint64_t;
+
+// The names of a dependency's right side that a test's Z still misses:
+// marked with the test's stamp, and how many.
+struct YHiany {
+  Jel const* jel;
+  Jel kor;
+  int db;
+  bool Eleme(int a) const { return jel[static_cast<std::size_t>(a)] == kor; }
+};
+
+// The attribute closure on groups, in time linear in the dependencies'
+// size: each dependency counts its left groups still missing and fires
+// when none is. A closure stops as soon as it has reached every target,
+// or every missing name of a test's right side; one that reaches a start
+// with a kept closure ends there (see ZartTar), and one that did much work
+// is kept for later ones.
+class CsoportZaras {
+ public:
+  // Room for about `hely` ints of kept closures.
+  CsoportZaras(CsoportGraf const& g, OrzesHangolas const& h, std::size_t hely);
+
+  // The start: groups outside the closure of nothing, filled in before Zar.
+  std::vector<int>& Kezdok() { return kezdo_; }
+
+  // Closes the start, stopping once every name in `celok` is reached or,
+  // given `y`, every name it marks is; true if it stopped so, false if the
+  // closure is complete.
+  bool Zar(std::vector<int> const& celok, YHiany const* y);
+
+  // After Zar: whether name a's group was reached, and whether every
+  // target was.
+  bool Elerte(int a) const {
+    return elertJel_[static_cast<std::size_t>(g_.Csoport(a))] == kor_;
+  }
+  bool CelokMegvannak() const { return celMaradek_ == 0; }
+
+ private:
+  bool Eler(int s);
+  bool Teljesitse();
+  bool Emlek(int s);
+  bool Vege(std::vector<int> const& celok);
+  void Emlekezik(int k);
+
+  CsoportGraf const& g_;
+  OrzesHangolas const hangolas_;
+  Jel kor_ = 0;
+  std::vector<Jel> elertJel_, celJel_, fJel_;
+  std::vector<int> celDb_, yDb_, fHiany_;
+  std::vector<int> kezdo_, varakozo_;
+  int celMaradek_ = 0, yMaradek_ = 0;
+
+  // Closures kept for later ones, and what the current one needs for
+  // them: every group it reached in order (the start's first), the work
+  // done (dependencies looked at), and the closed set it was found to be.
+  ZartTar tar_;
+  std::vector<int> elertLista_;
+  std::size_t munka_ = 0, kezdoDb_ = 0;
+  int ugras_ = -1;
+  bool teljesit_ = false, emlekKeres_ = false;
+};
+
+#endif  // FUGGORZO_CSOPORTZARAS_H

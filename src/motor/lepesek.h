@@ -1,0 +1,61 @@
+#ifndef FUGGORZO_LEPESEK_H
+#define FUGGORZO_LEPESEK_H
+
+#include <vector>
+
+#include "csoportgraf.h"
+#include "csoportzaras.h"
+#include "feladat.h"
+#include "hozzajarulasok.h"
+#include "komponensek.h"
+#include "korsor.h"
+#include "levezetes.h"
+#include "zallapot.h"
+
+// The sweeps step by step.
+//
+// A visit of component R adds nothing unless Z ∩ R grew since R's last
+// visit: the closure is then the same, and what it held in R is in Z
+// already. So only components that gained a name of Z (or, on their first
+// visit, hold part of the closure of nothing) are visited, in cyclic list
+// order: those after the current position in this sweep, the others in
+// the next. The steps are then exactly those of the full sweeps. Z is kept
+// explicitly here, the closure of nothing included, since each of its
+// names enters Z through the step that adds it.
+class Lepesek {
+ public:
+  struct Reszek {
+    Feladat const& feladat;
+    Komponensek const& komponensek;
+    CsoportGraf const& graf;
+    CsoportZaras& zaras;
+    Hozzajarulasok& hozzajarulasok;
+    ZAllapot& z;
+  };
+  explicit Lepesek(Reszek const& r);
+
+  // The sweeps for dependency d; true if it is preserved. `ki`, when
+  // given, receives the steps, the final Z and what is missing.
+  bool Levezet(int d, Levezetes* ki);
+
+  // A component was added.
+  void KomponensHozzaad();
+
+ private:
+  void Sorba(int r);
+  void Latogat(int r);
+  void Hozzajarulas(int r);
+  void ZbeTesz(int a, int aktualis);
+  void Ki(int d, Levezetes& ki) const;
+
+  Reszek r_;
+  // Z in the order it grew, the components still to visit, where the
+  // sweep is, and the names the current visit adds.
+  std::vector<int> zSorban_;
+  KorSor sor_;
+  int hol_ = -1;
+  std::vector<int> hozzaadott_, celok_, zarasCelok_;
+  std::vector<Levezetes::Lepes>* lepesek_ = nullptr;
+};
+
+#endif  // FUGGORZO_LEPESEK_H
