@@ -6,19 +6,16 @@
 #include <memory>
 #include <system_error>
 
+#include "bemenet.h"
 #include "elemzo.h"
 #include "memoria.h"
 
 namespace {
 
-// Large stream buffers: a read or write system call per 8 KiB dominated the
-// time on big inputs. Left uninitialised, so that a small file touches only
-// the few pages it needs.
-constexpr std::size_t kPufferMeret = std::size_t{1} << 20;
-
-std::unique_ptr<char[]> Puffer() {
-  return std::unique_ptr<char[]>(new char[kPufferMeret]);
-}
+// A large output buffer, as the input has (see Bemenet): a write system
+// call per 8 KiB dominated the time on big inputs. Left uninitialised, so
+// that a small file touches only the few pages it needs.
+constexpr std::size_t kPufferMeret = Bemenet::kPufferMeret;
 
 constexpr int kSiker = 0;
 constexpr int kHibaParameterVagyOutput = 1;
@@ -36,13 +33,6 @@ int OutputHiba() {
 
 namespace fs = std::filesystem;
 
-// A directory opens as an input stream on some systems, but every read of
-// it fails.
-bool Konyvtar(fs::path const& p) {
-  std::error_code hiba;
-  return fs::is_directory(p, hiba);
-}
-
 // True if opening `ki` for writing would truncate the input `be`: the same
 // path, a hard link or a symbolic link to it.
 bool UgyanazAFajl(fs::path const& be, fs::path const& ki) {
@@ -52,7 +42,7 @@ bool UgyanazAFajl(fs::path const& be, fs::path const& ki) {
 }
 
 // Steps after both files are open: read and echo, then the verdict.
-int Feldolgoz(std::ifstream& be, std::ofstream& ki) {
+int Feldolgoz(std::istream& be, std::ofstream& ki) {
   Elemzo elemzo(be, ki);
   if (elemzo.OlvasasiHiba()) return InputHiba();
   ki << '\n';
@@ -72,20 +62,16 @@ int KevesParameter() {
 
 // The run once the two paths are known.
 int Fuggorzo(fs::path const& bePath, fs::path const& kiPath) {
-  auto const bePuffer = Puffer();
-  auto const kiPuffer = Puffer();
-  std::ifstream be;
-  be.rdbuf()->pubsetbuf(bePuffer.get(),
-                        static_cast<std::streamsize>(kPufferMeret));
-  be.open(bePath);
-  if (!be.is_open() || Konyvtar(bePath)) return InputHiba();
+  Bemenet be(bePath);
+  if (be.Nyitas() != Bemenet::Allapot::kNyitva) return InputHiba();
   if (UgyanazAFajl(bePath, kiPath)) return OutputHiba();
+  std::unique_ptr<char[]> const kiPuffer(new char[kPufferMeret]);
   std::ofstream ki;
   ki.rdbuf()->pubsetbuf(kiPuffer.get(),
                         static_cast<std::streamsize>(kPufferMeret));
   ki.open(kiPath);
   if (!ki.is_open()) return OutputHiba();
-  return Feldolgoz(be, ki);
+  return Feldolgoz(be.Folyam(), ki);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bemenet.h"
 #include "elemzo.h"
 #include "jelentes.h"
 #include "jsoniro.h"
@@ -66,14 +67,20 @@ int Jelent(MagyarazBeallitas const& b, std::istream& be,
 
 // The report on the input file or standard input.
 int Jelent(MagyarazBeallitas const& b) {
-  if (b.bemenet == "-") return Jelent(b, std::cin, "standard input");
-  fs::path const ut = Ut(b.bemenet);
-  std::error_code hiba;
-  if (fs::is_directory(ut, hiba))
-    return Baj("'" + b.bemenet + "' is a directory");
-  std::ifstream be(ut);
-  if (!be.is_open()) return Baj("cannot open '" + b.bemenet + "'");
-  return Jelent(b, be, "'" + b.bemenet + "'");
+  if (b.bemenet == "-") {
+    Bemenet be;
+    return Jelent(b, be.Folyam(), "standard input");
+  }
+  Bemenet be(Ut(b.bemenet));
+  switch (be.Nyitas()) {
+    case Bemenet::Allapot::kKonyvtar:
+      return Baj("'" + b.bemenet + "' is a directory");
+    case Bemenet::Allapot::kNemNyithato:
+      return Baj("cannot open '" + b.bemenet + "'");
+    case Bemenet::Allapot::kNyitva:
+      break;
+  }
+  return Jelent(b, be.Folyam(), "'" + b.bemenet + "'");
 }
 
 int Fut(std::vector<std::string> const& args) {
