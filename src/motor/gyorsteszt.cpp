@@ -11,12 +11,17 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 GyorsTeszt::GyorsTeszt(Reszek const& r, OrzesHangolas const& h,
                        std::size_t hely)
     : r_(r),
+      z_(Ix(r.feladat.NevDb()), r.graf),
       hangolas_(h),
       hely_(hely),
       sorbanJel_(r.komponensek.Darab(), 0),
-      tar_(std::make_unique<ZartTar>(Ix(r.feladat.NevDb()), hely)) {}
+      tar_(std::make_unique<ZartTar>(Ix(r.feladat.NevDb()), hely)) {
+  for (std::size_t k = 0; k < r.komponensek.Darab(); ++k)
+    z_.KomponensFelvesz(r.komponensek[k]);
+}
 
-void GyorsTeszt::KomponensHozzaad() {
+void GyorsTeszt::KomponensHozzaad(Futam nevek) {
+  z_.KomponensFelvesz(nevek);
   sorbanJel_.push_back(0);
   Elfelejt();
 }
@@ -24,7 +29,7 @@ void GyorsTeszt::KomponensHozzaad() {
 // Besides the names put into Z, Z holds every name of a component that the
 // closure of nothing holds.
 bool GyorsTeszt::ZbenVan(int a) const {
-  return r_.z.Bent(a) || (r_.graf.UresZarasban(a) && !r_.komponensek.Sehol(a));
+  return z_.Bent(a) || (r_.graf.UresZarasban(a) && !r_.komponensek.Sehol(a));
 }
 
 bool GyorsTeszt::Megorzi(int d) {
@@ -32,7 +37,7 @@ bool GyorsTeszt::Megorzi(int d) {
     tar_ = std::make_unique<ZartTar>(Ix(r_.feladat.NevDb()), hely_);
     tarRegi_ = false;
   }
-  ZAllapot& z = r_.z;
+  ZAllapot& z = z_;
   z.Uj();
   zLista_.clear();
   Oldal const bal = r_.feladat.Bal(d);
@@ -76,8 +81,8 @@ bool GyorsTeszt::Megorzi(int d) {
 }
 
 void GyorsTeszt::Sorba(int r) {
-  if (sorbanJel_[Ix(r)] == r_.z.Kor()) return;
-  sorbanJel_[Ix(r)] = r_.z.Kor();
+  if (sorbanJel_[Ix(r)] == z_.Kor()) return;
+  sorbanJel_[Ix(r)] = z_.Kor();
   sor_.push_back(r);
 }
 
@@ -92,13 +97,13 @@ void GyorsTeszt::Latogat(int r) {
   celok_.clear();
   for (int a : r_.komponensek[Ix(r)]) {
     if (r_.graf.UresZarasban(a)) continue;  // in Z already
-    if (!r_.z.Bent(a))
+    if (!z_.Bent(a))
       celok_.push_back(a);
     else
       kezdo.push_back(r_.graf.Csoport(a));
   }
   if (celok_.empty() || kezdo.empty()) return;
-  YHiany const y = r_.z.Hiany();
+  YHiany const y = z_.Hiany();
   r_.zaras.Zar(celok_, zTeljesit_ ? nullptr : &y);
   for (int t : celok_)
     if (r_.zaras.Elerte(t)) ZbeTesz(t, r);
@@ -108,8 +113,8 @@ void GyorsTeszt::Latogat(int r) {
 // visit inlined into the test is what the inputs without a cache need.
 __attribute__((noinline)) void GyorsTeszt::LatogatGyorsitva(int r) {
   Futam const nevek = r_.komponensek[Ix(r)];
-  std::uint64_t const bent = r_.z.ReszBent(r);
-  YHiany const y = r_.z.Hiany();
+  std::uint64_t const bent = z_.ReszBent(r);
+  YHiany const y = z_.Hiany();
   std::uint64_t const uj =
       r_.hozzajarulasok.Hozzajarulas(r, bent, zTeljesit_ ? nullptr : &y) &
       ~bent;
@@ -118,7 +123,7 @@ __attribute__((noinline)) void GyorsTeszt::LatogatGyorsitva(int r) {
 }
 
 void GyorsTeszt::ZbeTesz(int a, int aktualis) {
-  ZAllapot& z = r_.z;
+  ZAllapot& z = z_;
   z.Betesz(a);
   zLista_.push_back(a);
   if (z.YHianyzik(a)) z.YMegvan();
@@ -154,7 +159,7 @@ void GyorsTeszt::ZEmlek(int a) {
 }
 
 // Whether a test that found its right side goes on to the fixpoint, to
-// keep it; as for closures (see CsoportZaras), counted in visits.
+// keep it; as for closures (see Zaras), counted in visits.
 bool GyorsTeszt::ZTeljesitse(std::size_t latogatas) {
   zTeljesit_ = tar_->Folytassa(latogatas, hangolas_.zTeljesitLatogatas,
                                zLista_.size(), hangolas_.kenyszerProba);
@@ -164,7 +169,7 @@ bool GyorsTeszt::ZTeljesitse(std::size_t latogatas) {
 // The verdict of a test that reached its fixpoint, or found it to be a
 // kept one; either is kept for later tests when it took many visits.
 bool GyorsTeszt::ZVege(int d, std::size_t latogatas) {
-  ZAllapot const& z = r_.z;
+  ZAllapot const& z = z_;
   int const k = zUgras_;
   if (k >= 0) {
     tar_->Talalt();

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "csoportgraf.h"
-#include "csoportzaras.h"
 #include "feladat.h"
 #include "hangolas.h"
 #include "hozzajarulasok.h"
 #include "komponensek.h"
 #include "zallapot.h"
+#include "zaras.h"
+#include "zarasgraf.h"
 #include "zarttar.h"
 
 // The preservation test by the quickest way there is: the same answer as
@@ -26,10 +26,9 @@ class GyorsTeszt {
   struct Reszek {
     Feladat const& feladat;
     Komponensek const& komponensek;
-    CsoportGraf const& graf;
-    CsoportZaras& zaras;
+    ZarasGraf const& graf;
+    Zaras& zaras;
     Hozzajarulasok& hozzajarulasok;
-    ZAllapot& z;
   };
   GyorsTeszt(Reszek const& r, OrzesHangolas const& h, std::size_t hely);
 
@@ -37,8 +36,8 @@ class GyorsTeszt {
   // its left side, is preserved.
   bool Megorzi(int d);
 
-  // A component was added, or the components seen changed.
-  void KomponensHozzaad();
+  // Component `nevek` was added; or the components seen changed.
+  void KomponensHozzaad(Futam nevek);
   void Elfelejt() { tarRegi_ = true; }
 
  private:
@@ -55,6 +54,7 @@ class GyorsTeszt {
   void ZMegjegyez(std::size_t latogatas, int k);
 
   Reszek r_;
+  ZAllapot z_;  // its own, so that the inner loops reach it directly
   OrzesHangolas const hangolas_;
   std::size_t hely_;
   std::vector<Jel> sorbanJel_;

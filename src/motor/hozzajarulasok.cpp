@@ -12,8 +12,8 @@ constexpr std::size_t kProbaKerdes = 65536;
 
 }  // namespace
 
-Hozzajarulasok::Hozzajarulasok(Komponensek const& k, CsoportGraf const& g,
-                               CsoportZaras& zaras)
+Hozzajarulasok::Hozzajarulasok(Komponensek const& k, ZarasGraf const& g,
+                               Zaras& zaras)
     : k_(k), g_(g), zaras_(zaras) {}
 
 std::uint64_t Hozzajarulasok::Hozzajarulas(int r, std::uint64_t bent,

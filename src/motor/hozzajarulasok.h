@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "csoportgraf.h"
-#include "csoportzaras.h"
 #include "hozzajarulastar.h"
 #include "komponensek.h"
+#include "zaras.h"
+#include "zarasgraf.h"
 
 // What a component of at most 64 names contributes to Z: for the names of
 // it that Z holds (a bit per place, the closure of nothing included), the
@@ -19,8 +19,7 @@
 // when few visits find their start there.
 class Hozzajarulasok {
  public:
-  Hozzajarulasok(Komponensek const& k, CsoportGraf const& g,
-                 CsoportZaras& zaras);
+  Hozzajarulasok(Komponensek const& k, ZarasGraf const& g, Zaras& zaras);
 
   // True if component r goes through the cache.
   bool Gyorsitott(int r) const {
@@ -38,8 +37,8 @@ class Hozzajarulasok {
   static constexpr std::size_t kHatar = 64;
 
   Komponensek const& k_;
-  CsoportGraf const& g_;
-  CsoportZaras& zaras_;
+  ZarasGraf const& g_;
+  Zaras& zaras_;
   HozzajarulasTar tar_;
   bool be_ = true;
   std::size_t kerdesDb_ = 0, talalatDb_ = 0;

@@ -6,9 +6,12 @@ namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
-// The problem's components as lists, to be turned round.
+// The problem's components as lists.
 Listak FeladatKomponensei(Feladat const& f) {
+  std::size_t meret = 0;
+  for (int r = 0; r < f.KomponensDb(); ++r) meret += f.Komponens(r).size();
   Listak l;
+  l.Foglal(Ix(f.KomponensDb()), meret);
   for (int r = 0; r < f.KomponensDb(); ++r) l.Felvesz(f.Komponens(r));
   return l;
 }
@@ -16,16 +19,19 @@ Listak FeladatKomponensei(Feladat const& f) {
 }  // namespace
 
 Komponensek::Komponensek(Feladat const& f)
-    : f_(f), alapDb_(Ix(f.KomponensDb())) {
-  tartalmazo_ = FeladatKomponensei(f).Megfordit(Ix(f.NevDb()), &hely_);
+    : nevDb_(Ix(f.NevDb())),
+      alapDb_(Ix(f.KomponensDb())),
+      nevek_(FeladatKomponensei(f)) {
+  tartalmazo_ = nevek_.Megfordit(nevDb_, &hely_);
 }
 
 int Komponensek::Hozzaad(std::vector<int> const& nevek) {
   int const r = static_cast<int>(Darab());
-  tobbi_.Felvesz(nevek);
-  if (tobblet_.empty()) tobblet_.resize(Ix(f_.NevDb()));
+  nevek_.Felvesz(nevek);
+  if (tobblet_.empty()) tobblet_.resize(nevDb_);
   for (std::size_t i = 0; i < nevek.size(); ++i)
     tobblet_[Ix(nevek[i])].emplace_back(r, static_cast<int>(i));
+  Egyszeru();
   return r;
 }
 

@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_KOMPONENSEK_H
 #define FUGGORZO_KOMPONENSEK_H
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <utility>
@@ -19,25 +20,26 @@ class Komponensek {
   explicit Komponensek(Feladat const& f);
 
   // Every component, added ones included, seen or not.
-  std::size_t Darab() const { return alapDb_ + tobbi_.Darab(); }
-  Futam operator[](std::size_t r) const {
-    return r < alapDb_ ? f_.Komponens(static_cast<int>(r))
-                       : tobbi_[r - alapDb_];
-  }
+  std::size_t Darab() const { return nevek_.Darab(); }
+  Futam operator[](std::size_t r) const { return nevek_[r]; }
 
   // Appends a component of existing names; its position.
   int Hozzaad(std::vector<int> const& nevek);
 
   // Only the first `n` components are seen (all of them again with a
   // negative `n`).
-  void HatartSzab(int n) { hatar_ = n < 0 ? INT_MAX : n; }
+  void HatartSzab(int n) {
+    hatar_ = n < 0 ? INT_MAX : n;
+    Egyszeru();
+  }
   int Hatar() const { return hatar_; }
   bool Latszik(int r) const { return r < hatar_; }
 
   // Calls f(r, place) for each component r seen that holds name a, in list
   // order, with a's place in r.
+  // Inlined into the tests' inner loops, where it is most of the work.
   template <typename F>
-  void Tartalmazok(int a, F&& f) const;
+  [[gnu::always_inline]] inline void Tartalmazok(int a, F&& f) const;
 
   // True if no component seen holds name a.
   bool Sehol(int a) const;
@@ -46,17 +48,24 @@ class Komponensek {
   int Elso(Oldal x, Oldal y) const;
 
  private:
+  void Egyszeru() {
+    egyszeru_ = tobblet_.empty() && hatar_ >= static_cast<int>(alapDb_);
+  }
   std::size_t TartalmazoDb(int a) const;
   bool Tartalmazza(int r, int a) const;
 
-  Feladat const& f_;
-  std::size_t alapDb_;
-  Listak tobbi_;  // the added components
+  std::size_t nevDb_, alapDb_;
+  // Every component's names: the problem's, copied so that a visit reads
+  // them in one step, then the added ones.
+  Listak nevek_;
   // Per name, the problem's components that hold it, in list order, and
   // its place in each; and the added ones (empty until one is added).
   Listak tartalmazo_, hely_;
   std::vector<std::vector<std::pair<int, int>>> tobblet_;
   int hatar_ = INT_MAX;
+  // Nothing added and every component seen: the one case the inner loops
+  // meet on most inputs, taken with a single test.
+  bool egyszeru_ = true;
 };
 
 template <typename F>
@@ -64,7 +73,16 @@ void Komponensek::Tartalmazok(int a, F&& f) const {
   auto const ai = static_cast<std::size_t>(a);
   Futam const k = tartalmazo_[ai];
   Futam const h = hely_[ai];
-  for (std::size_t i = 0; i < k.size() && k[i] < hatar_; ++i) f(k[i], h[i]);
+  if (egyszeru_) {
+    for (std::size_t i = 0; i < k.size(); ++i) f(k[i], h[i]);
+    return;
+  }
+  // The problem's own components are all seen but while a prefix is asked.
+  std::size_t n = k.size();
+  if (hatar_ < static_cast<int>(alapDb_))
+    n = static_cast<std::size_t>(std::lower_bound(k.begin(), k.end(), hatar_) -
+                                 k.begin());
+  for (std::size_t i = 0; i < n; ++i) f(k[i], h[i]);
   if (!tobblet_.empty())
     for (auto const& [r, hely] : tobblet_[ai])
       if (r < hatar_) f(r, hely);

@@ -6,18 +6,23 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-Lepesek::Lepesek(Reszek const& r) : r_(r) {
+Lepesek::Lepesek(Reszek const& r) : r_(r), z_(Ix(r.feladat.NevDb()), r.graf) {
+  for (std::size_t k = 0; k < r.komponensek.Darab(); ++k)
+    z_.KomponensFelvesz(r.komponensek[k]);
   sor_.Meretez(r.komponensek.Darab());
 }
 
-void Lepesek::KomponensHozzaad() { sor_.Meretez(r_.komponensek.Darab()); }
+void Lepesek::KomponensHozzaad(Futam nevek) {
+  z_.KomponensFelvesz(nevek);
+  sor_.Meretez(r_.komponensek.Darab());
+}
 
 void Lepesek::Sorba(int r) {
   if (r_.komponensek.Latszik(r)) sor_.Betesz(Ix(r));
 }
 
 bool Lepesek::Levezet(int d, Levezetes* ki) {
-  ZAllapot& z = r_.z;
+  ZAllapot& z = z_;
   z.Uj();
   zSorban_.clear();
   Oldal const bal = r_.feladat.Bal(d);
@@ -65,7 +70,7 @@ void Lepesek::Latogat(int r) {
 // closure of Z ∩ r holds and Z does not, the closure of nothing included.
 void Lepesek::Hozzajarulas(int r) {
   Futam const nevek = r_.komponensek[Ix(r)];
-  ZAllapot const& z = r_.z;
+  ZAllapot const& z = z_;
   if (r_.hozzajarulasok.Gyorsitott(r)) {
     std::uint64_t const zben = z.Beletett(r);
     for (std::uint64_t uj = r_.hozzajarulasok.Hozzajarulas(
@@ -96,7 +101,7 @@ void Lepesek::Hozzajarulas(int r) {
 }
 
 void Lepesek::ZbeTesz(int a, int aktualis) {
-  ZAllapot& z = r_.z;
+  ZAllapot& z = z_;
   z.Betesz(a);
   zSorban_.push_back(a);
   if (z.YHianyzik(a)) z.YMegvan();
@@ -109,8 +114,8 @@ void Lepesek::ZbeTesz(int a, int aktualis) {
 void Lepesek::Ki(int d, Levezetes& ki) const {
   ki.z.clear();
   ki.hianyzo.clear();
-  if (r_.z.YHianyDb() == 0) return;  // kept: the steps tell it all
+  if (z_.YHianyDb() == 0) return;  // kept: the steps tell it all
   ki.z = zSorban_;
   for (int y : r_.feladat.Jobb(d))
-    if (!r_.z.Bent(y)) ki.hianyzo.push_back(y);
+    if (!z_.Bent(y)) ki.hianyzo.push_back(y);
 }

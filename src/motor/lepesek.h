@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "csoportgraf.h"
-#include "csoportzaras.h"
 #include "feladat.h"
 #include "hozzajarulasok.h"
 #include "komponensek.h"
 #include "korsor.h"
 #include "levezetes.h"
 #include "zallapot.h"
+#include "zaras.h"
+#include "zarasgraf.h"
 
 // The sweeps step by step.
 //
@@ -27,10 +27,9 @@ class Lepesek {
   struct Reszek {
     Feladat const& feladat;
     Komponensek const& komponensek;
-    CsoportGraf const& graf;
-    CsoportZaras& zaras;
+    ZarasGraf const& graf;
+    Zaras& zaras;
     Hozzajarulasok& hozzajarulasok;
-    ZAllapot& z;
   };
   explicit Lepesek(Reszek const& r);
 
@@ -38,8 +37,8 @@ class Lepesek {
   // given, receives the steps, the final Z and what is missing.
   bool Levezet(int d, Levezetes* ki);
 
-  // A component was added.
-  void KomponensHozzaad();
+  // Component `nevek` was added.
+  void KomponensHozzaad(Futam nevek);
 
  private:
   void Sorba(int r);
@@ -49,6 +48,7 @@ class Lepesek {
   void Ki(int d, Levezetes& ki) const;
 
   Reszek r_;
+  ZAllapot z_;  // its own, so that the inner loops reach it directly
   // Z in the order it grew, the components still to visit, where the
   // sweep is, and the names the current visit adds.
   std::vector<int> zSorban_;

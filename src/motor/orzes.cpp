@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <optional>
 
-#include "csoportgraf.h"
-#include "csoportzaras.h"
 #include "gyorsteszt.h"
 #include "hozzajarulasok.h"
 #include "komponensek.h"
 #include "lepesek.h"
 #include "zallapot.h"
+#include "zaras.h"
+#include "zarasgraf.h"
 
 namespace {
 
@@ -21,23 +21,19 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 // The parts built on first need, each over the ones before it.
 struct OrzesGepezet {
   OrzesGepezet(Feladat const& f, Komponensek const& k, OrzesHangolas const& h)
-      : graf(f),
-        z(Ix(f.NevDb()), graf),
+      : graf(ZarasGraf::Csoportokkal(f)),
         zaras(graf, h, Hely(f)),
         hozzajarulasok(k, graf, zaras),
-        gyors({f, k, graf, zaras, hozzajarulasok, z}, h, Hely(f)),
-        lepesek({f, k, graf, zaras, hozzajarulasok, z}) {
-    for (std::size_t r = 0; r < k.Darab(); ++r) z.KomponensFelvesz(k[r]);
-  }
+        gyors({f, k, graf, zaras, hozzajarulasok}, h, Hely(f)),
+        lepesek({f, k, graf, zaras, hozzajarulasok}) {}
 
   // Room for kept sets and starts: a few times the dependencies' size.
   static std::size_t Hely(Feladat const& f) {
     return std::size_t{1} << 18 | 4 * f.OldalakMerete();
   }
 
-  CsoportGraf graf;
-  ZAllapot z;
-  CsoportZaras zaras;
+  ZarasGraf graf;
+  Zaras zaras;
   Hozzajarulasok hozzajarulasok;
   GyorsTeszt gyors;
   Lepesek lepesek;
@@ -76,9 +72,8 @@ class OrzesMotor::Belso {
   void KomponensHozzaad(std::vector<int> const& nevek) {
     int const r = komponensek_.Hozzaad(nevek);
     if (!gepezet_) return;  // built later, it sees the component then
-    gepezet_->z.KomponensFelvesz(komponensek_[Ix(r)]);
-    gepezet_->gyors.KomponensHozzaad();
-    gepezet_->lepesek.KomponensHozzaad();
+    gepezet_->gyors.KomponensHozzaad(komponensek_[Ix(r)]);
+    gepezet_->lepesek.KomponensHozzaad(komponensek_[Ix(r)]);
   }
 
   void KomponensHatar(int n) {

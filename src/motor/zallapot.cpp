@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-ZAllapot::ZAllapot(std::size_t nevDb, CsoportGraf const& g)
+ZAllapot::ZAllapot(std::size_t nevDb, ZarasGraf const& g)
     : g_(g), zJel_(nevDb, 0), yJel_(nevDb, 0) {}
 
 void ZAllapot::KomponensFelvesz(Futam nevek) {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "csoportgraf.h"
-#include "csoportzaras.h"
 #include "futam.h"
+#include "zaras.h"
+#include "zarasgraf.h"
 
 // The set Z that a test grows from a dependency's left side, shared by the
 // quick test and the step-by-step sweeps: which names Z holds, which names
@@ -18,7 +18,7 @@
 // which every Z holds.
 class ZAllapot {
  public:
-  ZAllapot(std::size_t nevDb, CsoportGraf const& g);
+  ZAllapot(std::size_t nevDb, ZarasGraf const& g);
 
   // Notes component r (its names) as the next one.
   void KomponensFelvesz(Futam nevek);
@@ -68,7 +68,7 @@ class ZAllapot {
     Jel jel = 0;
     std::uint64_t helyek = 0;
   };
-  CsoportGraf const& g_;
+  ZarasGraf const& g_;
   Jel kor_ = 0;
   std::vector<Jel> zJel_, yJel_;
   int yHiany_ = 0;

@@ -4,11 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
 
 #include "csoportok.h"
+#include "futam.h"
+#include "hangolas.h"
+#include "zaras.h"
+#include "zarasgraf.h"
 
 namespace {
 
@@ -34,46 +39,40 @@ Oldal Jobb(TabloFeladat const& f, int d) {
           f.jobb.data() + f.jobbKezdet[Ix(d) + 1]};
 }
 
-// Attribute closures under one problem's dependencies, in time linear in
-// the dependencies' size: each dependency counts the left-side names still
-// missing and fires when none is.
+// Attribute closures under one problem's dependencies, each name listed in
+// the order the closure finds it (the start's names first).
 class Lezaro {
  public:
   explicit Lezaro(TabloFeladat const& f)
-      : f_(f), balban_(Ix(f.nevDb)), szamlalo_(Ix(f.FuggosegDb())) {
-    for (int d = 0; d < f.FuggosegDb(); ++d) {
-      if (Bal(f, d).empty()) uresBal_.push_back(d);
-      for (int x : Bal(f, d)) balban_[Ix(x)].push_back(d);
-    }
-  }
+      : graf_(Graf(f)), zaras_(graf_, SemmitNemTart(), 0) {}
 
   std::vector<int> Lezar(std::vector<int> const& kezdet) {
-    for (int d = 0; d < f_.FuggosegDb(); ++d)
-      szamlalo_[Ix(d)] = static_cast<int>(Bal(f_, d).size());
-    benne_.assign(Ix(f_.nevDb), 0);
-    std::vector<int> ki;
-    for (int a : kezdet) Felvesz(a, ki);
-    for (int d : uresBal_)
-      for (int y : Jobb(f_, d)) Felvesz(y, ki);
-    for (std::size_t i = 0; i < ki.size(); ++i)
-      for (int d : balban_[Ix(ki[i])])
-        if (--szamlalo_[Ix(d)] == 0)
-          for (int y : Jobb(f_, d)) Felvesz(y, ki);
-    return ki;
+    zaras_.Kezdok() = kezdet;
+    zaras_.Zar({}, nullptr);
+    return zaras_.Elertek();
   }
 
  private:
-  void Felvesz(int a, std::vector<int>& ki) {
-    if (benne_[Ix(a)]) return;
-    benne_[Ix(a)] = 1;
-    ki.push_back(a);
+  static ZarasGraf Graf(TabloFeladat const& f) {
+    std::vector<Futam> bal, jobb;
+    for (int d = 0; d < f.FuggosegDb(); ++d) {
+      Oldal const x = Bal(f, d);
+      Oldal const y = Jobb(f, d);
+      bal.push_back({x.eleje, x.vege});
+      jobb.push_back({y.eleje, y.vege});
+    }
+    return ZarasGraf::Nevekkel(f.nevDb, bal, jobb);
   }
 
-  TabloFeladat const& f_;
-  std::vector<std::vector<int>> balban_;  // by name: the left sides it is in
-  std::vector<int> uresBal_;              // dependencies with X = ∅
-  std::vector<int> szamlalo_;
-  std::vector<char> benne_;
+  // The chase asks few closures, each of another start.
+  static OrzesHangolas SemmitNemTart() {
+    OrzesHangolas h;
+    h.emlekMunka = std::numeric_limits<std::size_t>::max();
+    return h;
+  }
+
+  ZarasGraf graf_;
+  Zaras zaras_;
 };
 
 // The chase, with each column's symbols as classes of rows: the rows that

@@ -1,4 +1,4 @@
-#include "csoportzaras.h"
+#include "zaras.h"
 
 #include <climits>
 
@@ -8,8 +8,7 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-CsoportZaras::CsoportZaras(CsoportGraf const& g, OrzesHangolas const& h,
-                           std::size_t hely)
+Zaras::Zaras(ZarasGraf const& g, OrzesHangolas const& h, std::size_t hely)
     : g_(g),
       hangolas_(h),
       elertJel_(g.Darab(), 0),
@@ -20,9 +19,9 @@ CsoportZaras::CsoportZaras(CsoportGraf const& g, OrzesHangolas const& h,
       fHiany_(g.FuggosegDb(), 0),
       tar_(g.Darab(), hely) {}
 
-bool CsoportZaras::Zar(std::vector<int> const& celok, YHiany const* y) {
+bool Zaras::Zar(std::vector<int> const& celok, YHiany const* y) {
   ++kor_;
-  celMaradek_ = static_cast<int>(celok.size());
+  celMaradek_ = celok.empty() ? INT_MAX : static_cast<int>(celok.size());
   // Never reaches 0 when the closure must find every target.
   yMaradek_ = y != nullptr ? y->db : INT_MAX;
   for (int t : celok) {
@@ -34,8 +33,8 @@ bool CsoportZaras::Zar(std::vector<int> const& celok, YHiany const* y) {
     ++celDb_[s];
     if (y != nullptr && y->Eleme(t)) ++yDb_[s];
   }
-  varakozo_.clear();
   elertLista_.clear();
+  kovetkezo_ = 0;
   munka_ = 0;
   ugras_ = -1;
   teljesit_ = emlekKeres_ = false;
@@ -43,14 +42,16 @@ bool CsoportZaras::Zar(std::vector<int> const& celok, YHiany const* y) {
   for (int s : kezdo_)
     if (Eler(s)) return Vege(celok);
   kezdoDb_ = elertLista_.size();
+  for (int d : g_.Azonnal())
+    for (int t : g_.JobbCsoportok(d))
+      if (Eler(t)) return Vege(celok);
   if (!tar_.Ures()) {
     emlekKeres_ = true;
     for (std::size_t i = 0; i < kezdoDb_; ++i)
       if (Emlek(elertLista_[i])) return Vege(celok);
   }
-  while (!varakozo_.empty()) {
-    int const s = varakozo_.back();
-    varakozo_.pop_back();
+  while (kovetkezo_ < elertLista_.size()) {
+    int const s = elertLista_[kovetkezo_++];
     Futam const fuggosegek = g_.Elofordul(s);
     munka_ += fuggosegek.size();
     for (int d : fuggosegek) {
@@ -69,11 +70,10 @@ bool CsoportZaras::Zar(std::vector<int> const& celok, YHiany const* y) {
 }
 
 // Marks group s reached; true when the closure can stop.
-bool CsoportZaras::Eler(int s) {
+bool Zaras::Eler(int s) {
   std::size_t const si = Ix(s);
   if (elertJel_[si] == kor_ || g_.UresZarasbanCsoport(s)) return false;
   elertJel_[si] = kor_;
-  varakozo_.push_back(s);
   elertLista_.push_back(s);
   if (celJel_[si] == kor_) {
     celMaradek_ -= celDb_[si];
@@ -87,14 +87,14 @@ bool CsoportZaras::Eler(int s) {
 // Whether a closure that has found its targets goes on to the end instead,
 // to be kept: only one that has done much work already, and only while
 // the closures so kept are being met again.
-bool CsoportZaras::Teljesitse() {
+bool Zaras::Teljesitse() {
   teljesit_ = tar_.Folytassa(munka_, hangolas_.teljesitMunka,
                              elertLista_.size(), hangolas_.kenyszerProba);
   return teljesit_;
 }
 
 // Group s was reached: true if the closure is now a known closed set.
-bool CsoportZaras::Emlek(int s) {
+bool Zaras::Emlek(int s) {
   return tar_.Elert(s, [this](int k) {
     if (!tar_.Tartalmazza(k, elertLista_.data(),
                           elertLista_.data() + elertLista_.size()))
@@ -106,7 +106,7 @@ bool CsoportZaras::Emlek(int s) {
 
 // The result of a closure that ended early: stopped at its targets, or
 // found to be closed set `ugras_`, whose targets are then marked reached.
-bool CsoportZaras::Vege(std::vector<int> const& celok) {
+bool Zaras::Vege(std::vector<int> const& celok) {
   if (ugras_ < 0) return true;
   tar_.Talalt();
   for (int t : celok) {
@@ -120,6 +120,6 @@ bool CsoportZaras::Vege(std::vector<int> const& celok) {
 
 // Keeps the start of a complete closure that did much work, with its
 // closed set: `k`, or the groups reached when k is negative.
-void CsoportZaras::Emlekezik(int k) {
+void Zaras::Emlekezik(int k) {
   if (munka_ >= hangolas_.emlekMunka) tar_.Megjegyez(elertLista_, kezdoDb_, k);
 }

@@ -1,4 +1,4 @@
-#include "csoportgraf.h"
+#include "zarasgraf.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,13 +11,32 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-CsoportGraf::CsoportGraf(Feladat const& f) {
-  ErosCsoportok(f);
-  CsoportFuggosegek(f);
-  UresBalZarasa();
+ZarasGraf ZarasGraf::Csoportokkal(Feladat const& f) {
+  ZarasGraf g;
+  g.ErosCsoportok(f);
+  g.CsoportFuggosegek(f);
+  g.UresBalZarasa();
+  return g;
 }
 
-void CsoportGraf::ErosCsoportok(Feladat const& f) {
+ZarasGraf ZarasGraf::Nevekkel(int nevDb, std::vector<Futam> const& bal,
+                              std::vector<Futam> const& jobb) {
+  ZarasGraf g;
+  g.db_ = Ix(nevDb);
+  g.csoport_.resize(g.db_);
+  for (std::size_t a = 0; a < g.db_; ++a) g.csoport_[a] = static_cast<int>(a);
+  for (std::size_t d = 0; d < bal.size(); ++d) {
+    g.balCsop_.Felvesz(bal[d]);
+    g.jobbCsop_.Felvesz(jobb[d]);
+    g.szukseges_.push_back(static_cast<int>(bal[d].size()));
+    if (bal[d].empty()) g.azonnal_.push_back(static_cast<int>(d));
+  }
+  g.elofordul_ = g.balCsop_.Megfordit(g.db_);
+  g.uresZarasban_.assign(g.db_, 0);
+  return g;
+}
+
+void ZarasGraf::ErosCsoportok(Feladat const& f) {
   int const n = f.NevDb();
   std::vector<int> kezdet(Ix(n) + 1, 0);
   for (int d = 0; d < f.FuggosegDb(); ++d)
@@ -34,7 +53,7 @@ void CsoportGraf::ErosCsoportok(Feladat const& f) {
   db_ = Ix(db);
 }
 
-void CsoportGraf::CsoportFuggosegek(Feladat const& f) {
+void ZarasGraf::CsoportFuggosegek(Feladat const& f) {
   std::vector<int> cs;
   auto kulonbozo = [&](Oldal nevek, Listak& listak) {
     cs.clear();
@@ -50,7 +69,7 @@ void CsoportGraf::CsoportFuggosegek(Feladat const& f) {
   elofordul_ = balCsop_.Megfordit(db_);
 }
 
-void CsoportGraf::UresBalZarasa() {
+void ZarasGraf::UresBalZarasa() {
   std::size_t const fDb = balCsop_.Darab();
   uresZarasban_.assign(db_, 0);
   std::vector<int> hiany(fDb);

@@ -1,12 +1,12 @@
-#ifndef FUGGORZO_CSOPORTZARAS_H
-#define FUGGORZO_CSOPORTZARAS_H
+#ifndef FUGGORZO_ZARAS_H
+#define FUGGORZO_ZARAS_H
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "csoportgraf.h"
 #include "hangolas.h"
+#include "zarasgraf.h"
 #include "zarttar.h"
 
 // Visit stamps: a slot is set when it equals the current round's stamp, so
@@ -22,24 +22,31 @@ struct YHiany {
   bool Eleme(int a) const { return jel[static_cast<std::size_t>(a)] == kor; }
 };
 
-// The attribute closure on groups, in time linear in the dependencies'
-// size: each dependency counts its left groups still missing and fires
-// when none is. A closure stops as soon as it has reached every target,
-// or every missing name of a test's right side; one that reaches a start
-// with a kept closure ends there (see ZartTar), and one that did much work
-// is kept for later ones.
-class CsoportZaras {
+// The attribute closure, in time linear in the dependencies' size: each
+// dependency counts the left nodes it still needs and fires when none is
+// left, and the nodes reached are taken in the order reached. On the
+// groups of a problem it is the preservation engine's closure: a closure
+// stops as soon as it has reached every target, or every missing name of a
+// test's right side; one that reaches a start with a kept closure ends
+// there (see ZartTar), and one that did much work is kept for later ones
+// (as the tuning says). On names it is the plain closure, in the order the
+// names are found.
+class Zaras {
  public:
   // Room for about `hely` ints of kept closures.
-  CsoportZaras(CsoportGraf const& g, OrzesHangolas const& h, std::size_t hely);
+  Zaras(ZarasGraf const& g, OrzesHangolas const& h, std::size_t hely);
 
-  // The start: groups outside the closure of nothing, filled in before Zar.
+  // The start: nodes outside the closure of nothing, filled in before Zar.
   std::vector<int>& Kezdok() { return kezdo_; }
 
   // Closes the start, stopping once every name in `celok` is reached or,
   // given `y`, every name it marks is; true if it stopped so, false if the
-  // closure is complete.
+  // closure is complete. With no targets it is complete.
   bool Zar(std::vector<int> const& celok, YHiany const* y);
+
+  // After a Zar that was not ended by a kept closure: every node reached,
+  // in the order reached (the start's first).
+  std::vector<int> const& Elertek() const { return elertLista_; }
 
   // After Zar: whether name a's group was reached, and whether every
   // target was.
@@ -55,22 +62,23 @@ class CsoportZaras {
   bool Vege(std::vector<int> const& celok);
   void Emlekezik(int k);
 
-  CsoportGraf const& g_;
+  ZarasGraf const& g_;
   OrzesHangolas const hangolas_;
   Jel kor_ = 0;
   std::vector<Jel> elertJel_, celJel_, fJel_;
   std::vector<int> celDb_, yDb_, fHiany_;
-  std::vector<int> kezdo_, varakozo_;
+  std::vector<int> kezdo_;
   int celMaradek_ = 0, yMaradek_ = 0;
 
-  // Closures kept for later ones, and what the current one needs for
-  // them: every group it reached in order (the start's first), the work
-  // done (dependencies looked at), and the closed set it was found to be.
+  // Every node reached, in order, which are also the nodes still to take
+  // from `kovetkezo_` on; closures kept for later ones, and what the current
+  // one needs for them: the work done (dependencies looked at), and the
+  // closed set it was found to be.
   ZartTar tar_;
   std::vector<int> elertLista_;
-  std::size_t munka_ = 0, kezdoDb_ = 0;
+  std::size_t kovetkezo_ = 0, munka_ = 0, kezdoDb_ = 0;
   int ugras_ = -1;
   bool teljesit_ = false, emlekKeres_ = false;
 };
 
-#endif  // FUGGORZO_CSOPORTZARAS_H
+#endif  // FUGGORZO_ZARAS_H
