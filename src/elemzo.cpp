@@ -160,8 +160,12 @@ void Elemzo::Beolvas(std::istream& be, Visszhang& visszhang) {
   while (folytatodik()) {
     felbontas.push_back(Komponens(olvaso.Sor()));
     komponensSorok.push_back(olvaso.SorSzam());
+    komponensVege.crLf = olvaso.CrLf();
     olvaso.Olvas();
   }
+  komponensVege.hely = olvaso.SorKezdet();
+  komponensVege.uresSor = !olvaso.Vege();
+  if (felbontas.empty()) komponensVege.crLf = olvaso.CrLf();
   olvaso.Olvas();
   while (folytatodik()) {
     fuggoseg(olvaso.Sor());
@@ -214,6 +218,10 @@ std::vector<int> const& Elemzo::KomponensSorok() const {
 }
 
 std::vector<int> const& Elemzo::FuggosegSorok() const { return fuggosegSorok; }
+
+KomponensSzakaszVege const& Elemzo::KomponensVege() const {
+  return komponensVege;
+}
 
 // ü is FC, ő is F5, é is E9.
 char const* Itelet(bool orzo) {
