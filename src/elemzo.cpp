@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -227,4 +228,10 @@ KomponensSzakaszVege const& Elemzo::KomponensVege() const {
 char const* Itelet(bool orzo) {
   return orzo ? "f\xFCgg\xF5s\xE9g\xF5rz\xF5"
               : "nem f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+}
+
+void KimenetVege(std::ostream& ki, std::function<bool()> const& orzo) {
+  ki << '\n';
+  ki.flush();
+  ki << Itelet(orzo());
 }

@@ -2,6 +2,7 @@
 #define FUGGORZO_ELEMZO_H
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -85,5 +86,10 @@ class Elemzo {
 // The verdict as the output file holds it, in ISO 8859-2 (the same bytes
 // in Windows-1250): "függőségőrző" or "nem függőségőrző".
 char const* Itelet(bool orzo);
+
+// Ends the output file after the echo: an empty line, flushed, and then the
+// verdict as `orzo` answers it (no line end after it). `orzo` is asked only
+// after the flush, so that the echo is out before a long decision.
+void KimenetVege(std::ostream& ki, std::function<bool()> const& orzo);
 
 #endif  // FUGGORZO_ELEMZO_H

@@ -433,4 +433,35 @@ INSTANTIATE_TEST_SUITE_P(Problems, FuggOrzoTest, ValuesIn(kFuggOrzoEsetek),
                            return std::string(i.param.nev);
                          });
 
+// ---------------------------------------------------------------------------
+// The output file's tail.
+
+// Keeps what is written, and counts the flushes.
+class Figyelo : public std::stringbuf {
+ public:
+  int uritve = 0;
+
+ protected:
+  int sync() override {
+    ++uritve;
+    return 0;
+  }
+};
+
+TEST(KimenetVegeTest, EmptyLineFlushedBeforeTheVerdictIsAsked) {
+  for (bool const orzo : {true, false}) {
+    Figyelo puffer;
+    std::ostream ki(&puffer);
+    ki << "A\n";
+    KimenetVege(ki, [&] {
+      EXPECT_EQ(puffer.uritve, 1);
+      EXPECT_EQ(puffer.str(), "A\n\n");
+      return orzo;
+    });
+    EXPECT_EQ(puffer.str(), orzo ? "A\n\nf\xFCgg\xF5s\xE9g\xF5rz\xF5"
+                                 : "A\n\nnem f\xFCgg\xF5s\xE9g\xF5rz\xF5");
+    EXPECT_EQ(puffer.uritve, 1);  // no flush and no line end after it
+  }
+}
+
 }  // namespace
