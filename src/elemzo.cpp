@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -161,8 +162,12 @@ void Elemzo::Beolvas(std::istream& be, Visszhang& visszhang) {
   while (folytatodik()) {
     felbontas.push_back(Komponens(olvaso.Sor()));
     komponensSorok.push_back(olvaso.SorSzam());
+    komponensVege.crLf = olvaso.CrLf();
     olvaso.Olvas();
   }
+  komponensVege.hely = olvaso.SorKezdet();
+  komponensVege.uresSor = !olvaso.Vege();
+  if (felbontas.empty()) komponensVege.crLf = olvaso.CrLf();
   olvaso.Olvas();
   while (folytatodik()) {
     fuggoseg(olvaso.Sor());
@@ -217,8 +222,18 @@ std::vector<int> const& Elemzo::KomponensSorok() const {
 
 std::vector<int> const& Elemzo::FuggosegSorok() const { return fuggosegSorok; }
 
+KomponensSzakaszVege const& Elemzo::KomponensVege() const {
+  return komponensVege;
+}
+
 // ü is FC, ő is F5, é is E9.
 char const* Itelet(bool orzo) {
   return orzo ? "f\xFCgg\xF5s\xE9g\xF5rz\xF5"
               : "nem f\xFCgg\xF5s\xE9g\xF5rz\xF5";
+}
+
+void KimenetVege(std::ostream& ki, std::function<bool()> const& orzo) {
+  ki << '\n';
+  ki.flush();
+  ki << Itelet(orzo());
 }

@@ -1,6 +1,8 @@
 #ifndef FUGGORZO_ELEMZO_H
 #define FUGGORZO_ELEMZO_H
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -10,6 +12,20 @@
 #include "halmaz.h"
 
 class Visszhang;
+
+// Where the component section of the input ended, as the reader saw it:
+// the place for a tool that adds component lines to the input.
+struct KomponensSzakaszVege {
+  // The offset of the line that ended the section (SorOlvaso::SorKezdet):
+  // the empty line; or, when the input ended first, the end of the input,
+  // or the start of its last line when no line end follows that line (a
+  // line that is read as a dependency).
+  std::size_t hely = 0;
+  bool uresSor = false;  // an empty line ended the section
+  // The section's lines end in CR LF: the last component line, or with no
+  // component line the empty line; false when neither is there.
+  bool crLf = false;
+};
 
 // Reads a decomposition and its functional dependencies from a text stream,
 // echoing every line read, and decides whether the decomposition preserves
@@ -51,6 +67,10 @@ class Elemzo {
   // Per dependency, the input line where it first appears (from 1).
   std::vector<int> const& FuggosegSorok() const;
 
+  // Where the component section of the input ended; lines given through
+  // SorErtelmez leave it as it is.
+  KomponensSzakaszVege const& KomponensVege() const;
+
  private:
   void Beolvas(std::istream& be, Visszhang& visszhang);
   // Adds the dependency of line `sor`, noting `sorSzam` if it is new.
@@ -59,11 +79,17 @@ class Elemzo {
   FuggosegiHalmaz fuggosegek;
   std::vector<Halmaz> felbontas;
   std::vector<int> komponensSorok, fuggosegSorok;
+  KomponensSzakaszVege komponensVege;
   bool olvasasiHiba = false;
 };
 
 // The verdict as the output file holds it, in ISO 8859-2 (the same bytes
 // in Windows-1250): "függőségőrző" or "nem függőségőrző".
 char const* Itelet(bool orzo);
+
+// Ends the output file after the echo: an empty line, flushed, and then the
+// verdict as `orzo` answers it (no line end after it). `orzo` is asked only
+// after the flush, so that the echo is out before a long decision.
+void KimenetVege(std::ostream& ki, std::function<bool()> const& orzo);
 
 #endif  // FUGGORZO_ELEMZO_H

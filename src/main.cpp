@@ -45,9 +45,7 @@ bool UgyanazAFajl(fs::path const& be, fs::path const& ki) {
 int Feldolgoz(std::istream& be, std::ofstream& ki) {
   Elemzo elemzo(be, ki);
   if (elemzo.OlvasasiHiba()) return InputHiba();
-  ki << '\n';
-  ki.flush();
-  ki << Itelet(elemzo.FuggOrzo());
+  KimenetVege(ki, [&elemzo] { return elemzo.FuggOrzo(); });
   ki.close();
   // A failed write, flush or close (a full disk) must not pass for success.
   if (ki.fail()) return OutputHiba();

@@ -228,6 +228,53 @@ INSTANTIATE_TEST_SUITE_P(Inputs, OlvasasTest, ValuesIn(kOlvasasEsetek),
                            return std::string(i.param.nev);
                          });
 
+// Where the component section ends: the offset of the line that ended it,
+// whether that was an empty line, and whether its lines end in CR LF.
+struct SzakaszEset {
+  char const* nev;
+  std::string bemenet;
+  std::size_t hely;
+  bool uresSor;
+  bool crLf;
+};
+
+class KomponensVegeTest : public TestWithParam<SzakaszEset> {};
+
+TEST_P(KomponensVegeTest, AtTheLineThatEndedTheSection) {
+  SzakaszEset const& e = GetParam();
+  for (std::size_t darab : {1, 2, 3, 5, 1 << 20}) {
+    SCOPED_TRACE(darab);
+    Csepegteto forras(e.bemenet, darab);
+    std::istream be(&forras);
+    KomponensSzakaszVege const v = Elemzo(be).KomponensVege();
+    EXPECT_EQ(v.hely, e.hely);
+    EXPECT_EQ(v.uresSor, e.uresSor);
+    EXPECT_EQ(v.crLf, e.crLf);
+  }
+}
+
+SzakaszEset const kSzakaszEsetek[] = {
+    {"EmptyLine", "A,B\nB,C\n\nA->B\n", 8, true, false},
+    {"EmptyFirstLine", "\nA->B\n", 0, true, false},
+    {"EndsAfterComponentLine", "A,B\n", 4, false, false},
+    {"EndsInsideLastLine", "A,B\nA->C", 4, false, false},
+    {"EmptyInput", "", 0, false, false},
+    {"CrAtEndWithoutLf", "A,B\r", 0, false, false},
+    {"LinesLongerThanAnyBuffer", std::string(70000, 'x') + "\n\nx->y\n", 70001,
+     true, false},
+#ifndef _WIN32
+    {"CrLf", "A,B\r\n\r\nA->B", 5, true, true},
+    {"CrLfEmptyFirstLine", "\r\nA->B\r\n", 0, true, true},
+    {"CrLfEndsAfterComponentLine", "A,B\r\n", 5, false, true},
+    {"LastComponentLineDecides", "A\r\nB\n\r\n", 5, true, false},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, KomponensVegeTest, ValuesIn(kSzakaszEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
 // Serves a fixed text, then fails the way a device error does.
 class HibasForras : public std::streambuf {
  public:
@@ -385,5 +432,36 @@ INSTANTIATE_TEST_SUITE_P(Problems, FuggOrzoTest, ValuesIn(kFuggOrzoEsetek),
                          [](auto const& i) {
                            return std::string(i.param.nev);
                          });
+
+// ---------------------------------------------------------------------------
+// The output file's tail.
+
+// Keeps what is written, and counts the flushes.
+class Figyelo : public std::stringbuf {
+ public:
+  int uritve = 0;
+
+ protected:
+  int sync() override {
+    ++uritve;
+    return 0;
+  }
+};
+
+TEST(KimenetVegeTest, EmptyLineFlushedBeforeTheVerdictIsAsked) {
+  for (bool const orzo : {true, false}) {
+    Figyelo puffer;
+    std::ostream ki(&puffer);
+    ki << "A\n";
+    KimenetVege(ki, [&] {
+      EXPECT_EQ(puffer.uritve, 1);
+      EXPECT_EQ(puffer.str(), "A\n\n");
+      return orzo;
+    });
+    EXPECT_EQ(puffer.str(), orzo ? "A\n\nf\xFCgg\xF5s\xE9g\xF5rz\xF5"
+                                 : "A\n\nnem f\xFCgg\xF5s\xE9g\xF5rz\xF5");
+    EXPECT_EQ(puffer.uritve, 1);  // no flush and no line end after it
+  }
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,42 @@ std::string Szoveg(std::string const& bemenet, Nyelv nyelv,
   SzovegIro iro(ki, nyelv, std::nullopt);
   JelentesKeszit(Elemzo(be), csakElveszett, iro);
   return ki.str();
+}
+
+// Keeps each piece of the report as it ends, its kind with its text.
+class Darabolo : public SzovegHatarok {
+ public:
+  explicit Darabolo(std::ostringstream const& ki) : ki_(ki) {}
+
+  std::vector<std::pair<SzovegResz, std::string>> reszek;
+
+  void ReszVege(SzovegResz resz) override {
+    std::string const eddig = ki_.str();
+    reszek.emplace_back(resz, eddig.substr(hossz_));
+    hossz_ = eddig.size();
+  }
+
+ private:
+  std::ostringstream const& ki_;
+  std::size_t hossz_ = 0;
+};
+
+// The report written with its pieces cut, and the pieces.
+struct Darabolva {
+  std::string szoveg;
+  std::vector<std::pair<SzovegResz, std::string>> reszek;
+};
+
+Darabolva Darabokban(std::string const& bemenet, Nyelv nyelv,
+                     bool csakElveszett) {
+  std::istringstream be(bemenet);
+  std::ostringstream ki;
+  Darabolo darabolo(ki);
+  {
+    SzovegIro iro(ki, nyelv, std::nullopt, &darabolo);
+    JelentesKeszit(Elemzo(be), csakElveszett, iro);
+  }
+  return {ki.str(), std::move(darabolo.reszek)};
 }
 
 struct SzovegEset {
@@ -180,6 +217,16 @@ SzovegEset const kSzovegEsetek[] = {
      "  the row of R1 became all a\n"},
 };
 
+// Cutting the pieces changes no byte, and they make up the whole report.
+TEST_P(SzovegTest, PiecesMakeUpTheWholeReport) {
+  SzovegEset const& e = GetParam();
+  Darabolva const d = Darabokban(e.bemenet, e.nyelv, e.csakElveszett);
+  EXPECT_EQ(d.szoveg, e.szoveg);
+  std::string egesz;
+  for (auto const& [resz, szoveg] : d.reszek) egesz += szoveg;
+  EXPECT_EQ(egesz, e.szoveg);
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, SzovegTest, ValuesIn(kSzovegEsetek),
                          [](auto const& i) {
                            return std::string(i.param.nev);
@@ -196,6 +243,78 @@ TEST(SzovegIroTest, AwkwardNamesAreBracketed) {
   EXPECT_NE(s.find("  1. ∅ -> p (line 3): kept, inside R1\n"),
             std::string::npos)
       << s;
+}
+
+TEST(SzovegIroTest, PiecesEndWhereTheReportModelHandsOver) {
+  using R = SzovegResz;
+  std::vector<std::pair<SzovegResz, std::string>> const vart = {
+      {R::kFelbontas,
+       "Felbontás: 2 komponens\n  R1 (1. sor): A, B\n  R2 (2. sor): C, D\n"},
+      {R::kUresSor, "\n"},
+      {R::kFuggosegekCim, "Függőségek: 4\n"},
+      {R::kSorszam, "  1. "},
+      {R::kFuggoseg,
+       "B -> C (4. sor): ELVESZETT\n"
+       "       Z = {B}\n"
+       "       egyik komponens sem bővíti Z-t\n"
+       "       végső Z = {B}\n"
+       "       hiányzik: C\n"},
+      {R::kSorszam, "  2. "},
+      {R::kFuggoseg,
+       "A, B -> A (5. sor): megmarad, triviális (a jobb oldal része a bal "
+       "oldalnak)\n"},
+      {R::kSorszam, "  3. "},
+      {R::kFuggoseg,
+       "B -> D (6. sor): ELVESZETT\n"
+       "       Z = {B}\n"
+       "       egyik komponens sem bővíti Z-t\n"
+       "       végső Z = {B}\n"
+       "       hiányzik: D\n"},
+      {R::kSorszam, "  4. "},
+      {R::kFuggoseg, "D -> C (7. sor): megmarad, az R2 komponensben\n"},
+      {R::kUresSor, "\n"},
+      {R::kOsszegzes,
+       "Összegzés: 2 komponens, 4 függőség, ebből 2 elveszett\n"},
+      {R::kItelet, "Ítélet: nem függőségőrző\n"},
+      {R::kUresSor, "\n"},
+      {R::kJavitas,
+       "Javítás: vegye fel ezeket a komponenseket:\n"
+       "  R3 = {B, C} (javított függőség: 1.)\n"
+       "  R4 = {B, D} (javított függőség: 3.)\n"
+       "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"},
+      {R::kUresSor, "\n"},
+      {R::kOsszekapcsolasCim,
+       "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"},
+      {R::kOsszekapcsolas, "  egyik sor sem lett csupa a; a végső tábla:\n"},
+      {R::kTablo,
+       "        A   B   C   D\n"
+       "    R1  a   a   b1  b1\n"
+       "    R2  b2  b2  a   a\n"},
+      {R::kKetKomponens,
+       "  két komponens: R1 ∩ R2 = {}, lezárása {}, ami nem tartalmazza sem "
+       "R1 \\ R2 = {A, B}, sem R2 \\ R1 = {C, D} halmazt\n"},
+  };
+  EXPECT_EQ(Darabokban(kHarom, Nyelv::kMagyar, false).reszek, vart);
+}
+
+// A lossless join with one component has no tableau and no two-component
+// reason: those pieces come empty; with only the lost dependencies listed
+// and none lost, the word "none" is a piece of its own.
+TEST(SzovegIroTest, PiecesWithNothingInThemComeEmpty) {
+  using R = SzovegResz;
+  std::vector<std::pair<SzovegResz, std::string>> const vart = {
+      {R::kFuggosegekCim, "Lost dependencies (of 1):\n"},
+      {R::kNincs, "  none\n"},
+      {R::kUresSor, "\n"},
+      {R::kOsszegzes, "Summary: 1 component, 1 dependency, 0 lost\n"},
+      {R::kItelet, "Verdict: függőségőrző (dependency-preserving)\n"},
+      {R::kUresSor, "\n"},
+      {R::kOsszekapcsolasCim, "Join (chase): lossless\n"},
+      {R::kOsszekapcsolas, "  the row of R1 became all a\n"},
+      {R::kTablo, ""},
+      {R::kKetKomponens, ""},
+  };
+  EXPECT_EQ(Darabokban("A,B\n\nA->B\n", Nyelv::kAngol, true).reszek, vart);
 }
 
 }  // namespace

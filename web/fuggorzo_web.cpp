@@ -4,17 +4,20 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "elemzo.h"
+#include "javitas.h"
 #include "jelentes.h"
 #include "jsoniro.h"
+#include "oldaliro.h"
 #include "szovegiro.h"
 
 namespace {
 
 // The results of the last run, kept for the caller to copy out.
-std::string eredmenyek[3];
+std::string eredmenyek[5];
 
 std::string& Eredmeny(int melyik) {
   return eredmenyek[static_cast<std::size_t>(melyik)];
@@ -43,21 +46,27 @@ class Ketfele : public JelentesFogado {
   JelentesFogado& masik_;
 };
 
+// Takes a report and shows it nowhere, when only its result is wanted.
+class Sehova : public JelentesFogado {
+ public:
+  void Eleje(Jelentes const& /*j*/) override {}
+  void Fuggoseg(Jelentes const& /*j*/,
+                Jelentes::Fuggoseg const& /*f*/) override {}
+  void Vege(Jelentes const& /*j*/) override {}
+};
+
+std::string_view Bajtok(char const* bemenet, int n) {
+  return {bemenet, static_cast<std::size_t>(n)};
+}
+
 // Reads the input, echoing it into `kimenet` as the output file begins.
 std::optional<Elemzo> Olvas(char const* bemenet, int n,
                             std::ostringstream& kimenet) {
   for (std::string& e : eredmenyek) e.clear();
-  std::istringstream be(std::string(bemenet, static_cast<std::size_t>(n)));
+  std::istringstream be{std::string(Bajtok(bemenet, n))};
   std::optional<Elemzo> elemzo(std::in_place, be, kimenet);
   if (elemzo->OlvasasiHiba()) return std::nullopt;
   return elemzo;
-}
-
-// The rest of the output file: a line end and the verdict, no final line
-// end.
-void Kimenet(std::ostringstream& kimenet, bool orzo) {
-  kimenet << '\n' << Itelet(orzo);
-  Eredmeny(kFwKimenet) = std::move(kimenet).str();
 }
 
 }  // namespace
@@ -68,7 +77,8 @@ int fw_kimenet(char const* bemenet, int n) {
   std::ostringstream kimenet;
   std::optional<Elemzo> const elemzo = Olvas(bemenet, n, kimenet);
   if (!elemzo) return 2;
-  Kimenet(kimenet, elemzo->FuggOrzo());
+  KimenetVege(kimenet, [&elemzo] { return elemzo->FuggOrzo(); });
+  Eredmeny(kFwKimenet) = std::move(kimenet).str();
   return 0;
 }
 
@@ -78,14 +88,32 @@ int fw_elemez(char const* bemenet, int n, int angol) {
   if (!elemzo) return 2;
   std::ostringstream json;
   std::ostringstream szoveg;
+  std::ostringstream oldal;
   JsonIro jsonIro(json, std::nullopt);
-  SzovegIro szovegIro(szoveg, angol ? Nyelv::kAngol : Nyelv::kMagyar,
-                      std::nullopt);
-  Ketfele mindketto(jsonIro, szovegIro);
+  OldalIro oldalIro(oldal, szoveg, angol ? Nyelv::kAngol : Nyelv::kMagyar,
+                    std::nullopt);
+  Ketfele mindketto(jsonIro, oldalIro);
   // The report's verdict is the one the output file ends with.
-  Kimenet(kimenet, JelentesKeszit(*elemzo, false, mindketto).megorzott);
+  KimenetVege(kimenet, [&] {
+    return JelentesKeszit(*elemzo, false, mindketto).megorzott;
+  });
+  Eredmeny(kFwKimenet) = std::move(kimenet).str();
   Eredmeny(kFwJson) = std::move(json).str();
   Eredmeny(kFwSzoveg) = std::move(szoveg).str();
+  Eredmeny(kFwOldal) = std::move(oldal).str();
+  return 0;
+}
+
+int fw_javitva(char const* bemenet, int n) {
+  for (std::string& e : eredmenyek) e.clear();
+  std::istringstream be{std::string(Bajtok(bemenet, n))};
+  Elemzo const elemzo(be);
+  if (elemzo.OlvasasiHiba()) return 2;
+  // Only the lost dependencies are asked about, and none of them shown.
+  Sehova sehova;
+  Jelentes const j = JelentesKeszit(elemzo, true, sehova);
+  Eredmeny(kFwJavitott) =
+      JavitottBemenet(Bajtok(bemenet, n), elemzo.KomponensVege(), j);
   return 0;
 }
 

@@ -221,11 +221,14 @@ std::size_t Szelesseg(std::string const& s) {
 
 }  // namespace
 
+SzovegHatarok::~SzovegHatarok() = default;
+
 SzovegIro::SzovegIro(std::ostream& ki, Nyelv nyelv,
-                     std::optional<Kodolas> kodolas)
+                     std::optional<Kodolas> kodolas, SzovegHatarok* hatarok)
     : ki_(ki),
       sz_(nyelv == Nyelv::kMagyar ? kMagyar : kAngol),
-      kert_(kodolas) {}
+      kert_(kodolas),
+      hatarok_(hatarok) {}
 
 void SzovegIro::Eleje(Jelentes const& j) {
   Kodolas const kodolas = KodolasDont(kert_, j.nevek);
@@ -234,6 +237,7 @@ void SzovegIro::Eleje(Jelentes const& j) {
     nevek_.push_back(Megjelenites(Utf8Re(nev, kodolas)));
   if (j.csakElveszett) {
     ki_ << sz_.elveszettFuggosegek << j.fuggosegDb << sz_.kozulVege << '\n';
+    Hatar(SzovegResz::kFuggosegekCim);
     return;
   }
   ki_ << sz_.felbontas;
@@ -246,12 +250,23 @@ void SzovegIro::Eleje(Jelentes const& j) {
     Lista(j.komponensek[r].nevek);
     ki_ << '\n';
   }
-  ki_ << '\n' << sz_.fuggosegek << j.fuggosegDb << '\n';
+  Hatar(SzovegResz::kFelbontas);
+  UresSor();
+  ki_ << sz_.fuggosegek << j.fuggosegDb << '\n';
+  Hatar(SzovegResz::kFuggosegekCim);
 }
+
+std::vector<std::string> const& SzovegIro::Nevek() const { return nevek_; }
 
 void SzovegIro::Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) {
   vanFuggoseg_ = true;
   ki_ << "  " << f.index + 1 << ". ";
+  Hatar(SzovegResz::kSorszam);
+  FuggosegSzovege(f);
+  Hatar(SzovegResz::kFuggoseg);
+}
+
+void SzovegIro::FuggosegSzovege(Jelentes::Fuggoseg const& f) {
   Oldal(f.bal);
   ki_ << " -> ";
   Oldal(f.jobb);
@@ -287,12 +302,28 @@ void SzovegIro::Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) {
 }
 
 void SzovegIro::Vege(Jelentes const& j) {
-  if (j.csakElveszett && !vanFuggoseg_) ki_ << "  " << sz_.nincs << '\n';
-  ki_ << '\n';
+  if (j.csakElveszett && !vanFuggoseg_) {
+    ki_ << "  " << sz_.nincs << '\n';
+    Hatar(SzovegResz::kNincs);
+  }
+  UresSor();
   Osszegzes(j);
   if (!j.megorzott) Javitas(j);
   Osszekapcsolas(j);
   ki_.Atad();
+}
+
+// Pieces are cut only for a reader that asks: handing over each one costs
+// a stream call.
+void SzovegIro::Hatar(SzovegResz resz) {
+  if (hatarok_ == nullptr) return;
+  ki_.Atad();
+  hatarok_->ReszVege(resz);
+}
+
+void SzovegIro::UresSor() {
+  ki_ << '\n';
+  Hatar(SzovegResz::kUresSor);
 }
 
 void SzovegIro::Lista(std::vector<int> const& ids) {
@@ -339,12 +370,15 @@ void SzovegIro::Osszegzes(Jelentes const& j) {
   ki_ << ", ";
   Darab(j.fuggosegDb, sz_.fuggoseg1, sz_.fuggosegN);
   ki_ << ", " << sz_.ebbolElveszett << j.elveszett << sz_.ebbolElveszettVege
-      << '\n'
-      << sz_.itelet << (j.megorzott ? sz_.orzo : sz_.nemOrzo) << '\n';
+      << '\n';
+  Hatar(SzovegResz::kOsszegzes);
+  ki_ << sz_.itelet << (j.megorzott ? sz_.orzo : sz_.nemOrzo) << '\n';
+  Hatar(SzovegResz::kItelet);
 }
 
 void SzovegIro::Javitas(Jelentes const& j) {
-  ki_ << '\n' << sz_.javitas << '\n';
+  UresSor();
+  ki_ << sz_.javitas << '\n';
   std::size_t r = j.komponensek.size();
   for (Jelentes::Javaslat const& javaslat : j.javaslatok) {
     ki_ << "  R" << ++r << " = ";
@@ -358,6 +392,7 @@ void SzovegIro::Javitas(Jelentes const& j) {
     ki_ << sz_.javitasErtVege << '\n';
   }
   ki_ << (j.javitasEllenorizve ? sz_.ellenorizve : sz_.nemJavit) << '\n';
+  Hatar(SzovegResz::kJavitas);
 }
 
 void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,
@@ -368,27 +403,34 @@ void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,
 
 void SzovegIro::Osszekapcsolas(Jelentes const& j) {
   ::Osszekapcsolas const& o = j.osszekapcsolas;
-  ki_ << '\n'
-      << sz_.osszekapcsolas
+  UresSor();
+  ki_ << sz_.osszekapcsolas
       << (o.vesztesegmentes ? sz_.vesztesegmentes : sz_.nemVesztesegmentes)
       << '\n';
+  Hatar(SzovegResz::kOsszekapcsolasCim);
   if (!o.fedetlen.empty()) {
     ki_ << "  " << sz_.fedetlen;
     Lista(o.fedetlen);
     ki_ << '\n';
   }
-  if (j.komponensek.empty()) return;  // no rows, nothing to show
-  if (o.vesztesegmentes) {
+  // No rows, nothing more to show.
+  bool const sorok = !j.komponensek.empty();
+  bool const tablo =
+      sorok && !o.vesztesegmentes && (!o.tablo.empty() || o.aDb.empty());
+  if (sorok && o.vesztesegmentes) {
     ki_ << "  " << sz_.sorElotte << 'R' << o.sor + 1 << sz_.sorUtana << '\n';
-  } else if (!o.tablo.empty() || o.aDb.empty()) {
+  } else if (tablo) {
     ki_ << "  " << sz_.egySemTablo << '\n';
-    Tablo(o.tablo);
-  } else {
+  } else if (sorok) {
     ki_ << "  " << sz_.egySemDb << '\n';
     for (std::size_t r = 0; r < o.aDb.size(); ++r)
       ki_ << "    R" << r + 1 << ": " << o.aDb[r] << '\n';
   }
-  if (o.ketKomponens) KetKomponens(j);
+  Hatar(SzovegResz::kOsszekapcsolas);
+  if (tablo) Tablo(o.tablo);
+  Hatar(SzovegResz::kTablo);
+  if (sorok && o.ketKomponens) KetKomponens(j);
+  Hatar(SzovegResz::kKetKomponens);
 }
 
 // The tableau as an aligned table: a heading of names, a row per

@@ -15,6 +15,35 @@ enum class Nyelv { kMagyar, kAngol };
 
 struct Szavak;
 
+// The pieces of the text report, in the order they are written. Each ends
+// with its line end, but for the number that opens a dependency's block.
+enum class SzovegResz {
+  kFelbontas,          // the decomposition: its heading and its components
+  kUresSor,            // the empty line between two sections
+  kFuggosegekCim,      // the heading of the dependency list
+  kSorszam,            // a dependency's number: "  4. "
+  kFuggoseg,           // the rest of that dependency's block
+  kNincs,              // the word saying that no lost dependency is listed
+  kOsszegzes,          // the summary line: the counts
+  kItelet,             // the verdict line
+  kJavitas,            // the repair: its heading, its components, the check
+  kOsszekapcsolasCim,  // the heading of the lossless-join test, its answer
+  kOsszekapcsolas,     // the test's lines before the tableau (maybe none)
+  kTablo,              // the final tableau, aligned (maybe none)
+  kKetKomponens,       // the reason with two components (maybe none)
+};
+
+// Told where each piece of the text report ends, for a reader that shows
+// the pieces apart (the page).
+class SzovegHatarok {
+ public:
+  virtual ~SzovegHatarok();
+  // Everything the writer handed to its stream since the previous call (or
+  // since it began) is one piece, of kind `resz`; the writer has handed
+  // over all it gathered.
+  virtual void ReszVege(SzovegResz resz) = 0;
+};
+
 // Writes the report as text for a reader: the components, every dependency
 // (how it is kept, or the steps that show it lost), the summary, the
 // verdict, the repair and the lossless-join test. With only the lost
@@ -22,14 +51,23 @@ struct Szavak;
 class SzovegIro : public JelentesFogado {
  public:
   // Writes into `ki` in `nyelv`, names read as `kodolas` (as the names
-  // suggest when not given).
-  SzovegIro(std::ostream& ki, Nyelv nyelv, std::optional<Kodolas> kodolas);
+  // suggest when not given); tells `hatarok`, when given, where each piece
+  // ends.
+  SzovegIro(std::ostream& ki, Nyelv nyelv, std::optional<Kodolas> kodolas,
+            SzovegHatarok* hatarok = nullptr);
 
   void Eleje(Jelentes const& j) override;
   void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
   void Vege(Jelentes const& j) override;
 
+  // Each name as the report shows it, by id (the tableau's columns); filled
+  // by Eleje.
+  std::vector<std::string> const& Nevek() const;
+
  private:
+  void Hatar(SzovegResz resz);
+  void UresSor();
+  void FuggosegSzovege(Jelentes::Fuggoseg const& f);
   void Lista(std::vector<int> const& ids);
   void Halmaz(std::vector<int> const& ids);
   void Oldal(std::vector<int> const& ids);
@@ -45,6 +83,7 @@ class SzovegIro : public JelentesFogado {
   IroPuffer ki_;
   Szavak const& sz_;
   std::optional<Kodolas> kert_;
+  SzovegHatarok* hatarok_;
   std::vector<std::string> nevek_;  // each name as shown, by id
   bool vanFuggoseg_ = false;        // a dependency has been written
 };

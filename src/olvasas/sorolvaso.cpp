@@ -73,6 +73,8 @@ void SorOlvaso::Olvas() {
 
 void SorOlvaso::Kovetkezo() {
   ++sorSzam_;
+  sorKezdet_ = darabHelye_ + eleje_;
+  crLf_ = false;
   atnyulo_.clear();
   for (;;) {
     if (eleje_ == hossz_) {
@@ -115,6 +117,7 @@ bool SorOlvaso::Tolt() {
     hiba_ = be_.bad();
     return false;
   }
+  darabHelye_ += hossz_;
   std::streamsize const van = be_.rdbuf()->in_avail();
   std::streamsize const kell = std::min<std::streamsize>(
       van > 0 ? van : 1, static_cast<std::streamsize>(darab_.size()));
@@ -130,6 +133,7 @@ void SorOlvaso::LevagCr() {
   if (!sor_.empty() && sor_.back() == '\r') {
     sor_.remove_suffix(1);
     nyers_ = false;
+    crLf_ = true;
   }
 #endif
 }

@@ -73,6 +73,16 @@ class SorOlvaso {
   // meets the end of the input keeps the number of the line it keeps.
   int SorSzam() const { return sorSzam_; }
 
+  // Where Sor() begins: the number of bytes the stream delivered before it
+  // (on Windows, after the runtime has turned each CR LF into LF). A read
+  // that meets the end of the input begins where the input ends, or where
+  // its last line without a line end begins.
+  std::size_t SorKezdet() const { return sorKezdet_; }
+
+  // True if Sor() ended in CR LF (its CR dropped); false for a line ended
+  // by LF alone or by the end of the input.
+  bool CrLf() const { return crLf_; }
+
  private:
   void Kovetkezo();
   bool Tolt();
@@ -85,9 +95,13 @@ class SorOlvaso {
   std::string atnyulo_;                // a line that began in an earlier chunk
   std::string_view sor_;               // into `darab_` or `atnyulo_`
   bool nyers_ = false;  // `sor_` is followed by its LF in `darab_`
+  bool crLf_ = false;
   int sorSzam_ = 0;
   bool vege_ = false;
   bool hiba_ = false;
+
+  std::size_t darabHelye_ = 0;  // the input offset of `darab_`'s first byte
+  std::size_t sorKezdet_ = 0;
 };
 
 #endif  // FUGGORZO_SOROLVASO_H

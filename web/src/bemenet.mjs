@@ -19,19 +19,6 @@ export function bajtokkent(szoveg) {
   return utf8Kodolo.encode(szoveg);
 }
 
-// `szoveg` with component lines added after the last component line (before
-// the empty line that ends them, or at the end when there is none).
-export function komponensekkel(szoveg, komponensek) {
-  const sorok = komponensek.map((nevek) => nevek.join(',') + '\n').join('');
-  const ures = szoveg.search(/(^|\n)\r?\n/);
-  if (ures < 0) {
-    const vege = szoveg.length === 0 || szoveg.endsWith('\n') ? '' : '\n';
-    return szoveg + vege + sorok + '\n';
-  }
-  const hely = szoveg[ures] === '\n' ? ures + 1 : ures;
-  return szoveg.slice(0, hely) + sorok + szoveg.slice(hely);
-}
-
 // The output file's bytes with CR LF line ends, as the Windows program
 // writes them (its text-mode stream turns every LF into CR LF).
 export function crlf(bajtok) {

@@ -22,11 +22,20 @@ export class Futtato {
 
   // The engine's results for `bajtok` (a Uint8Array, left intact).
   futtat(bajtok, angol) {
+    return this.kerdez({ tipus: 'elemez', angol }, bajtok);
+  }
+
+  // `bajtok` with the suggested components added: { kod, bemenet }.
+  javitva(bajtok) {
+    return this.kerdez({ tipus: 'javitva' }, bajtok);
+  }
+
+  kerdez(kerdes, bajtok) {
     const sorszam = ++this.sorszam;
     const masolat = bajtok.slice();
     return new Promise((kesz) => {
       this.varok.set(sorszam, kesz);
-      this.worker.postMessage({ sorszam, bajtok: masolat.buffer, angol },
+      this.worker.postMessage({ sorszam, bajtok: masolat.buffer, ...kerdes },
         [masolat.buffer]);
     });
   }

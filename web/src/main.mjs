@@ -2,7 +2,7 @@
 // worker; the results and the downloads.
 import peldak from 'fuggorzo-web-peldak';
 import { Futtato } from './futtato.mjs';
-import { bajtokkent, crlf, komponensekkel, szovegkent } from './bemenet.mjs';
+import { bajtokkent, crlf, szovegkent } from './bemenet.mjs';
 import { mutat } from './nezet.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -14,7 +14,6 @@ const allapot = {
   bajtok: new Uint8Array(),
   nev: 'input.txt',
   eredmeny: null, // the last run's results
-  jelentes: null,
   kert: 0, // the number of the latest request
 };
 
@@ -53,7 +52,7 @@ async function ellenoriz() {
     return;
   }
   allapot.eredmeny = e;
-  allapot.jelentes = mutat(e, angol());
+  mutat(e.oldal, angol());
   // When the first result appeared (ms since the page began to load), and
   // how many have; for whoever waits on the page, such as its tests.
   document.body.dataset.elsoEredmeny ??= String(Math.round(performance.now()));
@@ -65,6 +64,20 @@ let idozito = 0;
 function kesleltetve() {
   clearTimeout(idozito);
   if (allapot.bajtok.length < AZONNALI_HATAR) idozito = setTimeout(ellenoriz, 300);
+}
+
+// The engine adds the suggested components to the bytes as they are (a
+// Windows-1250 file stays one); the result is shown and run like a file.
+async function javitasFelvesz() {
+  const bajtok = allapot.bajtok;
+  const e = await futtato.javitva(bajtok);
+  if (allapot.bajtok !== bajtok) return; // edited meanwhile: that input stands
+  if (e.hiba || e.kod !== 0) {
+    hibat((angol() ? 'The repair failed: ' : 'A javítás nem sikerült: ') +
+      (e.hiba || (angol() ? 'the input cannot be read' : 'a bemenet nem olvasható')));
+    return;
+  }
+  betolt(e.bemenet, allapot.nev);
 }
 
 function betolt(bajtok, nev) {
@@ -158,13 +171,7 @@ function indul() {
     resz.classList.remove('huzas');
     if (e.dataTransfer.files[0]) fajlbol(e.dataTransfer.files[0]);
   });
-  $('javitasFelvesz').addEventListener('click', () => {
-    const javaslat = allapot.jelentes?.suggestion || [];
-    $('bemenet').value = komponensekkel($('bemenet').value,
-      javaslat.map((s) => s.names));
-    allapot.bajtok = bajtokkent($('bemenet').value);
-    ellenoriz();
-  });
+  $('javitasFelvesz').addEventListener('click', javitasFelvesz);
   $('letoltKimenet').addEventListener('click', () => {
     const lf = document.querySelector('input[name=sorveg]:checked').value === 'lf';
     const bajtok = allapot.eredmeny.kimenet;

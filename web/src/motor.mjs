@@ -1,9 +1,11 @@
-// The WebAssembly engine behind a plain function: bytes in, the programs'
+// The WebAssembly engine behind plain functions: bytes in, the programs'
 // results out. Used by the page's worker and by the Node.js tests.
 
 const KIMENET = 0; // the output file, LF line ends
 const JSON_JELENTES = 1;
 const SZOVEG = 2;
+const OLDAL = 3; // what the page shows (src/oldaliro.h)
+const JAVITOTT = 4;
 
 // `modulGyar` is the factory of the emscripten module (fuggorzo_web.mjs).
 export async function motorBetolt(modulGyar) {
@@ -27,17 +29,27 @@ export async function motorBetolt(modulGyar) {
       const kod = bemenetbe(bajtok, (h, n) => modul._fw_kimenet(h, n));
       return { kod, kimenet: eredmeny(KIMENET) };
     },
-    // Runs on `bajtok` (a Uint8Array): { kod, kimenet, json, szoveg }, kod
-    // 0 or 2 (the input could not be read) as the programs' exit status.
+    // Runs on `bajtok` (a Uint8Array): { kod, kimenet, json, szoveg, oldal },
+    // kod 0 or 2 (the input could not be read) as the programs' exit
+    // status. kimenet, json and szoveg are bytes; oldal is the page's
+    // document, parsed (null when kod is not 0).
     elemez(bajtok, angol) {
       const kod = bemenetbe(bajtok,
         (h, n) => modul._fw_elemez(h, n, angol ? 1 : 0));
       return {
         kod,
         kimenet: eredmeny(KIMENET),
-        json: utf8.decode(eredmeny(JSON_JELENTES)),
-        szoveg: utf8.decode(eredmeny(SZOVEG)),
+        json: eredmeny(JSON_JELENTES),
+        szoveg: eredmeny(SZOVEG),
+        oldal: kod === 0 ? JSON.parse(utf8.decode(eredmeny(OLDAL))) : null,
       };
+    },
+    // `bajtok` with the suggested components added to its component
+    // section: { kod, bemenet }, the bytes as they were when nothing is
+    // lost.
+    javitva(bajtok) {
+      const kod = bemenetbe(bajtok, (h, n) => modul._fw_javitva(h, n));
+      return { kod, bemenet: eredmeny(JAVITOTT) };
     },
   };
 }

@@ -1,5 +1,5 @@
-// Shows the engine's results: the text report's own wording, ordered and
-// marked by what the JSON report says.
+// Shows the engine's results: the page's document (src/oldaliro.h), which
+// holds the text report's own pieces and the facts they stand beside.
 
 const $ = (id) => document.getElementById(id);
 
@@ -8,57 +8,30 @@ const GLOSSZA = {
   'nem függőségőrző': 'not dependency-preserving',
 };
 
-// The most dependencies listed in the page; the reports have them all.
-const LISTA_HATAR = 2000;
-
-// The text report in its blank-line separated parts.
-function reszek(szoveg) {
-  return szoveg.replace(/\n$/, '').split('\n\n');
-}
-
-// The dependency blocks of the text report, one per dependency, in order.
-function fuggosegBlokkok(resz) {
-  const blokkok = [];
-  for (const sor of resz.split('\n').slice(1)) {
-    if (/^ {2}\d/.test(sor)) blokkok.push(sor);
-    else if (blokkok.length) blokkok[blokkok.length - 1] += '\n' + sor;
-  }
-  return blokkok;
-}
-
-function fuggosegek(jelentes, blokk, angol) {
+function fuggosegek(oldal, angol) {
   const lista = $('fuggosegek');
   lista.replaceChildren();
-  const sorrend = jelentes.dependencies
-    .map((d, i) => ({ d, i }))
-    .sort((x, y) => (x.d.preserved - y.d.preserved) || (x.i - y.i));
-  for (const { d, i } of sorrend.slice(0, LISTA_HATAR)) {
+  for (const d of oldal.dependencies) {
     const li = document.createElement('li');
     li.value = d.index;
     if (!d.preserved) li.className = 'elveszett';
     const pre = document.createElement('pre');
-    pre.textContent = (blokk[i] || '').replace(/^ {2}\d+\. /, '');
+    pre.textContent = d.text;
     li.append(pre);
     lista.append(li);
   }
-  const tobb = sorrend.length - LISTA_HATAR;
-  $('fuggosegekTobb').hidden = tobb <= 0;
+  $('fuggosegekTobb').hidden = oldal.more <= 0;
   $('fuggosegekTobb').textContent = angol
-    ? `… and ${tobb} more: download the report to see them all.`
-    : `… és még ${tobb}: a teljes listát a letöltött jelentés tartalmazza.`;
+    ? `… and ${oldal.more} more: download the report to see them all.`
+    : `… és még ${oldal.more}: a teljes listát a letöltött jelentés tartalmazza.`;
 }
 
-// The final tableau, the cells that became `a` marked.
-function tablo(jelentes, angol) {
+// The final tableau, a column per name id, the cells that became `a`
+// marked.
+function tablo(oldal, angol) {
   const hely = $('tabloHely');
   hely.replaceChildren();
-  if (!jelentes.tableau) return;
-  const nevek = [];
-  const lathato = new Set();
-  for (const k of jelentes.components) for (const n of k.names) lathato.add(n);
-  for (const d of jelentes.dependencies)
-    for (const n of [...d.left, ...d.right]) lathato.add(n);
-  nevek.push(...lathato);
+  if (!oldal.tableau) return;
   const table = document.createElement('table');
   table.className = 'tablo';
   const cim = document.createElement('caption');
@@ -68,54 +41,44 @@ function tablo(jelentes, angol) {
   table.append(cim);
   const fej = table.insertRow();
   fej.append(document.createElement('th'));
-  for (const n of nevek) {
+  for (const n of oldal.names) {
     const th = document.createElement('th');
     th.scope = 'col';
     th.textContent = n;
     fej.append(th);
   }
-  jelentes.tableau.forEach((sor, r) => {
+  oldal.tableau.forEach((sor, r) => {
     const tr = table.insertRow();
     if (sor.every((c) => c === 'a')) tr.className = 'teljes';
     const th = document.createElement('th');
     th.scope = 'row';
     th.textContent = 'R' + (r + 1);
     tr.append(th);
-    const sajat = new Set(jelentes.components[r].names);
+    const sajat = new Set(oldal.components[r]);
     sor.forEach((cella, c) => {
       const td = tr.insertCell();
       td.textContent = cella;
-      if (cella === 'a' && !sajat.has(nevek[c])) td.className = 'lett';
+      if (cella === 'a' && !sajat.has(c)) td.className = 'lett';
     });
   });
   hely.append(table);
 }
 
-// Fills the result section from one run.
-export function mutat(e, angol) {
-  const jelentes = JSON.parse(e.json);
-  const resz = reszek(e.szoveg);
-  const osszegzes = resz.find((r) => /^(Összegzés|Summary):/.test(r)) || '';
-  const fugg = resz.find((r) => /^(Függőségek|Dependencies):/.test(r)) || '';
-  const javitas = resz.find((r) => /^(Javítás|Repair):/.test(r));
-  const veszteseg = resz.find((r) => /^(Összekapcsolás|Join)/.test(r)) || '';
-
-  $('iteletSzoveg').textContent = jelentes.verdict;
-  $('iteletForditas').textContent = `(${GLOSSZA[jelentes.verdict]})`;
-  $('itelet').className = jelentes.preserved ? 'igen' : 'nem';
-  $('osszegzes').textContent = osszegzes.split('\n')[0];
-  $('javitas').hidden = !javitas;
-  $('javitasSzoveg').textContent = javitas || '';
-  fuggosegek(jelentes, fuggosegBlokkok(fugg), angol);
-  $('veszteseg').textContent = jelentes.lossless
+// Fills the result section from one run's document.
+export function mutat(oldal, angol) {
+  $('iteletSzoveg').textContent = oldal.verdict;
+  $('iteletForditas').textContent = `(${GLOSSZA[oldal.verdict]})`;
+  $('itelet').className = oldal.preserved ? 'igen' : 'nem';
+  $('osszegzes').textContent = oldal.summary;
+  $('javitas').hidden = oldal.repair === null;
+  $('javitasSzoveg').textContent = oldal.repair ?? '';
+  fuggosegek(oldal, angol);
+  $('veszteseg').textContent = oldal.lossless
     ? (angol ? 'veszteségmentes (lossless)' : 'veszteségmentes')
     : (angol ? 'nem veszteségmentes (lossy)' : 'nem veszteségmentes');
-  $('veszteseg').className = jelentes.lossless ? 'igen' : 'nem';
+  $('veszteseg').className = oldal.lossless ? 'igen' : 'nem';
   // The table drawn below stands in for the text's aligned one.
-  $('vesztesegSzoveg').textContent = veszteseg.split('\n').slice(1)
-    .filter((sor) => !(jelentes.tableau && sor.startsWith('    ')))
-    .join('\n');
-  tablo(jelentes, angol);
+  $('vesztesegSzoveg').textContent = oldal.join;
+  tablo(oldal, angol);
   $('eredmeny').hidden = false;
-  return jelentes;
 }

@@ -4,12 +4,22 @@ import { motorBetolt } from './motor.mjs';
 
 const motor = motorBetolt(modulGyar);
 
+// What the page asks for: the results it shows and downloads, or the input
+// with the repair added.
+function valasz(m, { tipus, bajtok, angol }) {
+  if (tipus === 'javitva') {
+    const { kod, bemenet } = m.javitva(new Uint8Array(bajtok));
+    return [{ kod, bemenet }, [bemenet.buffer]];
+  }
+  const { kod, kimenet, json, oldal } = m.elemez(new Uint8Array(bajtok), angol);
+  return [{ kod, kimenet, json, oldal }, [kimenet.buffer, json.buffer]];
+}
+
 self.onmessage = async (uzenet) => {
-  const { sorszam, bajtok, angol } = uzenet.data;
+  const { sorszam } = uzenet.data;
   try {
-    const m = await motor;
-    const e = m.elemez(new Uint8Array(bajtok), angol);
-    self.postMessage({ sorszam, ...e }, [e.kimenet.buffer]);
+    const [e, atadott] = valasz(await motor, uzenet.data);
+    self.postMessage({ sorszam, ...e }, atadott);
   } catch (hiba) {
     self.postMessage({ sorszam, hiba: String(hiba) });
   }

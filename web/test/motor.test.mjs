@@ -1,7 +1,8 @@
 // The WebAssembly module alone, in Node.js, against the native programs:
-// the same output file bytes, the same JSON and text report, on the
-// examples, textbook cases and random inputs with every awkward kind of
-// line.
+// the same output file bytes, the same JSON and text report, a page's
+// document that agrees with them, and a repaired input that the native
+// programs read as the suggested one, on the examples, textbook cases and
+// random inputs with every awkward kind of line.
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -19,13 +20,61 @@ const modul = await import(
   pathToFileURL(path.join(webBuild, 'web', 'fuggorzo_web.mjs')).href);
 const motor = await motorBetolt(modul.default);
 
+// The page's document says what the reports say: the same verdict, join
+// answer and tableau, a column name per tableau cell, the components' ids
+// naming the report's names, and each listed dependency's text as the
+// text report's block.
+function oldalEgyezik(oldal, jelentes, szoveg, nev) {
+  assert.equal(oldal.preserved, jelentes.preserved, nev);
+  assert.equal(oldal.verdict, jelentes.verdict, nev);
+  assert.equal(oldal.lossless, jelentes.lossless, nev);
+  assert.deepEqual(oldal.tableau, jelentes.tableau, nev);
+  for (const sor of oldal.tableau || [])
+    assert.equal(sor.length, oldal.names.length, nev);
+  assert.deepEqual(oldal.components.map((k) => k.length),
+    jelentes.components.map((k) => k.names.length), nev);
+  for (const d of oldal.dependencies) {
+    assert.equal(d.preserved, jelentes.dependencies[d.index - 1].preserved, nev);
+    assert.ok(szoveg.includes(`\n  ${d.index}. ${d.text}\n`), nev);
+  }
+  assert.equal(oldal.dependencies.length + oldal.more,
+    jelentes.dependencies.length, nev);
+  assert.ok(szoveg.includes(`\n${oldal.summary}\n`), nev);
+  assert.equal(oldal.repair !== null, !jelentes.preserved, nev);
+  if (oldal.repair !== null) assert.ok(szoveg.includes(`\n${oldal.repair}\n`), nev);
+}
+
+// The repaired input, as the native programs read it: the input's
+// components and then the suggested ones, the same dependencies, and
+// preserving when the report checked that it would be.
+function javitasEgyezik(bajtok, jelentes, nev) {
+  const j = motor.javitva(bajtok);
+  assert.equal(j.kod, 0, nev);
+  if (jelentes.suggestion.length === 0) {
+    assert.deepEqual(Buffer.from(j.bemenet), Buffer.from(bajtok), nev);
+    return;
+  }
+  const utana = JSON.parse(nativ(fajlba(j.bemenet)).json.toString('utf8'));
+  const nevek = (k) => k.names;
+  assert.deepEqual(utana.components.map(nevek),
+    [...jelentes.components.map(nevek), ...jelentes.suggestion.map(nevek)], nev);
+  const oldalak = (d) => [d.left, d.right];
+  assert.deepEqual(utana.dependencies.map(oldalak),
+    jelentes.dependencies.map(oldalak), nev);
+  assert.equal(utana.encoding, jelentes.encoding, nev);
+  if (jelentes.suggestion_checked) assert.equal(utana.preserved, true, nev);
+}
+
 function osszevet(bajtok, nev) {
   const n = nativ(fajlba(bajtok));
   const w = motor.elemez(bajtok, false);
   assert.equal(w.kod, 0, nev);
   assert.deepEqual(Buffer.from(w.kimenet), readFileSync(n.kiUt), nev);
-  assert.equal(w.json, n.json.toString('utf8'), nev);
-  assert.equal(w.szoveg, n.szoveg.toString('utf8'), nev);
+  assert.deepEqual(Buffer.from(w.json), n.json, nev);
+  assert.deepEqual(Buffer.from(w.szoveg), n.szoveg, nev);
+  const jelentes = JSON.parse(n.json.toString('utf8'));
+  oldalEgyezik(w.oldal, jelentes, n.szoveg.toString('utf8'), nev);
+  javitasEgyezik(bajtok, jelentes, nev);
 }
 
 test('examples', () => {

@@ -152,6 +152,61 @@ test('a lossy example shows its final tableau, new a cells marked', async () => 
   await oldal.context().close();
 });
 
+// 81 and 83 are undefined in Windows-1250: both names show as U+FFFD, yet
+// each keeps its column, and only the cell that became `a` is marked.
+test('names shown alike keep their own tableau columns', async () => {
+  const oldal = await megnyit();
+  await fajlbolFut(oldal, fajlba(Buffer.from('C\n\x81,C\n\x83\n\nC->\x81\n',
+    'latin1'), 'ketszer.txt'));
+  const sorok = await oldal.$$eval('table.tablo tr', (trs) =>
+    trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+  assert.deepEqual(sorok, [
+    ['', 'C', '\uFFFD', '\uFFFD'],
+    ['R1', 'a', 'a', 'b1'],
+    ['R2', 'a', 'a', 'b2'],
+    ['R3', 'b3', 'b3', 'a'],
+  ]);
+  const lett = await oldal.$$eval('table.tablo td.lett', (tds) =>
+    tds.map((td) => [td.parentElement.rowIndex, td.cellIndex]));
+  assert.deepEqual(lett, [[1, 2]]); // R1 gains the first U+FFFD name
+  await oldal.context().close();
+});
+
+test('the repair of an input without components makes its component section',
+  async () => {
+    const oldal = await megnyit();
+    let n = await futasok(oldal);
+    await oldal.fill('#bemenet', '\nA->B\n');
+    await ujFutas(oldal, n);
+    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+    assert.match(await szoveg(oldal, '#javitasSzoveg'), /R1 = \{A, B\}/);
+    n = await futasok(oldal);
+    await oldal.click('#javitasFelvesz');
+    await ujFutas(oldal, n);
+    assert.equal(await oldal.inputValue('#bemenet'), 'A,B\n\nA->B\n');
+    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+    assert.match(await szoveg(oldal, '#osszegzes'), /^Összegzés: 1 komponens, 1 függőség/);
+    await oldal.context().close();
+  });
+
+test('a repaired Windows-1250 file stays Windows-1250', async () => {
+  const oldal = await megnyit();
+  const ut = fajlba(Buffer.from('v\xE1ros\n\nv\xE1ros->ir\xE1ny\n', 'latin1'),
+    'javitando1250.txt');
+  await fajlbolFut(oldal, ut);
+  const n = await futasok(oldal);
+  await oldal.click('#javitasFelvesz');
+  await ujFutas(oldal, n);
+  assert.equal(await oldal.inputValue('#bemenet'), 'város\nváros,irány\n\nváros->irány\n');
+  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  await oldal.check('input[name=sorveg][value=lf]');
+  const javitott = fajlba(Buffer.from(
+    'v\xE1ros\nv\xE1ros,ir\xE1ny\n\nv\xE1ros->ir\xE1ny\n', 'latin1'));
+  assert.deepEqual(await letoltes(oldal, '#letoltKimenet'),
+    readFileSync(nativ(javitott).kiUt));
+  await oldal.context().close();
+});
+
 // The local benchmark family's shape, a little bigger: 2,100,000 lines
 // over 50 names, more than 25 MB.
 function nagyBemenet() {

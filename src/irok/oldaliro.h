@@ -1,0 +1,82 @@
+#ifndef FUGGORZO_OLDALIRO_H
+#define FUGGORZO_OLDALIRO_H
+
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "iropuffer.h"
+#include "jelentes.h"
+#include "kodolas.h"
+#include "szovegiro.h"
+
+// The most dependencies the page lists; the reports have them all.
+constexpr int kOldalFuggosegHatar = 2000;
+
+// Writes the text report (the bytes SzovegIro writes) and, beside it, what
+// the page shows as a JSON document of its own, so that the page renders
+// the report without reading the text's layout or working anything out:
+//   preserved, verdict  the verdict, as the JSON report gives it
+//   names         each name as the text shows it, by id: the columns of the
+//                 tableau, in order (names shown alike stay apart)
+//   components    per component, the ids of its names
+//   dependencies  what the page lists, in its order: the lost ones, then
+//                 the kept ones, each in report order, at most
+//                 kOldalFuggosegHatar in all; each {"index" (from 1),
+//                 "preserved", "text": its block without its number}
+//   more          how many the report lists besides these
+//   summary       the summary line
+//   repair        the repair section, or null when nothing is lost
+//   lossless      the answer of the lossless-join test
+//   join          the test's lines, but its heading and the tableau
+//   tableau       the final tableau's rows ("a", "b2" cells), or null
+// The texts are the text report's own pieces, each without its last line
+// end (the page shows each in an element of its own).
+class OldalIro : public JelentesFogado, private SzovegHatarok {
+ public:
+  // The document into `oldal`, the text report in `nyelv` into `szoveg`,
+  // names read as `kodolas` (as the names suggest when not given).
+  OldalIro(std::ostream& oldal, std::ostream& szoveg, Nyelv nyelv,
+           std::optional<Kodolas> kodolas);
+
+  void Eleje(Jelentes const& j) override;
+  void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
+  void Vege(Jelentes const& j) override;
+
+ private:
+  // Gathers the piece being written, for ReszVege to take.
+  class Resz : public std::streambuf {
+   public:
+    std::string szoveg;
+
+   protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(char const* s, std::streamsize n) override;
+  };
+
+  // A dependency the page lists.
+  struct Listazott {
+    int index;
+    bool megorzott;
+    std::string szoveg;
+  };
+
+  void ReszVege(SzovegResz resz) override;
+  void Atad();
+  void Fuggosegek();
+  void Tablo(std::vector<std::vector<int>> const& tablo);
+
+  Resz resz_;
+  std::ostream reszKi_;
+  SzovegIro szovegIro_;
+  std::ostream& szoveg_;
+  IroPuffer ki_;
+  Jelentes::Fuggoseg const* aktualis_ = nullptr;  // the one being written
+  std::vector<Listazott> elveszett_, megorzott_;
+  int felsorolt_ = 0;  // the dependencies the report lists
+  std::string osszegzes_, javitas_, osszekapcsolas_;
+};
+
+#endif  // FUGGORZO_OLDALIRO_H

@@ -1,0 +1,130 @@
+#include "oldaliro.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "elemzo.h"
+#include "jelentes.h"
+#include "szovegiro.h"
+
+namespace {
+
+using nlohmann::json;
+using ::testing::TestWithParam;
+using ::testing::Values;
+
+// The page's document and the text report written beside it.
+struct Oldal {
+  json dokumentum;
+  std::string szoveg;
+};
+
+Oldal OldalKeszit(std::string const& bemenet, Nyelv nyelv) {
+  std::istringstream be(bemenet);
+  std::ostringstream oldal;
+  std::ostringstream szoveg;
+  {
+    OldalIro iro(oldal, szoveg, nyelv, std::nullopt);
+    JelentesKeszit(Elemzo(be), false, iro);
+  }
+  return {json::parse(oldal.str()), szoveg.str()};
+}
+
+std::string Szoveg(std::string const& bemenet, Nyelv nyelv) {
+  std::istringstream be(bemenet);
+  std::ostringstream ki;
+  SzovegIro iro(ki, nyelv, std::nullopt);
+  JelentesKeszit(Elemzo(be), false, iro);
+  return ki.str();
+}
+
+std::string const kElveszett = "A,B\nA,C\n\nA->B\nB->C\n";
+std::string const kHarom = "A,B\nC,D\n\nB->C\nA,B->A\nB->D\nD->C\n";
+
+class SzovegMellettTest : public TestWithParam<std::string> {};
+
+// The text report it writes on the way is SzovegIro's, byte for byte.
+TEST_P(SzovegMellettTest, TextReportUnchanged) {
+  for (Nyelv nyelv : {Nyelv::kMagyar, Nyelv::kAngol})
+    EXPECT_EQ(OldalKeszit(GetParam(), nyelv).szoveg, Szoveg(GetParam(), nyelv));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SzovegMellettTest,
+                         Values(kElveszett, kHarom, "", "\nA->B\n",
+                                "A\n\nA->\n->A\n",
+                                "\x81,C\n\x83\n\nC->\x81\n"));
+
+TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
+  json const d = OldalKeszit(kElveszett, Nyelv::kMagyar).dokumentum;
+  EXPECT_EQ(d["preserved"], false);
+  EXPECT_EQ(d["verdict"], "nem függőségőrző");
+  EXPECT_EQ(d["names"], json({"A", "B", "C"}));
+  EXPECT_EQ(d["components"], json::parse("[[0, 1], [0, 2]]"));
+  // The lost one first.
+  EXPECT_EQ(d["dependencies"], json::parse(R"([
+    {"index": 2, "preserved": false, "text": "B -> C (5. sor): ELVESZETT\n       Z = {B}\n       egyik komponens sem bővíti Z-t\n       végső Z = {B}\n       hiányzik: C"},
+    {"index": 1, "preserved": true, "text": "A -> B (4. sor): megmarad, az R1 komponensben"}
+  ])"));
+  EXPECT_EQ(d["more"], 0);
+  EXPECT_EQ(d["summary"],
+            "Összegzés: 2 komponens, 2 függőség, ebből 1 elveszett");
+  EXPECT_EQ(d["repair"],
+            "Javítás: vegye fel ezeket a komponenseket:\n"
+            "  R3 = {B, C} (javított függőség: 2.)\n"
+            "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).");
+  EXPECT_EQ(d["lossless"], true);
+  EXPECT_EQ(d["join"],
+            "  az R1 sora csupa a lett\n"
+            "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami "
+            "tartalmazza R1 \\ R2 = {B} halmazt");
+  EXPECT_EQ(d["tableau"], json::parse(R"([["a", "a", "a"], ["a", "a", "a"]])"));
+}
+
+// The join's text leaves out the tableau, which comes as data.
+TEST(OldalIroTest, ALossyJoinInEnglish) {
+  json const d = OldalKeszit(kHarom, Nyelv::kAngol).dokumentum;
+  EXPECT_EQ(d["lossless"], false);
+  EXPECT_EQ(d["join"],
+            "  no row became all a; the final tableau:\n"
+            "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
+            "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}");
+  EXPECT_EQ(d["tableau"],
+            json::parse(R"([["a", "a", "b1", "b1"], ["b2", "b2", "a", "a"]])"));
+  EXPECT_EQ(d["summary"], "Summary: 2 components, 4 dependencies, 2 lost");
+  EXPECT_EQ(d["dependencies"][2]["text"],
+            "A, B -> A (line 5): kept, trivial (the right side lies in the "
+            "left side)");
+}
+
+// Windows-1250 bytes that the code page leaves undefined are both shown
+// as U+FFFD: the columns stay apart, one per name id, as the tableau's
+// cells are.
+TEST(OldalIroTest, NamesShownAlikeKeepTheirColumns) {
+  json const d =
+      OldalKeszit("C\n\x81,C\n\x83\n\n,C->\x81\n", Nyelv::kMagyar).dokumentum;
+  EXPECT_EQ(d["names"], json({"C", "\uFFFD", "\uFFFD", "⟨⟩"}));
+  EXPECT_EQ(d["components"], json::parse("[[0], [1, 0], [2]]"));
+  ASSERT_TRUE(d["tableau"].is_array());
+  for (json const& sor : d["tableau"]) EXPECT_EQ(sor.size(), 4U);
+}
+
+// The page lists the lost ones first and no more than the limit; `more`
+// counts the rest.
+TEST(OldalIroTest, AtMostTheLimitTheLostOnesFirst) {
+  std::string bemenet = "X\n\nX->X\n";
+  int const elveszett = kOldalFuggosegHatar + 500;
+  for (int i = 0; i < elveszett; ++i)
+    bemenet += "a" + std::to_string(i) + "->b\n";
+  json const d = OldalKeszit(bemenet, Nyelv::kAngol).dokumentum;
+  ASSERT_EQ(d["dependencies"].size(),
+            static_cast<std::size_t>(kOldalFuggosegHatar));
+  EXPECT_EQ(d["dependencies"][0]["index"], 2);
+  EXPECT_EQ(d["dependencies"].back()["index"], kOldalFuggosegHatar + 1);
+  for (json const& f : d["dependencies"]) EXPECT_EQ(f["preserved"], false);
+  EXPECT_EQ(d["more"], elveszett + 1 - kOldalFuggosegHatar);
+}
+
+}  // namespace
