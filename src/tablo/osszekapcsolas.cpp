@@ -217,12 +217,18 @@ class Kerges {
     Kod const kp = Kodja(c, p);
     Kod const kq = Kodja(c, q);
     if (kp == kq) return;
-    if (kp == kA)
+    if (kp == kA) {
       ABa(c, q, kq);
-    else if (kq == kA)
+    } else if (kq == kA) {
       ABa(c, p, kp);
-    else
-      BUnio(c, Osztalya(c, p, kp), Osztalya(c, q, kq));
+    } else {
+      // p's class first, then q's: as arguments of BUnio the order would
+      // be the compiler's, and so would the classes' numbers and which of
+      // two equal classes survives.
+      int const pOsztalya = Osztalya(c, p, kp);
+      int const qOsztalya = Osztalya(c, q, kq);
+      BUnio(c, pOsztalya, qOsztalya);
+    }
     esemenyek_.push_back({c, p, q});
   }
 
