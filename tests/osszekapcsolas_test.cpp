@@ -1,5 +1,8 @@
 #include "osszekapcsolas.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 
 namespace {
 
+using tablazat::operator<<;
 using ::testing::TestWithParam;
 using ::testing::ValuesIn;
 using Tablo = std::vector<std::vector<int>>;
@@ -70,17 +74,88 @@ TankonyviEset const kTankonyviEsetek[] = {
 INSTANTIATE_TEST_SUITE_P(Textbook, TankonyviTest, ValuesIn(kTankonyviEsetek),
                          [](auto const& i) { return i.param.nev; });
 
-// The tableau's symbols: `a` wins a merge, else the smaller `b`, which
-// names the row (from 1) it came from; an untouched cell keeps its own.
-TEST(OsszekapcsolasTest, FinalTableauSymbols) {
-  Jelentes const j = Jelent("A,B\nA,C\nA,D\n\nA->E\nB->C\n");
+struct TabloEset {
+  char const* nev;
+  std::string bemenet;
+  Tablo tablo;
+  int sor;  // the all-`a` row, from 1; 0 for none
+  Nevsor fedetlen;
+};
+
+class TabloTest : public TestWithParam<TabloEset> {};
+
+// The final tableau's symbols: `a` wins a merge, else the smaller `b`,
+// which names the row (from 1) it came from and replaces the other in its
+// whole column; an untouched cell keeps its own. When lossy, each row's
+// count of `a` is given too.
+TEST_P(TabloTest, FinalSymbols) {
+  TabloEset const& e = GetParam();
+  Jelentes const j = Jelent(e.bemenet);
   Osszekapcsolas const& o = j.osszekapcsolas;
-  EXPECT_EQ(o.tablo,
-            (Tablo{{0, 0, 1, 1, 1}, {0, 2, 0, 2, 1}, {0, 3, 3, 0, 1}}));
-  EXPECT_EQ(Nevei(j, o.fedetlen), (Nevsor{"E"}));
-  EXPECT_EQ(o.aDb, (std::vector<int>{2, 2, 2}));
-  EXPECT_FALSE(o.vesztesegmentes);
+  EXPECT_EQ(o.tablo, e.tablo);
+  EXPECT_EQ(o.sor + 1, e.sor);
+  EXPECT_EQ(o.vesztesegmentes, e.sor != 0);
+  EXPECT_EQ(Nevei(j, o.fedetlen), e.fedetlen);
+  std::vector<int> aDb;
+  if (e.sor == 0)
+    for (auto const& sor : e.tablo)
+      aDb.push_back(static_cast<int>(std::count(sor.begin(), sor.end(), 0)));
+  EXPECT_EQ(o.aDb, aDb);
 }
+
+TabloEset const kTabloEsetek[] = {
+    {"ThreeRowsShareTheFirstB",
+     "A,B\nA,C\nA,D\n\nA->E\nB->C\n",
+     {{0, 0, 1, 1, 1}, {0, 2, 0, 2, 1}, {0, 3, 3, 0, 1}},
+     0,
+     {"E"}},
+    // The first two rows agree on A: the second row's D shows the first's
+    // `b`, the first row's its own.
+    {"TwoRowsShareOneB",
+     "A,B\nA,C\n\nA->D\n",
+     {{0, 0, 1, 1}, {0, 2, 0, 1}},
+     0,
+     {"D"}},
+    // Row 3 agrees with row 2 on C only after row 2 took row 1's `b` in E.
+    {"SharedThroughAChain",
+     "A,B\nA,C\nC,D\n\nA->E\nC->E\n",
+     {{0, 0, 1, 1, 1}, {0, 2, 0, 2, 1}, {3, 3, 0, 0, 1}},
+     0,
+     {"E"}},
+    // Rows 1-2 share b1 in E and rows 3-5 share b3; B joins rows 2 and 3,
+    // and the larger class takes the smaller symbol b1.
+    {"TwoClassesTakeTheSmallerB",
+     "A\nA,B\nB,C\nC\nC\n\nA->E\nC->E\nB->E\n",
+     {{0, 1, 1, 1}, {0, 0, 2, 1}, {3, 0, 0, 1}, {4, 4, 0, 1}, {5, 5, 0, 1}},
+     0,
+     {"E"}},
+    // Rows 1-2 share b1 in D; row 3's `a` there reaches row 1 through the
+    // class, though rows 1 and 3 agree nowhere.
+    {"ClassTakesA",
+     "A,B\nA,C\nC,D\n\nA->D\nC->D\n",
+     {{0, 0, 1, 0}, {0, 2, 0, 0}, {3, 3, 0, 0}},
+     0,
+     {}},
+    // Rows 2 and 3 agree on B and D only on shared `b`s (b2, b1).
+    {"CompositeLeftSideOnSharedB",
+     "A,B\nA,C\nC\n\nA->D\nC->B,D\nB,D->E\n",
+     {{0, 0, 1, 1, 1}, {0, 2, 0, 1, 2}, {3, 2, 0, 1, 2}},
+     0,
+     {"D", "E"}},
+    {"EmptyLeftSideJoinsEveryRow",
+     "A\nB\nC\n\n->D\n",
+     {{0, 1, 1, 1}, {2, 0, 2, 1}, {3, 3, 0, 1}},
+     0,
+     {"D"}},
+    {"LosslessKeepsTheOtherRows",
+     "A,B\nB,C\n\nB->C\n",
+     {{0, 0, 0}, {2, 0, 0}},
+     1,
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Symbols, TabloTest, ValuesIn(kTabloEsetek),
+                         [](auto const& i) { return i.param.nev; });
 
 struct KetEset {
   char const* nev;
@@ -165,6 +240,46 @@ HatarEset const kHatarEsetek[] = {
 INSTANTIATE_TEST_SUITE_P(Limit, TabloHatarTest, ValuesIn(kHatarEsetek),
                          [](auto const& i) { return i.param.nev; });
 
+struct SokSorEset {
+  char const* nev;
+  std::string elsoSorok;  // the first components, each line ending "\n"
+  std::string tobbi;      // the component repeated after them
+  int sorDb;
+  std::string fuggosegek;
+  int sor;  // the all-`a` row, from 1; 0 for none
+};
+
+class SokSorTest : public TestWithParam<SokSorEset> {};
+
+// Past 63 rows a column's rows take a second word, and at 64 exactly they
+// fill one: the first row must still be found when it alone ends all `a`.
+TEST_P(SokSorTest, FirstRowBeyondOneWord) {
+  SokSorEset const& e = GetParam();
+  std::string s = e.elsoSorok;
+  for (int r = static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+       r < e.sorDb; ++r)
+    s += e.tobbi + "\n";
+  Osszekapcsolas const o = Jelent(s + "\n" + e.fuggosegek).osszekapcsolas;
+  EXPECT_EQ(o.sor + 1, e.sor);
+  EXPECT_EQ(o.vesztesegmentes, e.sor != 0);
+  EXPECT_TRUE(o.tablo.empty());
+}
+
+SokSorEset const kSokSorEsetek[] = {
+    // Only rows 1 and 2 agree on A,B; row 1 takes C from row 2.
+    {"CompositeLeftSide64", "A,B,D\nA,B,C\n", "D", 64, "A,B->C\n", 1},
+    {"CompositeLeftSide65", "A,B,D\nA,B,C\n", "D", 65, "A,B->C\n", 1},
+    {"CompositeLeftSide128", "A,B,D\nA,B,C\n", "D", 128, "A,B->C\n", 1},
+    // Every row agrees on the empty side: row 1 takes C from the others.
+    {"EmptyLeftSide64", "A,B\n", "C", 64, "->C\n", 1},
+    {"EmptyLeftSide65", "A,B\n", "C", 65, "->C\n", 1},
+    // Row 1 alone holds A,B: agreeing with itself gives it nothing.
+    {"NoPartnerOnTheLeftSide", "A,B,D\nA,C\n", "D", 65, "A,B->C\n", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(ManyRows, SokSorTest, ValuesIn(kSokSorEsetek),
+                         [](auto const& i) { return i.param.nev; });
+
 // Lossy beyond the limit: the number of `a` cells in each row instead.
 TEST(OsszekapcsolasTest, CountsOfABeyondTheLimit) {
   std::string s;
@@ -174,6 +289,135 @@ TEST(OsszekapcsolasTest, CountsOfABeyondTheLimit) {
   EXPECT_TRUE(o.tablo.empty());
   std::vector<int> vart(31, 2);
   EXPECT_EQ(o.aDb, vart);
+}
+
+std::vector<int> Oldala(std::vector<int> const& nevek,
+                        std::vector<int> const& kezdet, int d) {
+  return std::vector<int>(
+      nevek.begin() + kezdet[static_cast<std::size_t>(d)],
+      nevek.begin() + kezdet[static_cast<std::size_t>(d) + 1]);
+}
+
+bool Egyeznek(Tablo const& t, std::size_t i, std::size_t j,
+              std::vector<int> const& x) {
+  return std::all_of(x.begin(), x.end(), [&](int c) {
+    return t[i][static_cast<std::size_t>(c)] ==
+           t[j][static_cast<std::size_t>(c)];
+  });
+}
+
+// Rows i and j made equal on y, the larger symbol replaced by the smaller
+// in its whole column; true if anything changed.
+bool Egyeztet(Tablo& t, std::size_t i, std::size_t j,
+              std::vector<int> const& y) {
+  bool valtozott = false;
+  for (int oszlop : y) {
+    auto const c = static_cast<std::size_t>(oszlop);
+    int const kisebb = std::min(t[i][c], t[j][c]);
+    int const nagyobb = std::max(t[i][c], t[j][c]);
+    if (kisebb == nagyobb) continue;
+    for (auto& sor : t)
+      if (sor[c] == nagyobb) sor[c] = kisebb;
+    valtozott = true;
+  }
+  return valtozott;
+}
+
+// The chase done literally: row r holds 0 (`a`) in its component's columns
+// and r + 1 (its own `b`) elsewhere; until nothing changes, every two rows
+// equal on a dependency's left side are made equal on its right side.
+Tablo BetuSzerintiKerges(TabloFeladat const& f) {
+  Tablo t;
+  for (std::size_t r = 0; r < f.komponensek.size(); ++r) {
+    t.emplace_back(static_cast<std::size_t>(f.nevDb), static_cast<int>(r) + 1);
+    for (int c : f.komponensek[r]) t.back()[static_cast<std::size_t>(c)] = 0;
+  }
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (int d = 0; d < f.FuggosegDb(); ++d) {
+      std::vector<int> const x = Oldala(f.bal, f.balKezdet, d);
+      std::vector<int> const y = Oldala(f.jobb, f.jobbKezdet, d);
+      for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = i + 1; j < t.size(); ++j)
+          if (Egyeznek(t, i, j, x))
+            valtozott = Egyeztet(t, i, j, y) || valtozott;
+    }
+  }
+  return t;
+}
+
+// Random problems of `nevDb` names (at least one) and `sorDb` rows: each
+// row a few distinct names, each dependency a left side of up to two names
+// (sometimes none) and a right side of one or two.
+TabloFeladat VeletlenFeladat(std::mt19937_64& g, int nevDb, int sorDb) {
+  auto const egy = [&](int n) {
+    return static_cast<int>(g() % static_cast<unsigned>(n));
+  };
+  auto const nevek = [&](int db) {
+    std::vector<int> v;
+    for (int k = 0; k < db; ++k) {
+      int const c = egy(nevDb);
+      if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+    }
+    return v;
+  };
+  TabloFeladat f;
+  f.nevDb = nevDb;
+  for (int r = 0; r < sorDb; ++r) f.komponensek.push_back(nevek(1 + egy(3)));
+  for (int d = 1 + egy(6); d > 0; --d)
+    f.FuggosegHozzaad(nevek(egy(5) == 0 ? 0 : 1 + egy(2)), nevek(1 + egy(2)));
+  return f;
+}
+
+// Everything the chase reports about `f`'s tableau against the literal
+// chase: the whole final tableau when shown, the first all-`a` row, the
+// counts of `a` and the uncovered names. True when lossless.
+bool BetuSzerintOsszevet(TabloFeladat const& f) {
+  Tablo const t = BetuSzerintiKerges(f);
+  Osszekapcsolas const o = OsszekapcsolasVizsgal(f);
+  auto const teljes = std::find_if(t.begin(), t.end(), [](auto const& s) {
+    return std::all_of(s.begin(), s.end(), [](int c) { return c == 0; });
+  });
+  int const sor = teljes == t.end() ? -1 : static_cast<int>(teljes - t.begin());
+  EXPECT_EQ(o.sor, sor);
+  EXPECT_EQ(o.vesztesegmentes, sor >= 0);
+  bool const kicsi = t.size() <= static_cast<std::size_t>(kTabloHatar) &&
+                     f.nevDb <= kTabloHatar;
+  EXPECT_EQ(o.tablo, kicsi ? t : Tablo());
+  std::vector<int> aDb;
+  if (sor < 0)
+    for (auto const& s : t)
+      aDb.push_back(static_cast<int>(std::count(s.begin(), s.end(), 0)));
+  EXPECT_EQ(o.aDb, aDb);
+  std::vector<int> fedetlen;
+  for (int c = 0; c < f.nevDb; ++c)
+    if (std::none_of(t.begin(), t.end(), [&](auto const& s) {
+          return s[static_cast<std::size_t>(c)] == 0;
+        }))
+      fedetlen.push_back(c);
+  EXPECT_EQ(o.fedetlen, fedetlen);
+  return sor >= 0;
+}
+
+// Small tableaux, and ones of 63 to 129 rows, whose rows' bit sets fill one
+// word exactly or spill into more.
+TEST(OsszekapcsolasTest, AgreesWithTheLiteralChase) {
+  std::mt19937_64 g(20260611);
+  int vesztesegmentes = 0, vesztesegesDb = 0;
+  for (int i = 0; i < 3000 && !HasFailure(); ++i) {
+    SCOPED_TRACE(i);
+    int const sorDb =
+        i % 5 == 0 ? 63 + static_cast<int>(g() % 3) + (i % 10 == 0 ? 64 : 0)
+                   : static_cast<int>(g() % 7);
+    int const nevDb = 1 + static_cast<int>(g() % 6);
+    if (BetuSzerintOsszevet(VeletlenFeladat(g, nevDb, sorDb)))
+      ++vesztesegmentes;
+    else
+      ++vesztesegesDb;
+  }
+  // Both verdicts must be common, or the comparison proves little.
+  EXPECT_GT(vesztesegmentes, 500);
+  EXPECT_GT(vesztesegesDb, 500);
 }
 
 TEST(TabloLezarasTest, StartFirstThenInTheOrderFound) {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "csoportok.h"
+#include "akerges.h"
 #include "futam.h"
 #include "hangolas.h"
 #include "zaras.h"
@@ -216,12 +216,18 @@ class Kerges {
     Kod const kp = Kodja(c, p);
     Kod const kq = Kodja(c, q);
     if (kp == kq) return;
-    if (kp == kA)
+    if (kp == kA) {
       ABa(c, q, kq);
-    else if (kq == kA)
+    } else if (kq == kA) {
       ABa(c, p, kp);
-    else
-      BUnio(c, Osztalya(c, p, kp), Osztalya(c, q, kq));
+    } else {
+      // p's class first, then q's: as arguments of BUnio the order would
+      // be the compiler's, and so would the classes' numbers and which of
+      // two equal classes survives.
+      int const pOsztalya = Osztalya(c, p, kp);
+      int const qOsztalya = Osztalya(c, q, kq);
+      BUnio(c, pOsztalya, qOsztalya);
+    }
     esemenyek_.push_back({c, p, q});
   }
 
@@ -377,154 +383,6 @@ class Kerges {
   int teljes_ = -1;
   bool korai_;
   bool kesz_ = false;
-};
-
-// The part of the chase that only ever writes `a`, on bit sets: for
-// X -> Y, the rows holding `a` on all of X agree there, so once one of them
-// holds `a` in a column y of Y, all of them do (the rule has fired). A fired
-// rule with a one-name left side c is a lasting inclusion, rows(c) ⊆
-// rows(y), so each round carries the sets along those inclusions in
-// topological order of their graph (a strongly connected group shares one
-// set), applies the larger left sides once, and looks for new rules that
-// fire. Rounds end when a row is all `a` or nothing changes; the cost
-// grows with the columns' words, not with the cells. What this cannot
-// decide (a row that needs agreements on `b`) the full chase goes on with.
-class AKerges {
- public:
-  AKerges(TabloFeladat const& f, bool korai)
-      : f_(f),
-        korai_(korai),
-        m_(static_cast<int>(f.komponensek.size())),
-        n_(f.nevDb),
-        w_((Ix(m_) + 63) / 64),
-        a_(Ix(n_) * w_),
-        csoport_(w_),
-        egyszeru_(f.jobb.size()) {}
-
-  // Stops at the first row that is all `a`.
-  void Fut() {
-    for (int r = 0; r < m_; ++r)
-      for (int c : f_.komponensek[Ix(r)])
-        Oszlop(c)[Ix(r) / 64] |= std::uint64_t{1} << (Ix(r) % 64);
-    for (int d = 0; d < f_.FuggosegDb(); ++d)
-      if (Bal(f_, d).size() != 1) tobb_.push_back(d);
-    for (bool valtozott = true; valtozott && !(TeljesKeres() && korai_);) {
-      Tuzel();
-      valtozott = Terjeszt();
-      for (int d : tobb_) valtozott = Alkalmaz(d) || valtozott;
-    }
-  }
-
-  int TeljesSor() const { return teljes_; }
-
-  // The columns' sets of `a` rows, for the full chase to go on from.
-  std::vector<std::uint64_t> Bitek() && { return std::move(a_); }
-
- private:
-  std::uint64_t* Oszlop(int c) { return a_.data() + Ix(c) * w_; }
-
-  bool Metszik(std::uint64_t const* x, std::uint64_t const* y) const {
-    for (std::size_t i = 0; i < w_; ++i)
-      if (x[i] & y[i]) return true;
-    return false;
-  }
-
-  // y |= x; true if y grew.
-  bool Bovit(std::uint64_t* y, std::uint64_t const* x) const {
-    bool valtozott = false;
-    for (std::size_t i = 0; i < w_; ++i) {
-      valtozott = valtozott || (x[i] & ~y[i]) != 0;
-      y[i] |= x[i];
-    }
-    return valtozott;
-  }
-
-  // Every row, into csoport_.
-  void MindenSor() {
-    std::fill(csoport_.begin(), csoport_.end(), ~std::uint64_t{0});
-    if (m_ % 64 != 0) csoport_.back() = (std::uint64_t{1} << (m_ % 64)) - 1;
-  }
-
-  // The first row holding `a` in every column, if any.
-  bool TeljesKeres() {
-    if (m_ == 0) return false;
-    MindenSor();
-    for (int c = 0; c < n_; ++c)
-      for (std::size_t i = 0; i < w_; ++i) csoport_[i] &= Oszlop(c)[i];
-    for (std::size_t i = 0; i < w_; ++i)
-      if (csoport_[i] != 0) {
-        teljes_ = static_cast<int>(i * 64) + __builtin_ctzll(csoport_[i]);
-        return true;
-      }
-    return false;
-  }
-
-  // Finds the one-name rules that fire now, as edges c -> y.
-  void Tuzel() {
-    for (int d = 0; d < f_.FuggosegDb(); ++d) {
-      Oldal const x = Bal(f_, d);
-      if (x.size() != 1) continue;
-      int const c = *x.begin();
-      for (int k = f_.jobbKezdet[Ix(d)]; k < f_.jobbKezdet[Ix(d) + 1]; ++k) {
-        int const y = f_.jobb[Ix(k)];
-        if (egyszeru_[Ix(k)] || y == c) continue;
-        if (!Metszik(Oszlop(c), Oszlop(y))) continue;
-        egyszeru_[Ix(k)] = 1;
-        elek_.emplace_back(c, y);
-      }
-    }
-  }
-
-  // Carries the sets along the fired edges: the strongly connected groups
-  // come numbered sinks first, so they are taken from the last, each
-  // group's union given to all of it and then to its successors.
-  bool Terjeszt() {
-    std::vector<int> kezdet(Ix(n_) + 1);
-    std::vector<int> cel(elek_.size());
-    for (auto const& e : elek_) ++kezdet[Ix(e.first) + 1];
-    std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
-    std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
-    for (auto const& e : elek_) cel[Ix(hely[Ix(e.first)]++)] = e.second;
-    int db = 0;
-    std::vector<int> const csoport = ErosCsoportok(n_, kezdet, cel, db);
-    std::vector<std::vector<int>> csoportok(Ix(db));
-    for (int c = 0; c < n_; ++c) csoportok[Ix(csoport[Ix(c)])].push_back(c);
-    bool valtozott = false;
-    std::vector<std::uint64_t> unio(w_);
-    for (auto cs = csoportok.rbegin(); cs != csoportok.rend(); ++cs) {
-      std::fill(unio.begin(), unio.end(), 0);
-      for (int c : *cs) Bovit(unio.data(), Oszlop(c));
-      for (int c : *cs) {
-        valtozott = Bovit(Oszlop(c), unio.data()) || valtozott;
-        for (int k = kezdet[Ix(c)]; k < kezdet[Ix(c) + 1]; ++k)
-          valtozott = Bovit(Oszlop(cel[Ix(k)]), unio.data()) || valtozott;
-      }
-    }
-    return valtozott;
-  }
-
-  // A rule with an empty or larger left side, applied once.
-  bool Alkalmaz(int d) {
-    MindenSor();
-    for (int x : Bal(f_, d))
-      for (std::size_t i = 0; i < w_; ++i) csoport_[i] &= Oszlop(x)[i];
-    bool valtozott = false;
-    for (int y : Jobb(f_, d))
-      if (Metszik(csoport_.data(), Oszlop(y)))
-        valtozott = Bovit(Oszlop(y), csoport_.data()) || valtozott;
-    return valtozott;
-  }
-
-  TabloFeladat const& f_;
-  bool korai_;
-  int m_, n_;
-  std::size_t w_;
-  std::vector<std::uint64_t> a_;  // column by column: the rows holding `a`
-  std::vector<std::uint64_t> csoport_;
-  std::vector<char> egyszeru_;  // by place in f_.jobb: the edge has fired
-  std::vector<std::pair<int, int>> elek_;
-  std::vector<int> tobb_;  // rules whose left side is not one name
-  int teljes_ = -1;
 };
 
 // With two components: what R1 ∩ R2 determines.
