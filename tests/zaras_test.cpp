@@ -35,7 +35,8 @@ class Problema {
   Elemzo const& E() const { return e_; }
 
   ZarasGraf Nevekkel() const {
-    std::vector<Futam> bal, jobb;
+    std::vector<Futam> bal;
+    std::vector<Futam> jobb;
     for (std::size_t d = 0; d < bal_.size(); ++d) {
       bal.push_back({bal_[d].data(), bal_[d].data() + bal_[d].size()});
       jobb.push_back({jobb_[d].data(), jobb_[d].data() + jobb_[d].size()});

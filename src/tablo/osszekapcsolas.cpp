@@ -20,14 +20,7 @@ namespace {
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 // Dependency d's sides as ranges of `f`'s flat arrays.
-struct Oldal {
-  int const* eleje;
-  int const* vege;
-  int const* begin() const { return eleje; }
-  int const* end() const { return vege; }
-  bool empty() const { return eleje == vege; }
-  std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
-};
+using Oldal = Futam;
 
 Oldal Bal(TabloFeladat const& f, int d) {
   return {f.bal.data() + f.balKezdet[Ix(d)],
@@ -54,12 +47,11 @@ class Lezaro {
 
  private:
   static ZarasGraf Graf(TabloFeladat const& f) {
-    std::vector<Futam> bal, jobb;
+    std::vector<Futam> bal;
+    std::vector<Futam> jobb;
     for (int d = 0; d < f.FuggosegDb(); ++d) {
-      Oldal const x = Bal(f, d);
-      Oldal const y = Jobb(f, d);
-      bal.push_back({x.eleje, x.vege});
-      jobb.push_back({y.eleje, y.vege});
+      bal.push_back(Bal(f, d));
+      jobb.push_back(Jobb(f, d));
     }
     return ZarasGraf::Nevekkel(f.nevDb, bal, jobb);
   }
