@@ -17,7 +17,9 @@ class IroPuffer {
   IroPuffer(IroPuffer const&) = delete;
   IroPuffer& operator=(IroPuffer const&) = delete;
 
-  IroPuffer& operator<<(std::string_view s) {
+  // Inlined where it is used: most pieces are literals, whose copy is then
+  // a few moves instead of a call.
+  [[gnu::always_inline]] inline IroPuffer& operator<<(std::string_view s) {
     if (s.size() > kBlokk - hossz_) return Hosszu(s);
     std::memcpy(puffer_.get() + hossz_, s.data(), s.size());
     hossz_ += s.size();

@@ -41,20 +41,25 @@ int AKerges::BalMeret(int d) const {
   return f_.balKezdet[Ix(d) + 1] - f_.balKezdet[Ix(d)];
 }
 
+// The word loops below read the word count into a local first: a store to
+// a word could otherwise be the count itself, for all the compiler knows,
+// and the count would be read again for every word.
 bool AKerges::Metszik(std::uint64_t const* x, std::uint64_t const* y) const {
-  for (std::size_t i = 0; i < w_; ++i)
+  std::size_t const w = w_;
+  for (std::size_t i = 0; i < w; ++i)
     if (x[i] & y[i]) return true;
   return false;
 }
 
 // y |= x; true if y grew.
 bool AKerges::Bovit(std::uint64_t* y, std::uint64_t const* x) const {
-  bool valtozott = false;
-  for (std::size_t i = 0; i < w_; ++i) {
-    valtozott = valtozott || (x[i] & ~y[i]) != 0;
+  std::size_t const w = w_;
+  std::uint64_t uj = 0;
+  for (std::size_t i = 0; i < w; ++i) {
+    uj |= x[i] & ~y[i];
     y[i] |= x[i];
   }
-  return valtozott;
+  return uj != 0;
 }
 
 // Every row, into csoport_: whole words, and in the last word only the
@@ -68,8 +73,12 @@ void AKerges::MindenSor() {
 bool AKerges::TeljesKeres() {
   if (m_ == 0) return false;
   MindenSor();
-  for (int c = 0; c < n_; ++c)
-    for (std::size_t i = 0; i < w_; ++i) csoport_[i] &= Oszlop(c)[i];
+  std::size_t const w = w_;
+  std::uint64_t* const cs = csoport_.data();
+  for (int c = 0; c < n_; ++c) {
+    std::uint64_t const* const oszlop = Oszlop(c);
+    for (std::size_t i = 0; i < w; ++i) cs[i] &= oszlop[i];
+  }
   for (std::size_t i = 0; i < w_; ++i)
     if (csoport_[i] != 0) {
       teljes_ = static_cast<int>(i * 64) + __builtin_ctzll(csoport_[i]);
@@ -126,9 +135,11 @@ bool AKerges::Terjeszt() {
 // there.
 bool AKerges::Alkalmaz(int d) {
   MindenSor();
+  std::size_t const w = w_;
+  std::uint64_t* const cs = csoport_.data();
   for (int k = f_.balKezdet[Ix(d)]; k < f_.balKezdet[Ix(d) + 1]; ++k) {
     std::uint64_t const* const x = Oszlop(f_.bal[Ix(k)]);
-    for (std::size_t i = 0; i < w_; ++i) csoport_[i] &= x[i];
+    for (std::size_t i = 0; i < w; ++i) cs[i] &= x[i];
   }
   bool valtozott = false;
   for (int k = f_.jobbKezdet[Ix(d)]; k < f_.jobbKezdet[Ix(d) + 1]; ++k) {
