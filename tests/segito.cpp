@@ -1,5 +1,10 @@
 #include "segito.h"
 
+#include <cstddef>
+#include <sstream>
+
+#include "feladat.h"
+
 Halmaz H(Nevsor const& nevek) {
   Halmaz h;
   for (std::string const& nev : nevek) h.Hozzaad(nev);
@@ -39,4 +44,20 @@ std::vector<std::string> Leiras(FuggosegiHalmaz const& fh) {
     sorok.push_back(Vesszovel(f.bal) + "->" + Vesszovel(f.jobb));
   }
   return sorok;
+}
+
+std::vector<int> Azonositoi(Feladat const& f, std::string const& nevek) {
+  std::vector<int> ids;
+  std::istringstream s(nevek);
+  for (std::string nev; std::getline(s, nev, ',');)
+    for (int id = 0; id < f.NevDb(); ++id)
+      if (f.Nev(id) == nev) ids.push_back(id);
+  return ids;
+}
+
+std::string Nevsora(Feladat const& f, std::vector<int> const& ids) {
+  std::string s;
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    s += (i > 0 ? "," : "") + std::string(f.Nev(ids[i]));
+  return s;
 }

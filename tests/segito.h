@@ -27,6 +27,14 @@ FuggosegiHalmaz FH(std::vector<FuggosegiHalmaz::Fuggoseg> const& fuggosegek);
 // "A,B->C" style text of every dependency in order, each side in its order.
 std::vector<std::string> Leiras(FuggosegiHalmaz const& fh);
 
+class Feladat;
+
+// The ids of the comma-separated names `nevek` in problem `f`, in order.
+std::vector<int> Azonositoi(Feladat const& f, std::string const& nevek);
+
+// The names of `ids` in problem `f`, joined by commas.
+std::string Nevsora(Feladat const& f, std::vector<int> const& ids);
+
 namespace tablazat {
 
 // Shows a table case by its name (its `nev` member) in test listings and

@@ -45,19 +45,10 @@ class Problema {
   }
 
   std::vector<int> Ids(std::string const& nevek) const {
-    std::vector<int> ids;
-    std::istringstream s(nevek);
-    for (std::string nev; std::getline(s, nev, ',');)
-      for (int id = 0; id < f_.NevDb(); ++id)
-        if (f_.Nev(id) == nev) ids.push_back(id);
-    return ids;
+    return Azonositoi(f_, nevek);
   }
-
   std::string Nevek(std::vector<int> const& ids) const {
-    std::string s;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      s += (i > 0 ? "," : "") + std::string(f_.Nev(ids[i]));
-    return s;
+    return Nevsora(f_, ids);
   }
 
  private:

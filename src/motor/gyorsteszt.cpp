@@ -8,17 +8,14 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-GyorsTeszt::GyorsTeszt(Reszek const& r, OrzesHangolas const& h,
+GyorsTeszt::GyorsTeszt(TesztReszek const& r, OrzesHangolas const& h,
                        std::size_t hely)
     : r_(r),
-      z_(Ix(r.feladat.NevDb()), r.graf),
+      z_(Ix(r.feladat.NevDb()), r.graf, r.komponensek),
       hangolas_(h),
       hely_(hely),
       sorbanJel_(r.komponensek.Darab(), 0),
-      tar_(std::make_unique<ZartTar>(Ix(r.feladat.NevDb()), hely)) {
-  for (std::size_t k = 0; k < r.komponensek.Darab(); ++k)
-    z_.KomponensFelvesz(r.komponensek[k]);
-}
+      tar_(std::make_unique<ZartTar>(Ix(r.feladat.NevDb()), hely)) {}
 
 void GyorsTeszt::KomponensHozzaad(Futam nevek) {
   z_.KomponensFelvesz(nevek);

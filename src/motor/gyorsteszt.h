@@ -5,13 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "feladat.h"
 #include "hangolas.h"
-#include "hozzajarulasok.h"
-#include "komponensek.h"
+#include "tesztreszek.h"
 #include "zallapot.h"
-#include "zaras.h"
-#include "zarasgraf.h"
 #include "zarttar.h"
 
 // The preservation test by the quickest way there is: the same answer as
@@ -23,14 +19,7 @@
 // components, so a change of those forgets the kept ones).
 class GyorsTeszt {
  public:
-  struct Reszek {
-    Feladat const& feladat;
-    Komponensek const& komponensek;
-    ZarasGraf const& graf;
-    Zaras& zaras;
-    Hozzajarulasok& hozzajarulasok;
-  };
-  GyorsTeszt(Reszek const& r, OrzesHangolas const& h, std::size_t hely);
+  GyorsTeszt(TesztReszek const& r, OrzesHangolas const& h, std::size_t hely);
 
   // True if dependency d, with a right side that no component holds with
   // its left side, is preserved.
@@ -53,7 +42,7 @@ class GyorsTeszt {
   bool ZVege(int d, std::size_t latogatas);
   void ZMegjegyez(std::size_t latogatas, int k);
 
-  Reszek r_;
+  TesztReszek r_;
   ZAllapot z_;  // its own, so that the inner loops reach it directly
   OrzesHangolas const hangolas_;
   std::size_t hely_;

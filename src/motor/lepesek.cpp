@@ -6,9 +6,8 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-Lepesek::Lepesek(Reszek const& r) : r_(r), z_(Ix(r.feladat.NevDb()), r.graf) {
-  for (std::size_t k = 0; k < r.komponensek.Darab(); ++k)
-    z_.KomponensFelvesz(r.komponensek[k]);
+Lepesek::Lepesek(TesztReszek const& r)
+    : r_(r), z_(Ix(r.feladat.NevDb()), r.graf, r.komponensek) {
   sor_.Meretez(r.komponensek.Darab());
 }
 

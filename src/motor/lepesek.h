@@ -3,14 +3,10 @@
 
 #include <vector>
 
-#include "feladat.h"
-#include "hozzajarulasok.h"
-#include "komponensek.h"
 #include "korsor.h"
 #include "levezetes.h"
+#include "tesztreszek.h"
 #include "zallapot.h"
-#include "zaras.h"
-#include "zarasgraf.h"
 
 // The sweeps step by step.
 //
@@ -24,14 +20,7 @@
 // names enters Z through the step that adds it.
 class Lepesek {
  public:
-  struct Reszek {
-    Feladat const& feladat;
-    Komponensek const& komponensek;
-    ZarasGraf const& graf;
-    Zaras& zaras;
-    Hozzajarulasok& hozzajarulasok;
-  };
-  explicit Lepesek(Reszek const& r);
+  explicit Lepesek(TesztReszek const& r);
 
   // The sweeps for dependency d; true if it is preserved. `ki`, when
   // given, receives the steps, the final Z and what is missing.
@@ -47,7 +36,7 @@ class Lepesek {
   void ZbeTesz(int a, int aktualis);
   void Ki(int d, Levezetes& ki) const;
 
-  Reszek r_;
+  TesztReszek r_;
   ZAllapot z_;  // its own, so that the inner loops reach it directly
   // Z in the order it grew, the components still to visit, where the
   // sweep is, and the names the current visit adds.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-ZAllapot::ZAllapot(std::size_t nevDb, ZarasGraf const& g)
-    : g_(g), zJel_(nevDb, 0), yJel_(nevDb, 0) {}
+ZAllapot::ZAllapot(std::size_t nevDb, ZarasGraf const& g, Komponensek const& k)
+    : g_(g), zJel_(nevDb, 0), yJel_(nevDb, 0) {
+  for (std::size_t r = 0; r < k.Darab(); ++r) KomponensFelvesz(k[r]);
+}
 
 void ZAllapot::KomponensFelvesz(Futam nevek) {
   std::uint64_t helyek = 0;

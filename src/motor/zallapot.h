@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "futam.h"
+#include "komponensek.h"
 #include "zaras.h"
 #include "zarasgraf.h"
 
@@ -18,9 +19,10 @@
 // which every Z holds.
 class ZAllapot {
  public:
-  ZAllapot(std::size_t nevDb, ZarasGraf const& g);
+  // Over the names of a problem, with every component there is so far.
+  ZAllapot(std::size_t nevDb, ZarasGraf const& g, Komponensek const& k);
 
-  // Notes component r (its names) as the next one.
+  // Notes an added component (its names) as the next one.
   void KomponensFelvesz(Futam nevek);
 
   // Begins a new Z, empty.
