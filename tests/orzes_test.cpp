@@ -16,29 +16,7 @@ using ::testing::TestWithParam;
 using ::testing::ValuesIn;
 using tablazat::operator<<;
 
-// A problem read from text, with the engine's problem over it.
-class Problema {
- public:
-  explicit Problema(std::string const& szoveg)
-      : be_(szoveg),
-        e_(be_),
-        f_(e_.Felbontas(), e_.Fuggosegek(), &e_.KomponensSorok(),
-           &e_.FuggosegSorok()) {}
-  Feladat const& F() const { return f_; }
-
-  // The ids of comma-separated names of the problem.
-  std::vector<int> Ids(std::string const& nevek) const {
-    return Azonositoi(f_, nevek);
-  }
-  std::string Nevek(std::vector<int> const& ids) const {
-    return Nevsora(f_, ids);
-  }
-
- private:
-  std::istringstream be_;
-  Elemzo e_;
-  Feladat f_;
-};
+using Problema = SzovegesFeladat;
 
 // What every path of the engine says of each dependency, in one line:
 // "quick/sweeps/first component" per dependency, e.g. "+/+/1 -/-/-".

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <sstream>
 
-#include "feladat.h"
-
 Halmaz H(Nevsor const& nevek) {
   Halmaz h;
   for (std::string const& nev : nevek) h.Hozzaad(nev);
@@ -46,18 +44,27 @@ std::vector<std::string> Leiras(FuggosegiHalmaz const& fh) {
   return sorok;
 }
 
-std::vector<int> Azonositoi(Feladat const& f, std::string const& nevek) {
+SzovegesFeladat::SzovegesFeladat(std::string const& szoveg) {
+  std::istringstream be(szoveg);
+  e_ = std::make_unique<Elemzo>(be);
+  f_ = std::make_unique<Feladat>(e_->Felbontas(), e_->Fuggosegek(),
+                                 &e_->KomponensSorok(), &e_->FuggosegSorok());
+}
+
+SzovegesFeladat::~SzovegesFeladat() = default;
+
+std::vector<int> SzovegesFeladat::Ids(std::string const& nevek) const {
   std::vector<int> ids;
   std::istringstream s(nevek);
   for (std::string nev; std::getline(s, nev, ',');)
-    for (int id = 0; id < f.NevDb(); ++id)
-      if (f.Nev(id) == nev) ids.push_back(id);
+    for (int id = 0; id < f_->NevDb(); ++id)
+      if (f_->Nev(id) == nev) ids.push_back(id);
   return ids;
 }
 
-std::string Nevsora(Feladat const& f, std::vector<int> const& ids) {
+std::string SzovegesFeladat::Nevek(std::vector<int> const& ids) const {
   std::string s;
   for (std::size_t i = 0; i < ids.size(); ++i)
-    s += (i > 0 ? "," : "") + std::string(f.Nev(ids[i]));
+    s += (i > 0 ? "," : "") + std::string(f_->Nev(ids[i]));
   return s;
 }

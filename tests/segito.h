@@ -1,10 +1,13 @@
 #ifndef FUGGORZO_TESTS_SEGITO_H
 #define FUGGORZO_TESTS_SEGITO_H
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "elemzo.h"
+#include "feladat.h"
 #include "fugghalmaz.h"
 #include "halmaz.h"
 
@@ -27,13 +30,27 @@ FuggosegiHalmaz FH(std::vector<FuggosegiHalmaz::Fuggoseg> const& fuggosegek);
 // "A,B->C" style text of every dependency in order, each side in its order.
 std::vector<std::string> Leiras(FuggosegiHalmaz const& fh);
 
-class Feladat;
+// A problem read from the text of an input file, with the engine's view of
+// it (its lines included), and its names by id.
+class SzovegesFeladat {
+ public:
+  explicit SzovegesFeladat(std::string const& szoveg);
+  ~SzovegesFeladat();
+  SzovegesFeladat(SzovegesFeladat const&) = delete;
+  SzovegesFeladat& operator=(SzovegesFeladat const&) = delete;
 
-// The ids of the comma-separated names `nevek` in problem `f`, in order.
-std::vector<int> Azonositoi(Feladat const& f, std::string const& nevek);
+  Elemzo const& E() const { return *e_; }
+  Feladat const& F() const { return *f_; }
 
-// The names of `ids` in problem `f`, joined by commas.
-std::string Nevsora(Feladat const& f, std::vector<int> const& ids);
+  // The ids of the comma-separated names `nevek`, in order; and the names
+  // of `ids`, joined by commas.
+  std::vector<int> Ids(std::string const& nevek) const;
+  std::string Nevek(std::vector<int> const& ids) const;
+
+ private:
+  std::unique_ptr<Elemzo> e_;
+  std::unique_ptr<Feladat> f_;
+};
 
 namespace tablazat {
 

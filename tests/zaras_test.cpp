@@ -22,17 +22,15 @@ using tablazat::operator<<;
 
 // A problem read from the text of its dependencies (no components), with
 // its dependencies' sides copied out as runs of ids.
-class Problema {
+class Problema : public SzovegesFeladat {
  public:
   explicit Problema(std::string const& fuggosegek)
-      : be_("\n" + fuggosegek), e_(be_), f_(e_.Felbontas(), e_.Fuggosegek()) {
-    for (int d = 0; d < f_.FuggosegDb(); ++d) {
-      bal_.push_back(f_.BalMasolat(d));
-      jobb_.push_back(f_.JobbMasolat(d));
+      : SzovegesFeladat("\n" + fuggosegek) {
+    for (int d = 0; d < F().FuggosegDb(); ++d) {
+      bal_.push_back(F().BalMasolat(d));
+      jobb_.push_back(F().JobbMasolat(d));
     }
   }
-  Feladat const& F() const { return f_; }
-  Elemzo const& E() const { return e_; }
 
   ZarasGraf Nevekkel() const {
     std::vector<Futam> bal;
@@ -41,21 +39,12 @@ class Problema {
       bal.push_back({bal_[d].data(), bal_[d].data() + bal_[d].size()});
       jobb.push_back({jobb_[d].data(), jobb_[d].data() + jobb_[d].size()});
     }
-    return ZarasGraf::Nevekkel(f_.NevDb(), bal, jobb);
-  }
-
-  std::vector<int> Ids(std::string const& nevek) const {
-    return Azonositoi(f_, nevek);
-  }
-  std::string Nevek(std::vector<int> const& ids) const {
-    return Nevsora(f_, ids);
+    return ZarasGraf::Nevekkel(F().NevDb(), bal, jobb);
   }
 
  private:
-  std::istringstream be_;
-  Elemzo e_;
-  Feladat f_;
-  std::vector<std::vector<int>> bal_, jobb_;
+  std::vector<std::vector<int>> bal_;
+  std::vector<std::vector<int>> jobb_;
 };
 
 struct SorrendEset {
