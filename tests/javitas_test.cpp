@@ -93,6 +93,20 @@ BeszurasEset const kBeszurasEsetek[] = {
      "A\n\nA->B\n\nX->Y\n",
      {{"A", "B"}},
      "A\nA,B\n\nA->B\n\nX->Y\n"},
+    {"SingleEmptyName", "A\n\n->A\n", {{""}}, "A\n,\n\n->A\n"},
+    {"EmptyNameAmongOthers",
+     "A\n\nA->,B\n",
+     {{"A", "", "B"}},
+     "A\nA,,B\n\nA->,B\n"},
+    {"Windows1250BytesKept",
+     "v\xE1ros,x\n\nx->ir\xE1ny\xEDt\xF3sz\xE1m\n",
+     {{"x", "ir\xE1ny\xEDt\xF3sz\xE1m"}},
+     "v\xE1ros,x\nx,ir\xE1ny\xEDt\xF3sz\xE1m\n\nx->ir\xE1ny\xEDt\xF3sz\xE1m\n"},
+#ifndef _WIN32
+    // CR LF line ends as they reach the reader where the runtime leaves
+    // them in the lines (the page's module, every system but Windows).
+    // Windows' text mode turns them into LF before the reader sees them,
+    // so there an input given as these bytes is another input.
     {"CrLf",
      "A,B\r\nB,C\r\n\r\nA->C\r\n",
      {{"A", "C"}},
@@ -104,20 +118,10 @@ BeszurasEset const kBeszurasEsetek[] = {
      "A,B\nB,C\r\n\nA->C\n",
      {{"A", "C"}},
      "A,B\nB,C\r\nA,C\r\n\nA->C\n"},
-    {"SingleEmptyName", "A\n\n->A\n", {{""}}, "A\n,\n\n->A\n"},
     {"SingleEmptyNameCrLf",
      "A\r\n\r\n->A\r\n",
      {{""}},
      "A\r\n,\r\n\r\n->A\r\n"},
-    {"EmptyNameAmongOthers",
-     "A\n\nA->,B\n",
-     {{"A", "", "B"}},
-     "A\nA,,B\n\nA->,B\n"},
-    {"Windows1250BytesKept",
-     "v\xE1ros,x\n\nx->ir\xE1ny\xEDt\xF3sz\xE1m\n",
-     {{"x", "ir\xE1ny\xEDt\xF3sz\xE1m"}},
-     "v\xE1ros,x\nx,ir\xE1ny\xEDt\xF3sz\xE1m\n\nx->ir\xE1ny\xEDt\xF3sz\xE1m\n"},
-#ifndef _WIN32
     // A name's own CR at the end of the line gets a CR LF after it.
     {"NameEndingInCr",
      "A\n\nA->B\r\r\n",
