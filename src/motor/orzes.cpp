@@ -21,10 +21,11 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 // The parts built on first need, each over the ones before it.
 struct OrzesGepezet {
   OrzesGepezet(Feladat const& f, Komponensek const& k, OrzesHangolas const& h)
-      : graf(ZarasGraf::Csoportokkal(f)),
-        zaras(graf, h, Hely(f)),
+      : hely(Hely(f)),
+        graf(ZarasGraf::Csoportokkal(f)),
+        zaras(graf, h, hely),
         hozzajarulasok(k, graf, zaras),
-        gyors({f, k, graf, zaras, hozzajarulasok}, h, Hely(f)),
+        gyors({f, k, graf, zaras, hozzajarulasok}, h, hely),
         lepesek({f, k, graf, zaras, hozzajarulasok}) {}
 
   // Room for kept sets and starts: a few times the dependencies' size.
@@ -32,6 +33,7 @@ struct OrzesGepezet {
     return std::size_t{1} << 18 | 4 * f.OldalakMerete();
   }
 
+  std::size_t hely;  // counted once: it walks every dependency
   ZarasGraf graf;
   Zaras zaras;
   Hozzajarulasok hozzajarulasok;
