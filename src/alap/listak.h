@@ -29,10 +29,8 @@ class Listak {
     return {adat_.data() + kezdet_[i], adat_.data() + kezdet_[i + 1]};
   }
 
-  // The lists "which lists hold x" for x in [0, n), each in list order;
-  // `helyek`, when given, receives x's place in each of them, laid out
-  // the same way.
-  Listak Megfordit(std::size_t n, Listak* helyek = nullptr) const;
+  // The lists "which lists hold x" for x in [0, n), each in list order.
+  Listak Megfordit(std::size_t n) const;
 
  private:
   std::vector<int> adat_;

@@ -22,7 +22,21 @@ Komponensek::Komponensek(Feladat const& f)
     : nevDb_(Ix(f.NevDb())),
       alapDb_(Ix(f.KomponensDb())),
       nevek_(FeladatKomponensei(f)) {
-  tartalmazo_ = nevek_.Megfordit(nevDb_, &hely_);
+  // Counted, then placed: each name's run in list order.
+  elofordulasKezdet_.assign(nevDb_ + 1, 0);
+  for (std::size_t r = 0; r < alapDb_; ++r)
+    for (int a : nevek_[r]) ++elofordulasKezdet_[Ix(a) + 1];
+  for (std::size_t a = 0; a < nevDb_; ++a)
+    elofordulasKezdet_[a + 1] += elofordulasKezdet_[a];
+  elofordulas_.resize(elofordulasKezdet_.back());
+  std::vector<std::size_t> kov(elofordulasKezdet_.begin(),
+                               elofordulasKezdet_.end() - 1);
+  for (std::size_t r = 0; r < alapDb_; ++r) {
+    Futam const nevek = nevek_[r];
+    for (std::size_t i = 0; i < nevek.size(); ++i)
+      elofordulas_[kov[Ix(nevek[i])]++] = {static_cast<int>(r),
+                                           static_cast<int>(i)};
+  }
 }
 
 int Komponensek::Hozzaad(std::vector<int> const& nevek) {
@@ -42,15 +56,18 @@ bool Komponensek::Sehol(int a) const {
 }
 
 std::size_t Komponensek::TartalmazoDb(int a) const {
-  std::size_t db = tartalmazo_[Ix(a)].size();
+  std::size_t db = static_cast<std::size_t>(Vege(Ix(a)) - Eleje(Ix(a)));
   if (!tobblet_.empty()) db += tobblet_[Ix(a)].size();
   return db;
 }
 
 bool Komponensek::Tartalmazza(int r, int a) const {
   if (Ix(r) < alapDb_) {
-    Futam const k = tartalmazo_[Ix(a)];
-    return std::binary_search(k.begin(), k.end(), r);
+    Elofordulas const* vege = Vege(Ix(a));
+    Elofordulas const* p = std::lower_bound(
+        Eleje(Ix(a)), vege, r,
+        [](Elofordulas const& e, int k) { return e.komponens < k; });
+    return p != vege && p->komponens == r;
   }
   auto const& t = tobblet_[Ix(a)];
   return std::any_of(t.begin(), t.end(), [r](std::pair<int, int> const& p) {
@@ -72,9 +89,9 @@ int Komponensek::Elso(Oldal x, Oldal y) const {
         if (!Tartalmazza(r, a)) return false;
     return true;
   };
-  for (int r : tartalmazo_[Ix(legszukebb)]) {
-    if (!Latszik(r)) return -1;
-    if (mind(r)) return r;
+  for (auto p = Eleje(Ix(legszukebb)); p != Vege(Ix(legszukebb)); ++p) {
+    if (!Latszik(p->komponens)) return -1;
+    if (mind(p->komponens)) return p->komponens;
   }
   if (!tobblet_.empty())
     for (auto const& [r, hely] : tobblet_[Ix(legszukebb)])

@@ -51,6 +51,18 @@ class Komponensek {
   void Egyszeru() {
     egyszeru_ = tobblet_.empty() && hatar_ >= static_cast<int>(alapDb_);
   }
+  // Where name a occurs among the problem's components: which component,
+  // and its place there. One record per occurrence, so that the inner
+  // loops reach both with one lookup of where a's run begins.
+  struct Elofordulas {
+    int komponens, hely;
+  };
+  Elofordulas const* Eleje(std::size_t a) const {
+    return elofordulas_.data() + elofordulasKezdet_[a];
+  }
+  Elofordulas const* Vege(std::size_t a) const {
+    return elofordulas_.data() + elofordulasKezdet_[a + 1];
+  }
   std::size_t TartalmazoDb(int a) const;
   bool Tartalmazza(int r, int a) const;
 
@@ -58,9 +70,10 @@ class Komponensek {
   // Every component's names: the problem's, copied so that a visit reads
   // them in one step, then the added ones.
   Listak nevek_;
-  // Per name, the problem's components that hold it, in list order, and
+  // Per name, the problem's components that hold it, in list order, with
   // its place in each; and the added ones (empty until one is added).
-  Listak tartalmazo_, hely_;
+  std::vector<std::size_t> elofordulasKezdet_;
+  std::vector<Elofordulas> elofordulas_;
   std::vector<std::vector<std::pair<int, int>>> tobblet_;
   int hatar_ = INT_MAX;
   // Nothing added and every component seen: the one case the inner loops
@@ -71,18 +84,18 @@ class Komponensek {
 template <typename F>
 void Komponensek::Tartalmazok(int a, F&& f) const {
   auto const ai = static_cast<std::size_t>(a);
-  Futam const k = tartalmazo_[ai];
-  Futam const h = hely_[ai];
+  Elofordulas const* p = Eleje(ai);
+  Elofordulas const* vege = Vege(ai);
   if (egyszeru_) {
-    for (std::size_t i = 0; i < k.size(); ++i) f(k[i], h[i]);
+    for (; p != vege; ++p) f(p->komponens, p->hely);
     return;
   }
   // The problem's own components are all seen but while a prefix is asked.
-  std::size_t n = k.size();
   if (hatar_ < static_cast<int>(alapDb_))
-    n = static_cast<std::size_t>(std::lower_bound(k.begin(), k.end(), hatar_) -
-                                 k.begin());
-  for (std::size_t i = 0; i < n; ++i) f(k[i], h[i]);
+    vege = std::lower_bound(
+        p, vege, hatar_,
+        [](Elofordulas const& e, int hatar) { return e.komponens < hatar; });
+  for (; p != vege; ++p) f(p->komponens, p->hely);
   if (!tobblet_.empty())
     for (auto const& [r, hely] : tobblet_[ai])
       if (r < hatar_) f(r, hely);

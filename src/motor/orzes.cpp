@@ -25,8 +25,17 @@ struct OrzesGepezet {
         graf(ZarasGraf::Csoportokkal(f)),
         zaras(graf, h, hely),
         hozzajarulasok(k, graf, zaras),
-        gyors({f, k, graf, zaras, hozzajarulasok}, h, hely),
-        lepesek({f, k, graf, zaras, hozzajarulasok}) {}
+        gyors(Reszek(f, k), h, hely) {}
+
+  TesztReszek Reszek(Feladat const& f, Komponensek const& k) {
+    return {f, k, graf, zaras, hozzajarulasok};
+  }
+
+  // The sweeps, which only the report asks for.
+  Lepesek& Sopro(Feladat const& f, Komponensek const& k) {
+    if (!lepesek) lepesek.emplace(Reszek(f, k));
+    return *lepesek;
+  }
 
   // Room for kept sets and starts: a few times the dependencies' size.
   static std::size_t Hely(Feladat const& f) {
@@ -38,7 +47,7 @@ struct OrzesGepezet {
   Zaras zaras;
   Hozzajarulasok hozzajarulasok;
   GyorsTeszt gyors;
-  Lepesek lepesek;
+  std::optional<Lepesek> lepesek;
 };
 
 class OrzesMotor::Belso {
@@ -68,14 +77,15 @@ class OrzesMotor::Belso {
   }
 
   bool Levezet(int d, Levezetes* ki) {
-    return Gepezet().lepesek.Levezet(d, ki);
+    return Gepezet().Sopro(f_, komponensek_).Levezet(d, ki);
   }
 
   void KomponensHozzaad(std::vector<int> const& nevek) {
     int const r = komponensek_.Hozzaad(nevek);
     if (!gepezet_) return;  // built later, it sees the component then
     gepezet_->gyors.KomponensHozzaad(komponensek_[Ix(r)]);
-    gepezet_->lepesek.KomponensHozzaad(komponensek_[Ix(r)]);
+    if (gepezet_->lepesek)
+      gepezet_->lepesek->KomponensHozzaad(komponensek_[Ix(r)]);
   }
 
   void KomponensHatar(int n) {
