@@ -15,11 +15,12 @@ namespace {
 
 using nlohmann::json;
 
-std::string JsonSzovege(std::string const& bemenet, bool csakElveszett) {
+std::string JsonSzovege(std::string const& bemenet, bool csakElveszett,
+                        JsonValtozat v = {}) {
   std::istringstream be(bemenet);
   std::ostringstream ki;
-  JsonIro iro(ki, std::nullopt);
-  JelentesKeszit(Elemzo(be), csakElveszett, iro);
+  JsonIro iro(ki, std::nullopt, v);
+  JelentesKeszit(Elemzo(be), csakElveszett, iro, {}, v.format >= 2);
   return ki.str();
 }
 
@@ -99,6 +100,48 @@ TEST(JsonIroTest, StepsAndTrivial) {
   EXPECT_EQ(j["dependencies"][4]["how"], "trivial");
   EXPECT_EQ(j["dependencies"][4]["right"], json::array());
   EXPECT_EQ(j["suggestion"], json::array());
+}
+
+// The textbook decomposition whose sweeps take a step that plays no part,
+// with a dependency it loses.
+constexpr char kTankonyvi[] =
+    "A,B,G\nA,B,E\nA,B,C\nB,D\n\nA,B->C,D\nB->D\nD,E->B\nD,E,G->A,B\n"
+    "A,C->D,E\n";
+
+TEST(JsonIroTest, Format2GivesDerivationsAndCounterexamples) {
+  json const j = json::parse(JsonSzovege(kTankonyvi, false, {2, false}));
+  EXPECT_EQ(j["format"], 2);
+  json const& megtartott = j["dependencies"][0];
+  EXPECT_EQ(megtartott["derivation"], json::parse(R"([
+    {"component": 3, "added": ["C"], "from": ["A", "B"], "by": [1]},
+    {"component": 4, "added": ["D"], "from": ["B"], "by": [2]}])"));
+  EXPECT_FALSE(megtartott.contains("steps"));
+  EXPECT_FALSE(megtartott.contains("trace"));
+  json const& elveszett = j["dependencies"][2];
+  std::vector<std::string> kulcsok;
+  auto const sorban = nlohmann::ordered_json::parse(
+      JsonSzovege(kTankonyvi, false, {2, false}))["dependencies"][2];
+  for (auto const& elem : sorban.items()) kulcsok.push_back(elem.key());
+  EXPECT_EQ(kulcsok, (std::vector<std::string>{"index", "line", "left", "right",
+                                               "preserved", "how", "z",
+                                               "missing", "counterexample"}));
+  // Every name on one side, each side in the order of first appearance.
+  EXPECT_EQ(elveszett["counterexample"], json::parse(R"({
+    "equal": ["E", "D"], "different": ["A", "B", "G", "C"]})"));
+  EXPECT_FALSE(j["dependencies"][1].contains("derivation"));  // in R4
+}
+
+TEST(JsonIroTest, Format2TraceIsFormat1Steps) {
+  json const f1 = Json(kTankonyvi);
+  json const f2 = json::parse(JsonSzovege(kTankonyvi, false, {2, true}));
+  for (std::size_t d = 0; d < f1["dependencies"].size(); ++d) {
+    json const& regi = f1["dependencies"][d];
+    json const& uj = f2["dependencies"][d];
+    EXPECT_EQ(uj.contains("trace"), regi.contains("steps")) << d;
+    if (regi.contains("steps")) {
+      EXPECT_EQ(uj["trace"], regi["steps"]) << d;
+    }
+  }
 }
 
 TEST(JsonIroTest, AwkwardNamesSurviveTheRoundTrip) {

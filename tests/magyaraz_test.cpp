@@ -354,6 +354,27 @@ TEST_F(MagyarazTest, DocumentedExampleIsTheOutput) {
 }
 #endif
 
+// Format 1 asked for by name is the document readers of it expect, byte
+// for byte, on every example; format 2 with the trace differs from it only
+// in its new fields.
+TEST_F(MagyarazTest, Format1ByNameIsTheDefaultDocument) {
+  for (char const* pelda :
+       {"elveszett.txt", "gyuru.txt", "javitando.txt", "megorzott.txt"}) {
+    std::string const be = std::string(FUGGORZO_FORRAS "/examples/") + pelda;
+    Futas const alap = Indit({"--json", be});
+    Futas const f1 = Indit({"--json", "--format", "1", be});
+    Futas const f2 = Indit({"--json", "--format=2", "--trace", be});
+    EXPECT_EQ(f1.kimenet, alap.kimenet) << pelda;
+    EXPECT_EQ(f1.kilepes, alap.kilepes) << pelda;
+    EXPECT_EQ(f2.kilepes, alap.kilepes) << pelda;
+    EXPECT_EQ(f2.hibak, "") << pelda;
+    nlohmann::json const j = nlohmann::json::parse(f2.kimenet);
+    EXPECT_EQ(j["format"], 2) << pelda;
+    EXPECT_EQ(j["dependencies"].size(),
+              nlohmann::json::parse(alap.kimenet)["dependencies"].size());
+  }
+}
+
 // A big problem through a pipe: every byte arrives, none stalls.
 TEST_F(MagyarazTest, LargeInputThroughStandardInput) {
   std::string bemenet;

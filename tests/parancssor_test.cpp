@@ -113,12 +113,28 @@ HibaEset const kHibaEsetek[] = {
      {"--encoding=latin1"},
      "invalid value 'latin1' for '--encoding' (auto, utf-8 or windows-1250)"},
     {"SwitchWithValue", {"--json=yes"}, "option '--json' takes no value"},
+    {"BadFormat",
+     {"--format", "3"},
+     "invalid value '3' for '--format' (1 or 2)"},
+    {"TraceWithValue", {"--trace=1"}, "option '--trace' takes no value"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, OpcioHibaTest, ValuesIn(kHibaEsetek),
                          [](auto const& i) {
                            return std::string(i.param.nev);
                          });
+
+TEST(OpcioTest, FormatAndTrace) {
+  MagyarazBeallitas b;
+  std::string hiba;
+  EXPECT_EQ(b.format, 1);
+  EXPECT_FALSE(b.nyom);
+  ASSERT_TRUE(ParancssorElemez({"--format=2", "--trace"}, b, hiba)) << hiba;
+  EXPECT_EQ(b.format, 2);
+  EXPECT_TRUE(b.nyom);
+  ASSERT_TRUE(ParancssorElemez({"--format", "1"}, b, hiba)) << hiba;
+  EXPECT_EQ(b.format, 1);
+}
 
 TEST(OpcioTest, HelpAndVersion) {
   MagyarazBeallitas b;

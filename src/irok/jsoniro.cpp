@@ -10,8 +10,9 @@ char const* Bool(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
-JsonIro::JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas)
-    : ki_(ki), kert_(kodolas) {}
+JsonIro::JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas,
+                 JsonValtozat valtozat)
+    : ki_(ki), kert_(kodolas), valtozat_(valtozat) {}
 
 void JsonIro::Eleje(Jelentes const& j) {
   Kodolas const kodolas = KodolasDont(kert_, j.nevek);
@@ -20,8 +21,8 @@ void JsonIro::Eleje(Jelentes const& j) {
   idezett_.reserve(j.nevek.size());
   for (std::string const& nev : j.nevek)
     idezett_.push_back(", " + JsonSzoveg(Utf8Re(nev, kodolas)));
-  ki_ << "{\n\"format\": 1,\n\"preserved\": " << Bool(j.megorzott)
-      << ",\n\"verdict\": "
+  ki_ << "{\n\"format\": " << valtozat_.format
+      << ",\n\"preserved\": " << Bool(j.megorzott) << ",\n\"verdict\": "
       << JsonSzoveg(j.megorzott ? "függőségőrző" : "nem függőségőrző")
       << ",\n\"encoding\": \"" << KodolasNev(kodolas)
       << "\",\n\"components\": [";
@@ -47,13 +48,18 @@ void JsonIro::Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) {
       << ModNeve(f.mod) << '"';
   if (f.mod == Jelentes::Mod::kKomponens)
     ki_ << ", \"component\": " << f.komponens + 1;
-  if (f.mod == Jelentes::Mod::kLepesek) Lepesek(f.levezetes);
+  bool const lepesek = f.mod == Jelentes::Mod::kLepesek;
+  if (lepesek && valtozat_.format == 1) Lepesek("steps", f.levezetes);
+  if (lepesek && valtozat_.format >= 2 && f.megorzott) Rovid(f.rovid);
   if (!f.megorzott) {
     ki_ << ", \"z\": ";
     Nevek(f.levezetes.z);
     ki_ << ", \"missing\": ";
     Nevek(f.levezetes.hianyzo);
+    if (valtozat_.format >= 2) Ellenpelda(f.levezetes.z);
   }
+  if (lepesek && valtozat_.format >= 2 && valtozat_.nyom)
+    Lepesek("trace", f.levezetes);
   ki_ << '}';
 }
 
@@ -133,8 +139,8 @@ void JsonIro::Sorszamok(std::vector<int> const& poziciok) {
   ki_ << ']';
 }
 
-void JsonIro::Lepesek(Levezetes const& l) {
-  ki_ << ", \"steps\": [";
+void JsonIro::Lepesek(char const* kulcs, Levezetes const& l) {
+  ki_ << ", \"" << kulcs << "\": [";
   for (std::size_t i = 0; i < l.lepesek.size(); ++i) {
     if (i > 0) ki_ << ", ";
     ki_ << "{\"component\": " << l.lepesek[i].komponens + 1 << ", \"added\": ";
@@ -142,6 +148,36 @@ void JsonIro::Lepesek(Levezetes const& l) {
     ki_ << '}';
   }
   ki_ << ']';
+}
+
+void JsonIro::Rovid(std::vector<RovidLepes> const& rovid) {
+  ki_ << ", \"derivation\": [";
+  for (std::size_t i = 0; i < rovid.size(); ++i) {
+    if (i > 0) ki_ << ", ";
+    ki_ << "{\"component\": " << rovid[i].komponens + 1 << ", \"added\": ";
+    Nevek(rovid[i].hozzaadott);
+    ki_ << ", \"from\": ";
+    Nevek(rovid[i].forras);
+    ki_ << ", \"by\": ";
+    Sorszamok(rovid[i].fuggosegek);
+    ki_ << '}';
+  }
+  ki_ << ']';
+}
+
+// Two rows over every name that agree exactly on the final Z, each list
+// in the order of the names' first appearance.
+void JsonIro::Ellenpelda(std::vector<int> const& z) {
+  zben_.assign(idezett_.size(), 0);
+  for (int a : z) zben_[Ix(a)] = 1;
+  std::vector<int> egyenlo, kulonbozo;
+  for (std::size_t a = 0; a < zben_.size(); ++a)
+    (zben_[a] ? egyenlo : kulonbozo).push_back(static_cast<int>(a));
+  ki_ << ", \"counterexample\": {\"equal\": ";
+  Nevek(egyenlo);
+  ki_ << ", \"different\": ";
+  Nevek(kulonbozo);
+  ki_ << '}';
 }
 
 char const* ModNeve(Jelentes::Mod mod) {

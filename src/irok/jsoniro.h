@@ -10,13 +10,23 @@
 #include "jelentes.h"
 #include "kodolas.h"
 
-// Writes the report as one JSON document (format 1, docs/report.md), one
-// component, dependency or suggestion a line.
+// Which JSON document to write (docs/report.md): format 1 gives each
+// dependency kept through steps the sweeps' steps; format 2 its short
+// derivation instead, and a lost one a counterexample, with the steps only
+// when the trace is asked for.
+struct JsonValtozat {
+  int format = 1;
+  bool nyom = false;  // format 2: the sweeps' steps, as "trace"
+};
+
+// Writes the report as one JSON document, one component, dependency or
+// suggestion a line.
 class JsonIro : public JelentesFogado {
  public:
   // Writes into `ki`, names read as `kodolas` (as the names suggest when
   // not given).
-  JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas);
+  JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas,
+          JsonValtozat valtozat = {});
 
   void Eleje(Jelentes const& j) override;
   void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
@@ -25,12 +35,16 @@ class JsonIro : public JelentesFogado {
  private:
   void Nevek(std::vector<int> const& ids);
   void Sorszamok(std::vector<int> const& poziciok);
-  void Lepesek(Levezetes const& l);
+  void Lepesek(char const* kulcs, Levezetes const& l);
+  void Rovid(std::vector<RovidLepes> const& rovid);
+  void Ellenpelda(std::vector<int> const& z);
   void Elvalaszto(bool elso);
   void Osszekapcsolas(::Osszekapcsolas const& o);
 
   IroPuffer ki_;
   std::optional<Kodolas> kert_;
+  JsonValtozat const valtozat_;
+  std::vector<char> zben_;  // per name, while a counterexample is written
   std::vector<std::string> idezett_;  // each name quoted once, after ", "
   bool elso_ = true;                  // no dependency written yet
 };

@@ -1,6 +1,7 @@
 #include "jelentes.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "elemzo.h"
@@ -121,8 +122,10 @@ TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb) {
 }
 
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
-                        JelentesFogado& fogado, OrzesHangolas const& h) {
+                        JelentesFogado& fogado, OrzesHangolas const& h,
+                        bool rovidekkel) {
   OrzesMotor motor(feladat, h);
+  std::optional<RovidLevezeto> rovidito;  // built for the first that needs it
   Jelentes j;
   j.csakElveszett = csakElveszett;
   j.nevek.reserve(Ix(feladat.NevDb()));
@@ -139,7 +142,11 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
   // then empty without asking each dependency again.
   int const vizsgalando = csakElveszett && j.megorzott ? 0 : j.fuggosegDb;
   for (int d = 0; d < vizsgalando; ++d) {
-    Fuggoseg const f = Vizsgal(feladat, motor, d, !csakElveszett);
+    Fuggoseg f = Vizsgal(feladat, motor, d, !csakElveszett);
+    if (rovidekkel && f.megorzott && f.mod == Jelentes::Mod::kLepesek) {
+      if (!rovidito) rovidito.emplace(feladat);
+      f.rovid = rovidito->Rovidit(d, f.levezetes.lepesek);
+    }
     if (!f.megorzott) elveszett.push_back(d);
     if (!csakElveszett || !f.megorzott) fogado.Fuggoseg(j, f);
   }
@@ -155,16 +162,17 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
 }
 
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        JelentesFogado& fogado, OrzesHangolas const& h) {
+                        JelentesFogado& fogado, OrzesHangolas const& h,
+                        bool rovidekkel) {
   Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek(),
                         &elemzo.KomponensSorok(), &elemzo.FuggosegSorok());
-  return JelentesKeszit(feladat, csakElveszett, fogado, h);
+  return JelentesKeszit(feladat, csakElveszett, fogado, h, rovidekkel);
 }
 
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        OrzesHangolas const& h) {
+                        OrzesHangolas const& h, bool rovidekkel) {
   Gyujto gyujto;
-  JelentesKeszit(elemzo, csakElveszett, gyujto, h);
+  JelentesKeszit(elemzo, csakElveszett, gyujto, h, rovidekkel);
   return std::move(gyujto).Eredmeny();
 }
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado) {

@@ -8,6 +8,7 @@
 #include "hangolas.h"
 #include "levezetes.h"
 #include "osszekapcsolas.h"
+#include "rovidlevezetes.h"
 
 class Elemzo;
 
@@ -36,6 +37,9 @@ struct Jelentes {
     // kLepesek: the steps; for a lost dependency also the final Z and the
     // missing names (both left empty for a kept one).
     Levezetes levezetes;
+    // kLepesek, kept, when asked for: a short derivation (see
+    // RovidLevezeto).
+    std::vector<RovidLepes> rovid;
   };
 
   // A component to add, and the dependencies it repairs.
@@ -76,19 +80,22 @@ class JelentesFogado {
 };
 
 // The report on `feladat`, handed to `fogado`; with `csakElveszett`, only
-// the lost dependencies are listed (the counts still cover every one).
-// Returns the report without its dependencies. The engines it builds are
-// tuned by `h`.
+// the lost dependencies are listed (the counts still cover every one);
+// with `rovidekkel`, each dependency kept through steps also gets a short
+// derivation. Returns the report without its dependencies. The engines it
+// builds are tuned by `h`.
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
-                        JelentesFogado& fogado, OrzesHangolas const& h = {});
+                        JelentesFogado& fogado, OrzesHangolas const& h = {},
+                        bool rovidekkel = false);
 
 // The same on the problem `elemzo` read.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        JelentesFogado& fogado, OrzesHangolas const& h = {});
+                        JelentesFogado& fogado, OrzesHangolas const& h = {},
+                        bool rovidekkel = false);
 
 // The same report, whole.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        OrzesHangolas const& h = {});
+                        OrzesHangolas const& h = {}, bool rovidekkel = false);
 
 // The lossless-join problem on the problem's ids (its names, in order of
 // first appearance, are the tableau's columns) and its first

@@ -27,10 +27,18 @@ bool KodolasErtek(std::string const& e, MagyarazBeallitas& b) {
   return true;
 }
 
+bool FormatErtek(std::string const& e, MagyarazBeallitas& b) {
+  if (e != "1" && e != "2") return false;
+  b.format = e[0] - '0';
+  return true;
+}
+
 // An option without a value; false if `nev` is none of them.
 bool Kapcsolo(std::string const& nev, MagyarazBeallitas& b) {
   if (nev == "--json")
     b.json = true;
+  else if (nev == "--trace")
+    b.nyom = true;
   else if (nev == "--lost-only")
     b.csakElveszett = true;
   else if (nev == "--lossless-status")
@@ -74,7 +82,7 @@ class Elemzes {
     std::size_t const egyenlo = a.find('=');
     std::string const nev = a.substr(0, egyenlo);
     if (egyenlo == std::string::npos && Kapcsolo(nev, b_)) return true;
-    if (nev != "--lang" && nev != "--encoding")
+    if (nev != "--lang" && nev != "--encoding" && nev != "--format")
       return Hiba(Kapcsolo(nev, b_) ? "option '" + nev + "' takes no value"
                                     : "unknown option '" + nev + "'");
     std::string ertek;
@@ -85,11 +93,14 @@ class Elemzes {
     } else {
       return Hiba("option '" + nev + "' needs a value");
     }
-    bool const jo =
-        nev == "--lang" ? NyelvErtek(ertek, b_) : KodolasErtek(ertek, b_);
+    bool const jo = nev == "--lang"     ? NyelvErtek(ertek, b_)
+                    : nev == "--format" ? FormatErtek(ertek, b_)
+                                        : KodolasErtek(ertek, b_);
     if (jo) return true;
     return Hiba("invalid value '" + ertek + "' for '" + nev + "' (" +
-                (nev == "--lang" ? "hu or en" : "auto, utf-8 or windows-1250") +
+                (nev == "--lang"     ? "hu or en"
+                 : nev == "--format" ? "1 or 2"
+                                     : "auto, utf-8 or windows-1250") +
                 ")");
   }
 
@@ -121,6 +132,11 @@ std::string Sugo() {
          "output.\n"
          "\n"
          "  --json                  the report as one JSON document\n"
+         "  --format 1|2            the JSON document's format (default 1;\n"
+         "                          2 gives short derivations and\n"
+         "                          counterexamples)\n"
+         "  --trace                 format 2: also every step of the "
+         "sweeps\n"
          "  --lang hu|en            the language of the text report "
          "(default hu)\n"
          "  --lost-only             only the lost dependencies and the "

@@ -20,6 +20,16 @@ Zaras::Zaras(ZarasGraf const& g, OrzesHangolas const& h, std::size_t hely)
       tar_(g.Darab(), hely) {}
 
 bool Zaras::Zar(std::vector<int> const& celok, YHiany const* y) {
+  return Zarja<false>(celok, y);
+}
+
+bool Zaras::ZarOkokkal(std::vector<int> const& celok) {
+  if (ok_.size() != g_.Darab()) ok_.assign(g_.Darab(), -1);
+  return Zarja<true>(celok, nullptr);
+}
+
+template <bool kOkok>
+bool Zaras::Zarja(std::vector<int> const& celok, YHiany const* y) {
   ++kor_;
   celMaradek_ = celok.empty() ? INT_MAX : static_cast<int>(celok.size());
   // Never reaches 0 when the closure must find every target.
@@ -40,11 +50,11 @@ bool Zaras::Zar(std::vector<int> const& celok, YHiany const* y) {
   teljesit_ = emlekKeres_ = false;
   tar_.UjZaras();
   for (int s : kezdo_)
-    if (Eler(s)) return Vege(celok);
+    if (Eler<kOkok>(s, -1)) return Vege(celok);
   kezdoDb_ = elertLista_.size();
   for (int d : g_.Azonnal())
     for (int t : g_.JobbCsoportok(d))
-      if (Eler(t)) return Vege(celok);
+      if (Eler<kOkok>(t, d)) return Vege(celok);
   if (!tar_.Ures()) {
     emlekKeres_ = true;
     for (std::size_t i = 0; i < kezdoDb_; ++i)
@@ -62,18 +72,20 @@ bool Zaras::Zar(std::vector<int> const& celok, YHiany const* y) {
       }
       if (--fHiany_[di] != 0) continue;
       for (int t : g_.JobbCsoportok(d))
-        if (Eler(t)) return Vege(celok);
+        if (Eler<kOkok>(t, d)) return Vege(celok);
     }
   }
   Emlekezik(-1);
   return false;
 }
 
-// Marks group s reached; true when the closure can stop.
-bool Zaras::Eler(int s) {
+// Marks group s reached, by dependency d; true when the closure can stop.
+template <bool kOkok>
+bool Zaras::Eler(int s, int d) {
   std::size_t const si = Ix(s);
   if (elertJel_[si] == kor_ || g_.UresZarasbanCsoport(s)) return false;
   elertJel_[si] = kor_;
+  if constexpr (kOkok) ok_[si] = d;
   elertLista_.push_back(s);
   if (celJel_[si] == kor_) {
     celMaradek_ -= celDb_[si];

@@ -44,6 +44,13 @@ class Zaras {
   // closure is complete. With no targets it is complete.
   bool Zar(std::vector<int> const& celok, YHiany const* y);
 
+  // On names, with nothing kept: closes the start as Zar does with no
+  // right side, and notes for each name reached the dependency that
+  // reached it first (Oka, -1 for the start's), so that a derivation can
+  // be read back from any name reached.
+  bool ZarOkokkal(std::vector<int> const& celok);
+  int Oka(int a) const { return ok_[static_cast<std::size_t>(a)]; }
+
   // After a Zar that was not ended by a kept closure: every node reached,
   // in the order reached (the start's first).
   std::vector<int> const& Elertek() const { return elertLista_; }
@@ -56,7 +63,10 @@ class Zaras {
   bool CelokMegvannak() const { return celMaradek_ == 0; }
 
  private:
-  bool Eler(int s);
+  template <bool kOkok>
+  bool Zarja(std::vector<int> const& celok, YHiany const* y);
+  template <bool kOkok>
+  bool Eler(int s, int d);
   bool Teljesitse();
   bool Emlek(int s);
   bool Vege(std::vector<int> const& celok);
@@ -68,6 +78,7 @@ class Zaras {
   std::vector<Jel> elertJel_, celJel_, fJel_;
   std::vector<int> celDb_, yDb_, fHiany_;
   std::vector<int> kezdo_;
+  std::vector<int> ok_;  // per node, while reasons are noted
   int celMaradek_ = 0, yMaradek_ = 0;
 
   // Every node reached, in order, which are also the nodes still to take

@@ -27,6 +27,7 @@ class ZarasGraf {
   // Dependency d is bal[d] -> jobb[d], on names 0..nevDb-1.
   static ZarasGraf Nevekkel(int nevDb, std::vector<Futam> const& bal,
                             std::vector<Futam> const& jobb);
+  static ZarasGraf Nevekkel(Feladat const& f);
 
   std::size_t Darab() const { return db_; }
   int Csoport(int a) const { return csoport_[static_cast<std::size_t>(a)]; }
@@ -52,6 +53,8 @@ class ZarasGraf {
   std::vector<int> const& Azonnal() const { return azonnal_; }
 
  private:
+  template <typename Bal, typename Jobb>
+  static ZarasGraf NevenkentiGraf(int nevDb, int fDb, Bal bal, Jobb jobb);
   void ErosCsoportok(Feladat const& f);
   void CsoportFuggosegek(Feladat const& f);
   void UresBalZarasa();
