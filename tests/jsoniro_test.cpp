@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 std::string JsonSzovege(std::string const& bemenet, bool csakElveszett,
-                        JsonValtozat v = {}) {
+                        JsonValtozat v = {1, false}) {
   std::istringstream be(bemenet);
   std::ostringstream ki;
   JsonIro iro(ki, std::nullopt, v);

@@ -204,6 +204,94 @@ void OsszekapcsolastOsszevet(Elemzo const& e, Jelentes const& j) {
   }
 }
 
+// Literally, from Z = X: each step's names lie in R and in the closure of
+// Z ∩ R under all of F, and at the end Y ⊆ Z; without step `kihagy`.
+bool LiteralisanLevezet(Elemzo const& e, Jelentes const& j,
+                        Jelentes::Fuggoseg const& f, std::size_t kihagy) {
+  Halmaz z = H(Nevei(j, f.bal));
+  for (std::size_t i = 0; i < f.rovid.size(); ++i) {
+    if (i == kihagy) continue;
+    RovidLepes const& l = f.rovid[i];
+    Halmaz const& r = e.Felbontas()[static_cast<std::size_t>(l.komponens)];
+    Halmaz const hozzajarulas =
+        Metszet(r, ReferenciaLezaras(e.Fuggosegek(), Metszet(z, r)));
+    Halmaz const hozzaadott = H(Nevei(j, l.hozzaadott));
+    if (!hozzajarulas.Reszhalmaza(hozzaadott)) return false;
+    z = Unio(z, hozzaadott);
+  }
+  return z.Reszhalmaza(H(Nevei(j, f.jobb)));
+}
+
+// A kept dependency's short derivation: it derives Y, no step can go, each
+// name it lists is used, and each step's reason holds literally.
+void RovidetEllenoriz(Elemzo const& e, Jelentes const& j,
+                      Jelentes::Fuggoseg const& f) {
+  ASSERT_TRUE(LiteralisanLevezet(e, j, f, SIZE_MAX));
+  EXPECT_LE(f.rovid.size(), f.levezetes.lepesek.size());
+  Halmaz z = H(Nevei(j, f.bal));
+  for (std::size_t i = 0; i < f.rovid.size(); ++i) {
+    SCOPED_TRACE(i);
+    RovidLepes const& l = f.rovid[i];
+    EXPECT_FALSE(LiteralisanLevezet(e, j, f, i)) << "a step can go";
+    Halmaz const& r = e.Felbontas()[static_cast<std::size_t>(l.komponens)];
+    Halmaz const forras = H(Nevei(j, l.forras));
+    EXPECT_TRUE(Metszet(z, r).Reszhalmaza(forras));
+    FuggosegiHalmaz csak;
+    for (int d : l.fuggosegek) csak.Hozzaad(e.Fuggosegek().Elemek(d));
+    Halmaz const hozzaadott = H(Nevei(j, l.hozzaadott));
+    EXPECT_TRUE(ReferenciaLezaras(csak, forras).Reszhalmaza(hozzaadott));
+    Halmaz hasznalt = H(Nevei(j, f.jobb));
+    for (std::size_t k = i + 1; k < f.rovid.size(); ++k)
+      hasznalt = Unio(hasznalt, H(Nevei(j, f.rovid[k].forras)));
+    EXPECT_TRUE(hasznalt.Reszhalmaza(hozzaadott)) << "a name is not used";
+    z = Unio(z, hozzaadott);
+  }
+}
+
+// A lost dependency's two rows, equal on the final Z: Z is closed under
+// every component's contribution (so no component's share of the rows
+// breaks a dependency that holds in it), and misses part of Y.
+void EllenpeldatEllenoriz(Elemzo const& e, Jelentes const& j,
+                          Jelentes::Fuggoseg const& f) {
+  Halmaz const z = H(Nevei(j, f.levezetes.z));
+  for (Halmaz const& r : e.Felbontas())
+    EXPECT_TRUE(z.Reszhalmaza(
+        Metszet(r, ReferenciaLezaras(e.Fuggosegek(), Metszet(z, r)))));
+  EXPECT_TRUE(z.Reszhalmaza(H(Nevei(j, f.bal))));
+  EXPECT_FALSE(z.Reszhalmaza(H(Nevei(j, f.jobb))));
+}
+
+// A lossy decomposition's final tableau read as data satisfies every
+// dependency, and the row that is `a` everywhere lies in the join of its
+// projections (each component's row is `a` on its names) but not in it.
+void VesztesegesEllenoriz(Elemzo const& e, Jelentes const& j) {
+  auto const& t = j.osszekapcsolas.tablo;
+  if (j.osszekapcsolas.vesztesegmentes || t.empty()) return;
+  auto const oszlop = [&](std::string const& nev) {
+    return static_cast<std::size_t>(
+        std::find(j.nevek.begin(), j.nevek.end(), nev) - j.nevek.begin());
+  };
+  auto const egyeznek = [&](std::size_t a, std::size_t b, Halmaz const& x) {
+    for (int i = 0; i < x.Elemszam(); ++i)
+      if (t[a][oszlop(x.Elemek(i))] != t[b][oszlop(x.Elemek(i))]) return false;
+    return true;
+  };
+  FuggosegiHalmaz const& F = e.Fuggosegek();
+  for (int d = 0; d < F.Elemszam(); ++d)
+    for (std::size_t a = 0; a < t.size(); ++a)
+      for (std::size_t b = a + 1; b < t.size(); ++b)
+        if (egyeznek(a, b, F.Elemek(d).bal)) {
+          EXPECT_TRUE(egyeznek(a, b, F.Elemek(d).jobb)) << d;
+        }
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    Halmaz const& komponens = e.Felbontas()[r];
+    for (int i = 0; i < komponens.Elemszam(); ++i)
+      EXPECT_EQ(t[r][oszlop(komponens.Elemek(i))], 0);
+    EXPECT_NE(std::count(t[r].begin(), t[r].end(), 0),
+              static_cast<std::ptrdiff_t>(j.nevek.size()));
+  }
+}
+
 // The tuning of every engine the comparisons build (see
 // MindenZarastMegtart).
 OrzesHangolas& Hangolas() {
@@ -241,8 +329,15 @@ void JelentestOsszevet(Elemzo const& e) {
     EXPECT_EQ(lepesek, r.lepesek);
     EXPECT_EQ(Nevei(j, jf.levezetes.z), r.z);
     EXPECT_EQ(Nevei(j, jf.levezetes.hianyzo), r.hianyzo);
+    if (jf.megorzott && jf.mod == Jelentes::Mod::kLepesek) {
+      ASSERT_NO_FATAL_FAILURE(RovidetEllenoriz(e, j, jf));
+    } else {
+      EXPECT_TRUE(jf.rovid.empty());
+    }
+    if (!jf.megorzott) EllenpeldatEllenoriz(e, j, jf);
     if (!jf.megorzott) elveszett.push_back(d);
   }
+  VesztesegesEllenoriz(e, j);
   ASSERT_EQ(j.megorzott, HangoltFuggOrzo(e));
   ASSERT_EQ(j.megorzott, elveszett.empty());
   ASSERT_EQ(j.elveszett, static_cast<int>(elveszett.size()));

@@ -48,6 +48,11 @@ std::string const kVesztesegesOrzoKimenet =
     "        A   B   C   D\n"
     "    R1  a   a   b1  b1\n"
     "    R2  b2  b2  a   a\n"
+    "    ⋈   a   a   a   a\n"
+    "  counterexample: the final tableau as a relation (a and the b's as "
+    "values) satisfies every dependency, but joining its projections onto the "
+    "components gives the row that is a everywhere (⋈), which it does not "
+    "hold.\n"
     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n";
 std::string const kVaros =
@@ -112,6 +117,36 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  3. C -> D (7. sor): megmarad, az R3 komponensben\n"
      "  4. D -> A (8. sor): megmarad, 3 lépésben\n"
      "       Z = {D}\n"
+     "       R3 hozzáadja: C, mert a komponensben teljesül D -> C (D -> A; "
+     "A -> B; B -> C)\n"
+     "       R2 hozzáadja: B, mert a komponensben teljesül C -> B (C -> D; "
+     "D -> A; A -> B)\n"
+     "       R1 hozzáadja: A, mert a komponensben teljesül B -> A (B -> C; "
+     "C -> D; D -> A)\n"
+     "\n"
+     "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n",
+     "",
+     0},
+    // --trace: every step of the sweeps, as they went.
+    {"RingTracedFromStandardInput",
+     {"--trace"},
+     {},
+     kRing,
+     "Felbontás: 3 komponens\n"
+     "  R1 (1. sor): A, B\n"
+     "  R2 (2. sor): B, C\n"
+     "  R3 (3. sor): C, D\n"
+     "\n"
+     "Függőségek: 4\n"
+     "  1. A -> B (5. sor): megmarad, az R1 komponensben\n"
+     "  2. B -> C (6. sor): megmarad, az R2 komponensben\n"
+     "  3. C -> D (7. sor): megmarad, az R3 komponensben\n"
+     "  4. D -> A (8. sor): megmarad, 3 lépésben\n"
+     "       Z = {D}\n"
      "       R3 hozzáadja: C\n"
      "       R2 hozzáadja: B\n"
      "       R1 hozzáadja: A\n"
@@ -140,10 +175,14 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\n"
      "Dependencies: 2\n"
      "  1. City, Street -> Zip (line 4): LOST\n"
-     "       Z = {City, Street}\n"
-     "       no component adds to Z\n"
      "       final Z = {City, Street}\n"
      "       missing: Zip\n"
+     "       counterexample: two rows that agree on Z and differ elsewhere:\n"
+     "             Street  Zip  City\n"
+     "         t1  1       1    1\n"
+     "         t2  1       2    1\n"
+     "       Stored in the components, these two rows violate nothing that the "
+     "components can check, yet their join violates City, Street -> Zip.\n"
      "  2. Zip -> City (line 5): kept, inside R2\n"
      "\n"
      "Summary: 2 components, 2 dependencies, 1 lost\n"
@@ -248,13 +287,14 @@ MagyarazEset const kMagyarazEsetek[] = {
      {"--lossless-status", "--json"},
      {},
      "A\n\nA->B\n",
-     "{\n\"format\": 1,\n\"preserved\": false,\n"
+     "{\n\"format\": 2,\n\"preserved\": false,\n"
      "\"verdict\": \"nem függőségőrző\",\n\"encoding\": \"utf-8\",\n"
      "\"components\": [\n  {\"index\": 1, \"line\": 1, \"names\": "
      "[\"A\"]}\n],\n"
      "\"dependencies\": [\n  {\"index\": 1, \"line\": 3, \"left\": [\"A\"], "
      "\"right\": [\"B\"], \"preserved\": false, \"how\": \"steps\", "
-     "\"steps\": [], \"z\": [\"A\"], \"missing\": [\"B\"]}\n],\n"
+     "\"z\": [\"A\"], \"missing\": [\"B\"], \"counterexample\": "
+     "{\"equal\": [\"A\"], \"different\": [\"B\"]}}\n],\n"
      "\"lost\": 1,\n\"suggestion\": [\n  {\"names\": [\"A\", \"B\"], "
      "\"for\": [1]}\n],\n\"suggestion_checked\": true,\n"
      "\"lossless\": false,\n\"lossless_row\": null,\n"
@@ -332,7 +372,7 @@ TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
   EXPECT_EQ(f.kilepes, 1);
   EXPECT_EQ(f.hibak, "");
   nlohmann::json const j = nlohmann::json::parse(f.kimenet);
-  EXPECT_EQ(j["format"], 1);
+  EXPECT_EQ(j["format"], 2);
   EXPECT_EQ(j["preserved"], false);
   EXPECT_EQ(j["components"][0]["names"],
             nlohmann::json::array({furcsa, "", "x"}));
@@ -355,23 +395,29 @@ TEST_F(MagyarazTest, DocumentedExampleIsTheOutput) {
 #endif
 
 // Format 1 asked for by name is the document readers of it expect, byte
-// for byte, on every example; format 2 with the trace differs from it only
-// in its new fields.
-TEST_F(MagyarazTest, Format1ByNameIsTheDefaultDocument) {
-  for (char const* pelda :
-       {"elveszett.txt", "gyuru.txt", "javitando.txt", "megorzott.txt"}) {
-    std::string const be = std::string(FUGGORZO_FORRAS "/examples/") + pelda;
-    Futas const alap = Indit({"--json", be});
+// for byte as the release before format 2 wrote it (tests/format1), on
+// every example; format 2 with the trace holds the same steps as "trace".
+TEST_F(MagyarazTest, Format1IsTheDocumentBeforeFormat2) {
+  for (char const* pelda : {"elveszett", "gyuru", "javitando", "megorzott"}) {
+    std::string const be =
+        std::string(FUGGORZO_FORRAS "/examples/") + pelda + ".txt";
+    std::string const regi =
+        Beolvas(std::string(FUGGORZO_FORRAS "/tests/format1/") + pelda +
+                ".json")
+            .value();
     Futas const f1 = Indit({"--json", "--format", "1", be});
-    Futas const f2 = Indit({"--json", "--format=2", "--trace", be});
-    EXPECT_EQ(f1.kimenet, alap.kimenet) << pelda;
-    EXPECT_EQ(f1.kilepes, alap.kilepes) << pelda;
-    EXPECT_EQ(f2.kilepes, alap.kilepes) << pelda;
-    EXPECT_EQ(f2.hibak, "") << pelda;
-    nlohmann::json const j = nlohmann::json::parse(f2.kimenet);
-    EXPECT_EQ(j["format"], 2) << pelda;
-    EXPECT_EQ(j["dependencies"].size(),
-              nlohmann::json::parse(alap.kimenet)["dependencies"].size());
+    Futas const f2 = Indit({"--json", "--trace", be});
+    EXPECT_EQ(f1.kimenet, Sorvegek(regi)) << pelda;
+    EXPECT_EQ(f1.hibak, "") << pelda;
+    EXPECT_EQ(f2.kilepes, f1.kilepes) << pelda;
+    nlohmann::json const j1 = nlohmann::json::parse(f1.kimenet);
+    nlohmann::json const j2 = nlohmann::json::parse(f2.kimenet);
+    EXPECT_EQ(j2["format"], 2) << pelda;
+    ASSERT_EQ(j2["dependencies"].size(), j1["dependencies"].size());
+    for (std::size_t d = 0; d < j1["dependencies"].size(); ++d)
+      EXPECT_EQ(j2["dependencies"][d].value("trace", nlohmann::json()),
+                j1["dependencies"][d].value("steps", nlohmann::json()))
+          << pelda << " " << d;
   }
 }
 

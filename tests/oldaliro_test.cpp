@@ -65,7 +65,7 @@ TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
   EXPECT_EQ(d["components"], json::parse("[[0, 1], [0, 2]]"));
   // The lost one first.
   EXPECT_EQ(d["dependencies"], json::parse(R"([
-    {"index": 2, "preserved": false, "text": "B -> C (5. sor): ELVESZETT\n       Z = {B}\n       egyik komponens sem bővíti Z-t\n       végső Z = {B}\n       hiányzik: C"},
+    {"index": 2, "preserved": false, "text": "B -> C (5. sor): ELVESZETT\n       végső Z = {B}\n       hiányzik: C\n       ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:\n             A  B  C\n         t1  1  1  1\n         t2  2  1  2\n       A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C."},
     {"index": 1, "preserved": true, "text": "A -> B (4. sor): megmarad, az R1 komponensben"}
   ])"));
   EXPECT_EQ(d["more"], 0);

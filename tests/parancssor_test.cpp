@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Options, OpcioHibaTest, ValuesIn(kHibaEsetek),
 TEST(OpcioTest, FormatAndTrace) {
   MagyarazBeallitas b;
   std::string hiba;
-  EXPECT_EQ(b.format, 1);
+  EXPECT_EQ(b.format, 2);
   EXPECT_FALSE(b.nyom);
   ASSERT_TRUE(ParancssorElemez({"--format=2", "--trace"}, b, hiba)) << hiba;
   EXPECT_EQ(b.format, 2);

@@ -15,7 +15,7 @@
 // derivation instead, and a lost one a counterexample, with the steps only
 // when the trace is asked for.
 struct JsonValtozat {
-  int format = 1;
+  int format = 2;
   bool nyom = false;  // format 2: the sweeps' steps, as "trace"
 };
 

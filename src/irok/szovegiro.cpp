@@ -59,6 +59,15 @@ struct Szavak {
   char const* egyikSem;  // before, between and after the two differences
   char const* egyikSemKozott;
   char const* egyikSemVege;
+  // Why a step may add its names: "R3 adds C: A -> C holds in R3 (...)".
+  char const* indok;
+  char const* indokBenne;  // before the component again, when the language
+                           // names it (none: nullptr)
+  char const* ellenpelda;  // a lost dependency's two rows, as a table
+  char const* ellenpeldaEgyezik;  // the same as two lists of names
+  char const* ellenpeldaKulonbozik;
+  char const* ellenpeldaMert;
+  char const* vesztesegesPelda;  // the lossy tableau read as data
 };
 
 namespace {
@@ -119,6 +128,20 @@ constexpr Szavak kMagyar = {
     /* egyikSem */ ", ami nem tartalmazza sem ",
     /* egyikSemKozott */ ", sem ",
     /* egyikSemVege */ " halmazt",
+    /* indok */ ", mert a komponensben teljesül ",
+    /* indokBenne */ nullptr,
+    /* ellenpelda */
+    "ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:",
+    /* ellenpeldaEgyezik */
+    "ellenpélda: két sor, amely pontosan ezeken egyezik: ",
+    /* ellenpeldaKulonbozik */ ", ezeken különbözik: ",
+    /* ellenpeldaMert */
+    "A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek "
+    "ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: ",
+    /* vesztesegesPelda */
+    "  ellenpélda: a végső tábla relációként (a és a b-k mint értékek) minden "
+    "függőséget teljesít, de a komponensekre vett vetületeinek "
+    "összekapcsolása a csupa a sort (⋈) is tartalmazza, amely nincs benne.\n",
 };
 
 constexpr Szavak kAngol = {
@@ -175,6 +198,21 @@ constexpr Szavak kAngol = {
     /* egyikSem */ " contains neither ",
     /* egyikSemKozott */ " nor ",
     /* egyikSemVege */ "",
+    /* indok */ ": ",
+    /* indokBenne */ " holds in ",
+    /* ellenpelda */
+    "counterexample: two rows that agree on Z and differ "
+    "elsewhere:",
+    /* ellenpeldaEgyezik */ "counterexample: two rows that agree exactly on ",
+    /* ellenpeldaKulonbozik */ " and differ on ",
+    /* ellenpeldaMert */
+    "Stored in the components, these two rows violate nothing that the "
+    "components can check, yet their join violates ",
+    /* vesztesegesPelda */
+    "  counterexample: the final tableau as a relation (a and the b's as "
+    "values) satisfies every dependency, but joining its projections onto "
+    "the components gives the row that is a everywhere (⋈), which it does "
+    "not hold.\n",
 };
 
 // A name that could be misread in a list is shown between ⟨ and ⟩: an empty
@@ -224,11 +262,13 @@ std::size_t Szelesseg(std::string const& s) {
 SzovegHatarok::~SzovegHatarok() = default;
 
 SzovegIro::SzovegIro(std::ostream& ki, Nyelv nyelv,
-                     std::optional<Kodolas> kodolas, SzovegHatarok* hatarok)
+                     std::optional<Kodolas> kodolas, SzovegHatarok* hatarok,
+                     bool nyom)
     : ki_(ki),
       sz_(nyelv == Nyelv::kMagyar ? kMagyar : kAngol),
       kert_(kodolas),
-      hatarok_(hatarok) {}
+      hatarok_(hatarok),
+      nyom_(nyom) {}
 
 void SzovegIro::Eleje(Jelentes const& j) {
   Kodolas const kodolas = KodolasDont(kert_, j.nevek);
@@ -274,12 +314,13 @@ void SzovegIro::FuggosegSzovege(Jelentes::Fuggoseg const& f) {
   ki_ << ": ";
   if (!f.megorzott) {
     ki_ << sz_.elveszett << '\n';
-    Lepesek(f);
+    if (nyom_) Lepesek(f);
     ki_ << "       " << sz_.vegsoZ;
     Halmaz(f.levezetes.z);
     ki_ << "\n       " << sz_.hianyzik;
     Lista(f.levezetes.hianyzo);
     ki_ << '\n';
+    Ellenpelda(f);
     return;
   }
   ki_ << sz_.megmarad << ", ";
@@ -293,10 +334,14 @@ void SzovegIro::FuggosegSzovege(Jelentes::Fuggoseg const& f) {
       return;
     case Jelentes::Mod::kLepesek:
       ki_ << sz_.lepesben;
-      Darab(static_cast<int>(f.levezetes.lepesek.size()), sz_.lepesbenVege1,
-            sz_.lepesbenVegeN);
+      Darab(
+          static_cast<int>(nyom_ ? f.levezetes.lepesek.size() : f.rovid.size()),
+          sz_.lepesbenVege1, sz_.lepesbenVegeN);
       ki_ << '\n';
-      Lepesek(f);
+      if (nyom_)
+        Lepesek(f);
+      else
+        Rovid(f);
       return;
   }
 }
@@ -364,6 +409,64 @@ void SzovegIro::Lepesek(Jelentes::Fuggoseg const& f) {
   }
 }
 
+// The short derivation, each step with why the component may add its
+// names: the dependency that holds in it, and the given ones behind it.
+void SzovegIro::Rovid(Jelentes::Fuggoseg const& f) {
+  ki_ << "       Z = ";
+  Halmaz(f.bal);
+  ki_ << '\n';
+  for (RovidLepes const& l : f.rovid) {
+    ki_ << "       R" << l.komponens + 1 << sz_.hozzaad;
+    Lista(l.hozzaadott);
+    ki_ << sz_.indok;
+    Oldal(l.forras);
+    ki_ << " -> ";
+    Lista(l.hozzaadott);
+    if (sz_.indokBenne != nullptr)
+      ki_ << sz_.indokBenne << 'R' << l.komponens + 1;
+    ki_ << " (";
+    for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
+      if (i > 0) ki_ << "; ";
+      Jelentes::Fuggoseg::Hivatkozott const& h = f.Hivatkozas(l.fuggosegek[i]);
+      Oldal(h.bal);
+      ki_ << " -> ";
+      Oldal(h.jobb);
+    }
+    ki_ << ")\n";
+  }
+}
+
+// Two rows over every name, equal on the final Z and different elsewhere:
+// a table while it is small, else the two groups of names.
+void SzovegIro::Ellenpelda(Jelentes::Fuggoseg const& f) {
+  std::vector<char> zben(nevek_.size(), 0);
+  for (int a : f.levezetes.z) zben[Ix(a)] = 1;
+  if (nevek_.size() <= static_cast<std::size_t>(kTabloHatar)) {
+    ki_ << "       " << sz_.ellenpelda << '\n';
+    std::vector<std::vector<std::string>> sorok{{""}, {"t1"}, {"t2"}};
+    for (std::size_t a = 0; a < nevek_.size(); ++a) {
+      sorok[0].push_back(nevek_[a]);
+      sorok[1].push_back("1");
+      sorok[2].push_back(zben[a] ? "1" : "2");
+    }
+    Igazitva(sorok, "        ");
+  } else {
+    std::vector<int> egyenlo, kulonbozo;
+    for (std::size_t a = 0; a < zben.size(); ++a)
+      (zben[a] ? egyenlo : kulonbozo).push_back(static_cast<int>(a));
+    ki_ << "       " << sz_.ellenpeldaEgyezik;
+    Halmaz(egyenlo);
+    ki_ << sz_.ellenpeldaKulonbozik;
+    Halmaz(kulonbozo);
+    ki_ << '\n';
+  }
+  ki_ << "       " << sz_.ellenpeldaMert;
+  Oldal(f.bal);
+  ki_ << " -> ";
+  Oldal(f.jobb);
+  ki_ << ".\n";
+}
+
 void SzovegIro::Osszegzes(Jelentes const& j) {
   ki_ << sz_.osszegzes;
   Darab(static_cast<int>(j.komponensek.size()), sz_.komponens1, sz_.komponensN);
@@ -396,8 +499,8 @@ void SzovegIro::Javitas(Jelentes const& j) {
 }
 
 void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,
-                std::optional<Kodolas> kodolas) {
-  SzovegIro iro(ki, nyelv, kodolas);
+                std::optional<Kodolas> kodolas, bool nyom) {
+  SzovegIro iro(ki, nyelv, kodolas, nullptr, nyom);
   JelentesAtad(j, iro);
 }
 
@@ -427,17 +530,21 @@ void SzovegIro::Osszekapcsolas(Jelentes const& j) {
       ki_ << "    R" << r + 1 << ": " << o.aDb[r] << '\n';
   }
   Hatar(SzovegResz::kOsszekapcsolas);
-  if (tablo) Tablo(o.tablo);
+  if (tablo) {
+    bool const pelda = !o.tablo.empty();
+    Tablo(o.tablo, pelda);
+    if (pelda) ki_ << sz_.vesztesegesPelda;
+  }
   Hatar(SzovegResz::kTablo);
   if (sorok && o.ketKomponens) KetKomponens(j);
   Hatar(SzovegResz::kKetKomponens);
 }
 
 // The tableau as an aligned table: a heading of names, a row per
-// component, cells `a` or `b` with the number of the row it came from.
-void SzovegIro::Tablo(std::vector<std::vector<int>> const& tablo) {
-  std::size_t const oszlopDb = nevek_.size();
-  std::string const elso = "R" + std::to_string(tablo.size());
+// component, cells `a` or `b` with the number of the row it came from;
+// and, read as a relation, the row its projections' join adds.
+void SzovegIro::Tablo(std::vector<std::vector<int>> const& tablo,
+                      bool illesztett) {
   std::vector<std::string> fejlec{""};
   for (std::string const& nev : nevek_) fejlec.push_back(nev);
   std::vector<std::vector<std::string>> sorok{fejlec};
@@ -447,12 +554,25 @@ void SzovegIro::Tablo(std::vector<std::vector<int>> const& tablo) {
       sor.push_back(cella == 0 ? "a" : "b" + std::to_string(cella));
     sorok.push_back(std::move(sor));
   }
-  std::vector<std::size_t> szelesseg(oszlopDb + 1);
-  for (auto const& sor : sorok)
+  if (illesztett) {
+    sorok.emplace_back(1, "⋈");
+    sorok.back().resize(nevek_.size() + 1, "a");
+  }
+  Igazitva(sorok, "   ");
+}
+
+// Rows of cells in columns as wide as their widest cell, each row after
+// `behuzas` and each cell after a space.
+void SzovegIro::Igazitva(std::vector<std::vector<std::string>> const& sorok,
+                         char const* behuzas) {
+  std::vector<std::size_t> szelesseg;
+  for (auto const& sor : sorok) {
+    szelesseg.resize(std::max(szelesseg.size(), sor.size()));
     for (std::size_t c = 0; c < sor.size(); ++c)
       szelesseg[c] = std::max(szelesseg[c], Szelesseg(sor[c]));
+  }
   for (auto const& sor : sorok) {
-    ki_ << "   ";
+    ki_ << behuzas;
     for (std::size_t c = 0; c < sor.size(); ++c) {
       ki_ << ' ' << sor[c];
       if (c + 1 < sor.size())

@@ -53,8 +53,10 @@ class SzovegIro : public JelentesFogado {
   // Writes into `ki` in `nyelv`, names read as `kodolas` (as the names
   // suggest when not given); tells `hatarok`, when given, where each piece
   // ends.
+  // With `nyom`, a dependency's block shows every step of the sweeps
+  // instead of a short derivation (which the report must then hold).
   SzovegIro(std::ostream& ki, Nyelv nyelv, std::optional<Kodolas> kodolas,
-            SzovegHatarok* hatarok = nullptr);
+            SzovegHatarok* hatarok = nullptr, bool nyom = false);
 
   void Eleje(Jelentes const& j) override;
   void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
@@ -74,10 +76,14 @@ class SzovegIro : public JelentesFogado {
   void Sor(int sor);
   void Darab(int n, char const* egy, char const* tobb);
   void Lepesek(Jelentes::Fuggoseg const& f);
+  void Rovid(Jelentes::Fuggoseg const& f);
+  void Ellenpelda(Jelentes::Fuggoseg const& f);
   void Osszegzes(Jelentes const& j);
   void Javitas(Jelentes const& j);
   void Osszekapcsolas(Jelentes const& j);
-  void Tablo(std::vector<std::vector<int>> const& tablo);
+  void Tablo(std::vector<std::vector<int>> const& tablo, bool illesztett);
+  void Igazitva(std::vector<std::vector<std::string>> const& sorok,
+                char const* behuzas);
   void KetKomponens(Jelentes const& j);
 
   IroPuffer ki_;
@@ -85,11 +91,12 @@ class SzovegIro : public JelentesFogado {
   std::optional<Kodolas> kert_;
   SzovegHatarok* hatarok_;
   std::vector<std::string> nevek_;  // each name as shown, by id
-  bool vanFuggoseg_ = false;        // a dependency has been written
+  bool const nyom_;
+  bool vanFuggoseg_ = false;  // a dependency has been written
 };
 
 // The whole report `j` as text.
 void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,
-                std::optional<Kodolas> kodolas);
+                std::optional<Kodolas> kodolas, bool nyom = false);
 
 #endif  // FUGGORZO_SZOVEGIRO_H

@@ -1,5 +1,6 @@
 #include "jelentes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -32,6 +33,17 @@ Fuggoseg Vizsgal(Feladat const& feladat, OrzesMotor& motor, int d,
   f.megorzott = lepesekkel ? motor.Levezet(d, &f.levezetes) : motor.Megorzi(d);
   if (!f.megorzott && !lepesekkel) motor.Levezet(d, &f.levezetes);
   return f;
+}
+
+// The sides of every dependency that f's short derivation names.
+void Hivatkozottak(Feladat const& feladat, Fuggoseg& f) {
+  std::vector<int> d;
+  for (RovidLepes const& l : f.rovid)
+    d.insert(d.end(), l.fuggosegek.begin(), l.fuggosegek.end());
+  std::sort(d.begin(), d.end());
+  d.erase(std::unique(d.begin(), d.end()), d.end());
+  for (int i : d)
+    f.hivatkozott.push_back({i, feladat.BalMasolat(i), feladat.JobbMasolat(i)});
 }
 
 // The first of the suggestions (there are `darab`, after the `alap`
@@ -111,6 +123,13 @@ class Gyujto : public JelentesFogado {
 
 JelentesFogado::~JelentesFogado() = default;
 
+Jelentes::Fuggoseg::Hivatkozott const& Jelentes::Fuggoseg::Hivatkozas(
+    int d) const {
+  return *std::lower_bound(
+      hivatkozott.begin(), hivatkozott.end(), d,
+      [](Hivatkozott const& h, int i) { return h.index < i; });
+}
+
 TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb) {
   TabloFeladat f;
   f.nevDb = feladat.NevDb();
@@ -146,6 +165,7 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
     if (rovidekkel && f.megorzott && f.mod == Jelentes::Mod::kLepesek) {
       if (!rovidito) rovidito.emplace(feladat);
       f.rovid = rovidito->Rovidit(d, f.levezetes.lepesek);
+      Hivatkozottak(feladat, f);
     }
     if (!f.megorzott) elveszett.push_back(d);
     if (!csakElveszett || !f.megorzott) fogado.Fuggoseg(j, f);

@@ -38,8 +38,15 @@ struct Jelentes {
     // missing names (both left empty for a kept one).
     Levezetes levezetes;
     // kLepesek, kept, when asked for: a short derivation (see
-    // RovidLevezeto).
+    // RovidLevezeto), and the sides of the dependencies its steps name, by
+    // position.
     std::vector<RovidLepes> rovid;
+    struct Hivatkozott {
+      int index;
+      std::vector<int> bal, jobb;
+    };
+    std::vector<Hivatkozott> hivatkozott;  // in order of position
+    Hivatkozott const& Hivatkozas(int d) const;
   };
 
   // A component to add, and the dependencies it repairs.
@@ -86,16 +93,16 @@ class JelentesFogado {
 // builds are tuned by `h`.
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
-                        bool rovidekkel = false);
+                        bool rovidekkel = true);
 
 // The same on the problem `elemzo` read.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
-                        bool rovidekkel = false);
+                        bool rovidekkel = true);
 
 // The same report, whole.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        OrzesHangolas const& h = {}, bool rovidekkel = false);
+                        OrzesHangolas const& h = {}, bool rovidekkel = true);
 
 // The lossless-join problem on the problem's ids (its names, in order of
 // first appearance, are the tableau's columns) and its first

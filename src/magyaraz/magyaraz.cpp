@@ -55,12 +55,14 @@ int Jelent(MagyarazBeallitas const& b, std::istream& be,
   Elemzo const elemzo(be);
   if (elemzo.OlvasasiHiba()) return Baj("cannot read " + nev);
   std::unique_ptr<JelentesFogado> iro;
-  bool const rovidek = b.json && b.format >= 2;
+  // Short derivations are worked out only for a document that shows them.
+  bool const rovidek = b.json ? b.format >= 2 : !b.nyom;
   if (b.json)
     iro = std::make_unique<JsonIro>(std::cout, b.kodolas,
                                     JsonValtozat{b.format, b.nyom});
   else
-    iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas);
+    iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas, nullptr,
+                                      b.nyom);
   Jelentes const j = JelentesKeszit(elemzo, b.csakElveszett, *iro, {}, rovidek);
   bool const jo =
       j.megorzott && (!b.vesztesegStatusz || j.osszekapcsolas.vesztesegmentes);

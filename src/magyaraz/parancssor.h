@@ -12,7 +12,7 @@
 // What the report program was asked for on its command line.
 struct MagyarazBeallitas {
   bool json = false;
-  int format = 1;     // of the JSON document
+  int format = 2;     // of the JSON document
   bool nyom = false;  // the sweeps' steps, as they went
   Nyelv nyelv = Nyelv::kMagyar;
   bool csakElveszett = false;
