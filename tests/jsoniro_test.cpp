@@ -20,7 +20,8 @@ std::string JsonSzovege(std::string const& bemenet, bool csakElveszett,
   std::istringstream be(bemenet);
   std::ostringstream ki;
   JsonIro iro(ki, std::nullopt, v);
-  JelentesKeszit(Elemzo(be), csakElveszett, iro, {}, v.format >= 2);
+  JelentesKeszit(Elemzo(be), csakElveszett, iro, {},
+                 {v.format >= 2, v.format == 1 || v.nyom});
   return ki.str();
 }
 

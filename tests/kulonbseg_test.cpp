@@ -227,7 +227,6 @@ bool LiteralisanLevezet(Elemzo const& e, Jelentes const& j,
 void RovidetEllenoriz(Elemzo const& e, Jelentes const& j,
                       Jelentes::Fuggoseg const& f) {
   ASSERT_TRUE(LiteralisanLevezet(e, j, f, SIZE_MAX));
-  EXPECT_LE(f.rovid.size(), f.levezetes.lepesek.size());
   Halmaz z = H(Nevei(j, f.bal));
   for (std::size_t i = 0; i < f.rovid.size(); ++i) {
     SCOPED_TRACE(i);
@@ -308,7 +307,7 @@ bool HangoltFuggOrzo(Elemzo const& e) {
 // The report on `e` against the literal account of every dependency, of
 // the repair and of the lossless-join test.
 void JelentestOsszevet(Elemzo const& e) {
-  Jelentes const j = JelentesKeszit(e, false, Hangolas());
+  Jelentes const j = JelentesKeszit(e, false, Hangolas(), {true, true});
   FuggosegiHalmaz const& F = e.Fuggosegek();
   ASSERT_EQ(j.fuggosegDb, F.Elemszam());
   ASSERT_EQ(j.fuggosegek.size(), static_cast<std::size_t>(F.Elemszam()));
@@ -352,7 +351,7 @@ void JelentestOsszevet(Elemzo const& e) {
   EXPECT_TRUE(j.javitasEllenorizve);
   EXPECT_TRUE(ReferenciaFuggOrzo(kiegeszitett, F));
 
-  Jelentes const csak = JelentesKeszit(e, true, Hangolas());
+  Jelentes const csak = JelentesKeszit(e, true, Hangolas(), {true, true});
   std::vector<int> csakIndexek;
   for (Jelentes::Fuggoseg const& f : csak.fuggosegek) {
     csakIndexek.push_back(f.index);

@@ -57,8 +57,9 @@ TEST_P(TankonyviTest, GivesTheShortDerivation) {
   std::vector<Levezetes::Lepes> const nyom = Nyom(p.F(), e.fuggoseg);
   EXPECT_EQ(static_cast<int>(nyom.size()), e.nyomLepesek);
   RovidLevezeto r(p.F());
-  std::vector<RovidLepes> const rovid = r.Rovidit(e.fuggoseg, nyom);
+  std::vector<RovidLepes> const rovid = r.Rovidit(e.fuggoseg);
   EXPECT_EQ(Leir(p, rovid), e.vart);
+  EXPECT_EQ(Leir(p, r.Rovidit(e.fuggoseg, nyom)), e.vart);
   EXPECT_TRUE(r.Levezeti(e.fuggoseg, rovid));
 }
 
@@ -86,12 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RovidLevezetoTest, ExplainsWithTheDependenciesInTheOrderTheyApply) {
   SzovegesFeladat p("A,C\nC,D\n\nA->B\nB->C\nC->D\nA->D\n");
   RovidLevezeto r(p.F());
-  std::vector<RovidLepes> const rovid = r.Rovidit(3, Nyom(p.F(), 3));
+  std::vector<RovidLepes> const rovid = r.Rovidit(3);
   ASSERT_EQ(rovid.size(), 2U);
   EXPECT_EQ(rovid[0].komponens, 0);
   EXPECT_EQ(p.Nevek(rovid[0].forras), "A");
   EXPECT_EQ(p.Nevek(rovid[0].hozzaadott), "C");
   EXPECT_EQ(rovid[0].fuggosegek, (std::vector<int>{0, 1}));
+}
+
+// Beyond the budget the reasons are left out; the steps are the same.
+TEST(RovidLevezetoTest, LeavesOutReasonsBeyondTheBudget) {
+  SzovegesFeladat p("A,C\nC,D\n\nA->B\nB->C\nC->D\nA->D\n");
+  RovidLevezeto szuk(p.F(), 1), bo(p.F());
+  std::vector<RovidLepes> const s = szuk.Rovidit(3);
+  std::vector<RovidLepes> const b = bo.Rovidit(3);
+  EXPECT_EQ(Leir(p, s), Leir(p, b));
+  ASSERT_EQ(s.size(), 2U);
+  EXPECT_FALSE(s[0].indokolt);  // A -> B -> C: two dependencies' work
+  EXPECT_TRUE(s[0].fuggosegek.empty());
+  EXPECT_TRUE(b[0].indokolt);
+  EXPECT_TRUE(szuk.Levezeti(3, s));
 }
 
 TEST(RovidLevezetoTest, RejectsListsThatDoNotDerive) {
@@ -191,27 +206,33 @@ TEST(RovidLevezetoTest, AgreesWithTheLiteralClosureOnRandomProblems) {
           !motor.Levezet(d, &lev))
         continue;
       ++vizsgalt;
-      std::vector<RovidLepes> const l = r.Rovidit(d, lev.lepesek);
-      SCOPED_TRACE(bemenet + "dependency " + std::to_string(d) + ": " +
-                   Leir(p, l));
-      ASSERT_TRUE(lit.Levezeti(d, l));
-      EXPECT_LE(l.size(), lev.lepesek.size());
-      Bitek const y = lit.fuggosegek[static_cast<std::size_t>(d)].second;
-      Bitek z = lit.fuggosegek[static_cast<std::size_t>(d)].first;
-      for (std::size_t i = 0; i < l.size(); ++i) {
-        EXPECT_FALSE(lit.Levezeti(d, l, i)) << "step " << i << " can go";
-        Bitek const r_i =
-            lit.komponensek[static_cast<std::size_t>(l[i].komponens)];
-        Bitek const forras = Literalis::Halmazbol(l[i].forras);
-        Bitek const a = Literalis::Halmazbol(l[i].hozzaadott);
-        EXPECT_EQ(forras & ~(z & r_i), 0U) << "step " << i;
-        EXPECT_EQ(a & ~lit.Lezaras(forras, &l[i].fuggosegek), 0U)
-            << "step " << i;
-        Bitek kesobb = y;
-        for (std::size_t j = i + 1; j < l.size(); ++j)
-          kesobb |= Literalis::Halmazbol(l[j].forras);
-        EXPECT_EQ(a & ~kesobb, 0U) << "step " << i << " lists a name unused";
-        z |= a;
+      // From its own search, and from the sweeps' steps.
+      for (bool sajat : {true, false}) {
+        std::vector<RovidLepes> const l =
+            sajat ? r.Rovidit(d) : r.Rovidit(d, lev.lepesek);
+        SCOPED_TRACE(bemenet + "dependency " + std::to_string(d) + ": " +
+                     Leir(p, l));
+        ASSERT_TRUE(lit.Levezeti(d, l));
+        if (!sajat) {
+          EXPECT_LE(l.size(), lev.lepesek.size());
+        }
+        Bitek const y = lit.fuggosegek[static_cast<std::size_t>(d)].second;
+        Bitek z = lit.fuggosegek[static_cast<std::size_t>(d)].first;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+          EXPECT_FALSE(lit.Levezeti(d, l, i)) << "step " << i << " can go";
+          Bitek const r_i =
+              lit.komponensek[static_cast<std::size_t>(l[i].komponens)];
+          Bitek const forras = Literalis::Halmazbol(l[i].forras);
+          Bitek const a = Literalis::Halmazbol(l[i].hozzaadott);
+          EXPECT_EQ(forras & ~(z & r_i), 0U) << "step " << i;
+          EXPECT_EQ(a & ~lit.Lezaras(forras, &l[i].fuggosegek), 0U)
+              << "step " << i;
+          Bitek kesobb = y;
+          for (std::size_t j = i + 1; j < l.size(); ++j)
+            kesobb |= Literalis::Halmazbol(l[j].forras);
+          EXPECT_EQ(a & ~kesobb, 0U) << "step " << i << " lists a name unused";
+          z |= a;
+        }
       }
     }
   }

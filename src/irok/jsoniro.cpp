@@ -159,7 +159,10 @@ void JsonIro::Rovid(std::vector<RovidLepes> const& rovid) {
     ki_ << ", \"from\": ";
     Nevek(rovid[i].forras);
     ki_ << ", \"by\": ";
-    Sorszamok(rovid[i].fuggosegek);
+    if (rovid[i].indokolt)
+      Sorszamok(rovid[i].fuggosegek);
+    else
+      ki_ << "null";
     ki_ << '}';
   }
   ki_ << ']';

@@ -63,6 +63,7 @@ struct Szavak {
   char const* indok;
   char const* indokBenne;  // before the component again, when the language
                            // names it (none: nullptr)
+  char const* hosszuLanc;  // instead of the dependencies, beyond the budget
   char const* ellenpelda;  // a lost dependency's two rows, as a table
   char const* ellenpeldaEgyezik;  // the same as two lists of names
   char const* ellenpeldaKulonbozik;
@@ -130,6 +131,7 @@ constexpr Szavak kMagyar = {
     /* egyikSemVege */ " halmazt",
     /* indok */ ", mert a komponensben teljesül ",
     /* indokBenne */ nullptr,
+    /* hosszuLanc */ "a megadott függőségek hosszú láncán át",
     /* ellenpelda */
     "ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:",
     /* ellenpeldaEgyezik */
@@ -200,6 +202,7 @@ constexpr Szavak kAngol = {
     /* egyikSemVege */ "",
     /* indok */ ": ",
     /* indokBenne */ " holds in ",
+    /* hosszuLanc */ "through a long chain of the given dependencies",
     /* ellenpelda */
     "counterexample: two rows that agree on Z and differ "
     "elsewhere:",
@@ -425,6 +428,7 @@ void SzovegIro::Rovid(Jelentes::Fuggoseg const& f) {
     if (sz_.indokBenne != nullptr)
       ki_ << sz_.indokBenne << 'R' << l.komponens + 1;
     ki_ << " (";
+    if (!l.indokolt) ki_ << sz_.hosszuLanc;
     for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
       if (i > 0) ki_ << "; ";
       Jelentes::Fuggoseg::Hivatkozott const& h = f.Hivatkozas(l.fuggosegek[i]);

@@ -142,7 +142,7 @@ TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb) {
 
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h,
-                        bool rovidekkel) {
+                        JelentesKeres k) {
   OrzesMotor motor(feladat, h);
   std::optional<RovidLevezeto> rovidito;  // built for the first that needs it
   Jelentes j;
@@ -161,10 +161,10 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
   // then empty without asking each dependency again.
   int const vizsgalando = csakElveszett && j.megorzott ? 0 : j.fuggosegDb;
   for (int d = 0; d < vizsgalando; ++d) {
-    Fuggoseg f = Vizsgal(feladat, motor, d, !csakElveszett);
-    if (rovidekkel && f.megorzott && f.mod == Jelentes::Mod::kLepesek) {
+    Fuggoseg f = Vizsgal(feladat, motor, d, !csakElveszett && k.nyom);
+    if (k.rovid && f.megorzott && f.mod == Jelentes::Mod::kLepesek) {
       if (!rovidito) rovidito.emplace(feladat);
-      f.rovid = rovidito->Rovidit(d, f.levezetes.lepesek);
+      f.rovid = rovidito->Rovidit(d);
       Hivatkozottak(feladat, f);
     }
     if (!f.megorzott) elveszett.push_back(d);
@@ -183,16 +183,16 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
 
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h,
-                        bool rovidekkel) {
+                        JelentesKeres k) {
   Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek(),
                         &elemzo.KomponensSorok(), &elemzo.FuggosegSorok());
-  return JelentesKeszit(feladat, csakElveszett, fogado, h, rovidekkel);
+  return JelentesKeszit(feladat, csakElveszett, fogado, h, k);
 }
 
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        OrzesHangolas const& h, bool rovidekkel) {
+                        OrzesHangolas const& h, JelentesKeres k) {
   Gyujto gyujto;
-  JelentesKeszit(elemzo, csakElveszett, gyujto, h, rovidekkel);
+  JelentesKeszit(elemzo, csakElveszett, gyujto, h, k);
   return std::move(gyujto).Eredmeny();
 }
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado) {

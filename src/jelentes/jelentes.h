@@ -86,23 +86,30 @@ class JelentesFogado {
   virtual void Vege(Jelentes const& j) = 0;
 };
 
+// How the report shows a dependency kept through steps: by a short
+// derivation, by every step of the sweeps (the trace), or both. A lost one
+// always gets the sweeps' final Z (and their steps).
+struct JelentesKeres {
+  bool rovid = true;
+  bool nyom = false;
+};
+
 // The report on `feladat`, handed to `fogado`; with `csakElveszett`, only
-// the lost dependencies are listed (the counts still cover every one);
-// with `rovidekkel`, each dependency kept through steps also gets a short
-// derivation. Returns the report without its dependencies. The engines it
-// builds are tuned by `h`.
+// the lost dependencies are listed (the counts still cover every one).
+// Returns the report without its dependencies. The engines it builds are
+// tuned by `h`.
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
-                        bool rovidekkel = true);
+                        JelentesKeres k = {});
 
 // The same on the problem `elemzo` read.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
-                        bool rovidekkel = true);
+                        JelentesKeres k = {});
 
 // The same report, whole.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
-                        OrzesHangolas const& h = {}, bool rovidekkel = true);
+                        OrzesHangolas const& h = {}, JelentesKeres k = {});
 
 // The lossless-join problem on the problem's ids (its names, in order of
 // first appearance, are the tableau's columns) and its first

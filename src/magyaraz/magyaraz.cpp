@@ -55,15 +55,18 @@ int Jelent(MagyarazBeallitas const& b, std::istream& be,
   Elemzo const elemzo(be);
   if (elemzo.OlvasasiHiba()) return Baj("cannot read " + nev);
   std::unique_ptr<JelentesFogado> iro;
-  // Short derivations are worked out only for a document that shows them.
-  bool const rovidek = b.json ? b.format >= 2 : !b.nyom;
+  // Short derivations and the sweeps' steps are worked out only for a
+  // document that shows them.
+  JelentesKeres const keres =
+      b.json ? JelentesKeres{b.format >= 2, b.format == 1 || b.nyom}
+             : JelentesKeres{!b.nyom, b.nyom};
   if (b.json)
     iro = std::make_unique<JsonIro>(std::cout, b.kodolas,
                                     JsonValtozat{b.format, b.nyom});
   else
     iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas, nullptr,
                                       b.nyom);
-  Jelentes const j = JelentesKeszit(elemzo, b.csakElveszett, *iro, {}, rovidek);
+  Jelentes const j = JelentesKeszit(elemzo, b.csakElveszett, *iro, {}, keres);
   bool const jo =
       j.megorzott && (!b.vesztesegStatusz || j.osszekapcsolas.vesztesegmentes);
   return Kiirva(jo ? kOrzo : kElveszett);

@@ -19,42 +19,110 @@ OrzesHangolas SemmitNemTart() {
   return h;
 }
 
+// A step's start is made as small as it goes by trying each name of it
+// once, while it has at most this many: a closure each.
+constexpr std::size_t kForrasProba = 64;
+
 }  // namespace
 
-RovidLevezeto::RovidLevezeto(Feladat const& f)
-    : f_(f), graf_(ZarasGraf::Nevekkel(f)), zaras_(graf_, SemmitNemTart(), 0) {
+// The closure on names, which notes what reached each name.
+struct RovidLevezeto::NevZaras {
+  explicit NevZaras(Feladat const& f)
+      : graf(ZarasGraf::Nevekkel(f)), zaras(graf, SemmitNemTart(), 0) {}
+  ZarasGraf graf;
+  Zaras zaras;
+};
+
+RovidLevezeto::RovidLevezeto(Feladat const& f, std::size_t indokMunka)
+    : f_(f),
+      indokMunka_(indokMunka),
+      csoportok_(ZarasGraf::Csoportokkal(f)),
+      zaras_(csoportok_, SemmitNemTart(), 0) {
   for (Jeloles* j : {&z_, &kell_, &kezdo_, &latott_})
     j->jel.assign(Ix(f.NevDb()), 0);
   hely_.assign(Ix(f.NevDb()), 0);
+  Listak komponensek;
+  for (int r = 0; r < f.KomponensDb(); ++r) {
+    komponensek.Felvesz(f.Komponens(r));
+    Futam const nevek = f.Komponens(r);
+    if (std::any_of(nevek.begin(), nevek.end(),
+                    [this](int a) { return csoportok_.UresZarasban(a); }))
+      uresKomponensek_.push_back(r);
+  }
+  tartalmazo_ = komponensek.Megfordit(Ix(f.NevDb()));
+  sorban_.assign(Ix(f.KomponensDb()), 0);
 }
+
+RovidLevezeto::~RovidLevezeto() = default;
 
 void RovidLevezeto::KezdZ(int d) {
   z_.Uj();
   for (int a : f_.Bal(d)) z_.Tesz(a);
 }
 
-// Closes Z ∩ R for component r; true if the closure reaches every name of
-// `celok`.
-bool RovidLevezeto::Lezar(int r, std::vector<int> const& celok) {
+// True if the closure of `kezdok` holds every name of `celok`. The closure
+// of nothing lies in every closure; the rest is found on groups.
+bool RovidLevezeto::Eleri(std::vector<int> const& kezdok,
+                          std::vector<int> const& celok) {
+  celok_.clear();
+  for (int t : celok)
+    if (!csoportok_.UresZarasban(t)) celok_.push_back(t);
+  if (celok_.empty()) return true;
   std::vector<int>& kezdo = zaras_.Kezdok();
   kezdo.clear();
-  kezdo_.Uj();
-  for (int a : f_.Komponens(r))
-    if (z_.Van(a)) {
-      kezdo.push_back(a);
-      kezdo_.Tesz(a);
-    }
-  zaras_.ZarOkokkal(celok);
-  return std::all_of(celok.begin(), celok.end(),
+  for (int a : kezdok)
+    if (!csoportok_.UresZarasban(a)) kezdo.push_back(csoportok_.Csoport(a));
+  if (kezdo.empty()) return false;
+  zaras_.Zar(celok_, nullptr);
+  return std::all_of(celok_.begin(), celok_.end(),
                      [this](int t) { return zaras_.Elerte(t); });
 }
 
-// Fills in why `lepes` may add its names, from Z as it is before the step:
-// read back from each name the dependency that reached it first, down to
-// the names of Z ∩ R the closure started from.
-void RovidLevezeto::Indokol(RovidLepes& lepes) {
-  Lezar(lepes.komponens, lepes.hozzaadott);
-  std::vector<int> const& elertek = zaras_.Elertek();
+// True if the closure of Z ∩ R, for component r, holds every name of
+// `celok`.
+bool RovidLevezeto::Lezar(int r, std::vector<int> const& celok) {
+  kezdok_.clear();
+  for (int a : f_.Komponens(r))
+    if (z_.Van(a)) kezdok_.push_back(a);
+  std::vector<int> const kezdok = kezdok_;
+  return Eleri(kezdok, celok);
+}
+
+// The part of Z ∩ R, as Z is before the step, that the step's names follow
+// from: each name of it tried once, and left out while the rest still
+// holds them.
+void RovidLevezeto::Forras(RovidLepes& lepes) {
+  std::vector<int>& forras = lepes.forras;
+  forras.clear();
+  for (int a : f_.Komponens(lepes.komponens))
+    if (z_.Van(a)) forras.push_back(a);
+  if (forras.size() > kForrasProba) return;
+  std::vector<int> proba;
+  for (std::size_t i = 0; i < forras.size();) {
+    proba = forras;
+    proba.erase(proba.begin() + static_cast<std::ptrdiff_t>(i));
+    if (Eleri(proba, lepes.hozzaadott))
+      forras = std::move(proba);
+    else
+      ++i;
+  }
+}
+
+// The given dependencies that derive the step's names from its start: read
+// back from each name the dependency that reached it first, down to the
+// start, within the budget.
+void RovidLevezeto::Okok(RovidLepes& lepes) {
+  if (!nevek_) nevek_ = std::make_unique<NevZaras>(f_);
+  Zaras& zaras = nevek_->zaras;
+  zaras.Kezdok() = lepes.forras;
+  kezdo_.Uj();
+  for (int a : lepes.forras) kezdo_.Tesz(a);
+  zaras.ZarOkokkal(lepes.hozzaadott, indokMunka_);
+  lepes.fuggosegek.clear();
+  lepes.indokolt = std::all_of(lepes.hozzaadott.begin(), lepes.hozzaadott.end(),
+                               [&zaras](int t) { return zaras.Elerte(t); });
+  if (!lepes.indokolt) return;
+  std::vector<int> const& elertek = zaras.Elertek();
   for (std::size_t i = 0; i < elertek.size(); ++i)
     hely_[Ix(elertek[i])] = static_cast<int>(i);
   latott_.Uj();
@@ -68,7 +136,7 @@ void RovidLevezeto::Indokol(RovidLepes& lepes) {
     int const t = verem_.back();
     verem_.pop_back();
     if (kezdo_.Van(t)) continue;
-    int const ok = zaras_.Oka(t);
+    int const ok = zaras.Oka(t);
     hasznalt.emplace_back(hely_[Ix(t)], ok);
     for (int b : f_.Bal(ok))
       if (!latott_.Van(b)) {
@@ -79,41 +147,109 @@ void RovidLevezeto::Indokol(RovidLepes& lepes) {
   // A dependency's names are found one after the other when it fires, so
   // in the order found the dependencies are in the order they apply.
   std::sort(hasznalt.begin(), hasznalt.end());
-  lepes.fuggosegek.clear();
   for (auto const& [hely, ok] : hasznalt)
     if (lepes.fuggosegek.empty() || lepes.fuggosegek.back() != ok)
       lepes.fuggosegek.push_back(ok);
-  lepes.forras.clear();
-  for (int a : f_.Komponens(lepes.komponens))
-    if (kezdo_.Van(a) && latott_.Van(a)) lepes.forras.push_back(a);
+}
+
+// What component r adds to Z: the names of r outside Z in the closure of
+// Z ∩ r, the closure of nothing included, in r's order.
+void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
+  hozzaadott.clear();
+  std::vector<int>& kezdok = kezdok_;
+  std::vector<int>& celok = verem_;
+  kezdok.clear();
+  celok.clear();
+  for (int a : f_.Komponens(r)) (z_.Van(a) ? kezdok : celok).push_back(a);
+  if (celok.empty()) return;
+  std::vector<int>& kezdo = zaras_.Kezdok();
+  kezdo.clear();
+  for (int a : kezdok)
+    if (!csoportok_.UresZarasban(a)) kezdo.push_back(csoportok_.Csoport(a));
+  celok_.clear();
+  for (int t : celok)
+    if (!csoportok_.UresZarasban(t)) celok_.push_back(t);
+  bool const lezarhato = !kezdo.empty() && !celok_.empty();
+  if (lezarhato) zaras_.Zar(celok_, nullptr);
+  for (int t : celok)
+    if (csoportok_.UresZarasban(t) || (lezarhato && zaras_.Elerte(t)))
+      hozzaadott.push_back(t);
+}
+
+// Steps breadth first: each round visits, in list order, the components
+// whose share of Z grew in the round before (the first, those meeting X
+// or holding part of the closure of nothing), until Y ⊆ Z.
+std::vector<Levezetes::Lepes> RovidLevezeto::Elore(int d) {
+  KezdZ(d);
+  kell_.Uj();
+  int hianyzik = 0;
+  for (int y : f_.Jobb(d))
+    if (!z_.Van(y) && !kell_.Van(y)) {
+      kell_.Tesz(y);
+      ++hianyzik;
+    }
+  std::vector<int> sor = uresKomponensek_, kovetkezo;
+  for (int a : f_.Bal(d))
+    for (int r : tartalmazo_[Ix(a)]) sor.push_back(r);
+  std::vector<Levezetes::Lepes> lepesek;
+  std::vector<int> hozzaadott;
+  while (hianyzik > 0 && !sor.empty()) {
+    std::sort(sor.begin(), sor.end());
+    sor.erase(std::unique(sor.begin(), sor.end()), sor.end());
+    ++kor_;
+    for (int r : sor) {
+      Hozzajarulas(r, hozzaadott);
+      if (hozzaadott.empty()) continue;
+      for (int a : hozzaadott) {
+        z_.Tesz(a);
+        if (kell_.Van(a)) --hianyzik;
+        for (int k : tartalmazo_[Ix(a)])
+          if (sorban_[Ix(k)] != kor_) {
+            sorban_[Ix(k)] = kor_;
+            kovetkezo.push_back(k);
+          }
+      }
+      lepesek.push_back({r, hozzaadott});
+      if (hianyzik == 0) break;
+    }
+    sor.swap(kovetkezo);
+    kovetkezo.clear();
+  }
+  return lepesek;
+}
+
+std::vector<RovidLepes> RovidLevezeto::Rovidit(int d) {
+  std::vector<Levezetes::Lepes> const lepesek = Elore(d);
+  return Rovidit(d, lepesek);
 }
 
 std::vector<RovidLepes> RovidLevezeto::Rovidit(
     int d, std::vector<Levezetes::Lepes> const& lepesek) {
   // Backwards from the right side: the step that added a name still
   // needed is kept, with just those names, and what they follow from is
-  // needed in turn. Z is taken back one step at a time.
+  // needed in turn. Z is taken back one step at a time. No step adds a
+  // name of X, so X's names may be marked needed.
   KezdZ(d);
   for (auto const& l : lepesek)
     for (int a : l.hozzaadott) z_.Tesz(a);
-  // No step adds a name of X, so X's names may be marked needed.
   kell_.Uj();
   for (int y : f_.Jobb(d)) kell_.Tesz(y);
   std::vector<RovidLepes> rovid;
   for (std::size_t i = lepesek.size(); i-- > 0;) {
     Levezetes::Lepes const& l = lepesek[i];
-    for (int a : l.hozzaadott) z_.jel[Ix(a)] = 0;
+    for (int a : l.hozzaadott) z_.Vesz(a);
     RovidLepes r{l.komponens, {}, {}, {}};
     for (int a : l.hozzaadott)
       if (kell_.Van(a)) r.hozzaadott.push_back(a);
     if (r.hozzaadott.empty()) continue;
-    Indokol(r);
+    Forras(r);
     for (int a : r.forras) kell_.Tesz(a);
     rovid.push_back(std::move(r));
   }
   std::reverse(rovid.begin(), rovid.end());
   while (Ritkit(d, rovid) && Megszerkeszt(d, rovid)) {
   }
+  for (RovidLepes& l : rovid) Okok(l);
   return rovid;
 }
 
@@ -158,7 +294,7 @@ bool RovidLevezeto::Elhagyhato(int d, std::vector<RovidLepes> const& lepesek,
 
 // Reads the steps again backwards from the right side, as Rovidit does:
 // each keeps only the names still needed (a step left with none goes),
-// and why it may add them is found anew. True if a step lost a name.
+// and what it follows from is found anew. True if a step lost a name.
 bool RovidLevezeto::Megszerkeszt(int d, std::vector<RovidLepes>& lepesek) {
   KezdZ(d);
   for (auto const& l : lepesek)
@@ -169,14 +305,14 @@ bool RovidLevezeto::Megszerkeszt(int d, std::vector<RovidLepes>& lepesek) {
   std::vector<RovidLepes> uj;
   for (std::size_t i = lepesek.size(); i-- > 0;) {
     RovidLepes& l = lepesek[i];
-    for (int a : l.hozzaadott) z_.jel[Ix(a)] = 0;
+    for (int a : l.hozzaadott) z_.Vesz(a);
     std::size_t const volt = l.hozzaadott.size();
     l.hozzaadott.erase(std::remove_if(l.hozzaadott.begin(), l.hozzaadott.end(),
                                       [this](int a) { return !kell_.Van(a); }),
                        l.hozzaadott.end());
     valtozott = valtozott || l.hozzaadott.size() != volt;
     if (l.hozzaadott.empty()) continue;
-    Indokol(l);
+    Forras(l);
     for (int a : l.forras) kell_.Tesz(a);
     uj.push_back(std::move(l));
   }

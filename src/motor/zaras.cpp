@@ -23,8 +23,9 @@ bool Zaras::Zar(std::vector<int> const& celok, YHiany const* y) {
   return Zarja<false>(celok, y);
 }
 
-bool Zaras::ZarOkokkal(std::vector<int> const& celok) {
+bool Zaras::ZarOkokkal(std::vector<int> const& celok, std::size_t munkaHatar) {
   if (ok_.size() != g_.Darab()) ok_.assign(g_.Darab(), -1);
+  okMunkaHatar_ = munkaHatar;
   return Zarja<true>(celok, nullptr);
 }
 
@@ -64,6 +65,8 @@ bool Zaras::Zarja(std::vector<int> const& celok, YHiany const* y) {
     int const s = elertLista_[kovetkezo_++];
     Futam const fuggosegek = g_.Elofordul(s);
     munka_ += fuggosegek.size();
+    if constexpr (kOkok)
+      if (munka_ > okMunkaHatar_) return true;
     for (int d : fuggosegek) {
       std::size_t const di = Ix(d);
       if (fJel_[di] != kor_) {

@@ -47,8 +47,10 @@ class Zaras {
   // On names, with nothing kept: closes the start as Zar does with no
   // right side, and notes for each name reached the dependency that
   // reached it first (Oka, -1 for the start's), so that a derivation can
-  // be read back from any name reached.
-  bool ZarOkokkal(std::vector<int> const& celok);
+  // be read back from any name reached. It gives up once it has looked at
+  // more than `munkaHatar` dependencies: the targets it has not reached by
+  // then are left unreached.
+  bool ZarOkokkal(std::vector<int> const& celok, std::size_t munkaHatar);
   int Oka(int a) const { return ok_[static_cast<std::size_t>(a)]; }
 
   // After a Zar that was not ended by a kept closure: every node reached,
@@ -79,6 +81,7 @@ class Zaras {
   std::vector<int> celDb_, yDb_, fHiany_;
   std::vector<int> kezdo_;
   std::vector<int> ok_;  // per node, while reasons are noted
+  std::size_t okMunkaHatar_ = 0;
   int celMaradek_ = 0, yMaradek_ = 0;
 
   // Every node reached, in order, which are also the nodes still to take
