@@ -37,7 +37,11 @@ RovidLevezeto::RovidLevezeto(Feladat const& f, std::size_t indokMunka)
     : f_(f),
       indokMunka_(indokMunka),
       csoportok_(ZarasGraf::Csoportokkal(f)),
-      zaras_(csoportok_, SemmitNemTart(), 0) {
+      // Tuned as the engine's own: many of the search's closures repeat.
+      zaras_(csoportok_, OrzesHangolas{},
+             std::size_t{1} << 18 | 4 * f.OldalakMerete()),
+      komponensek_(f),
+      hozzajarulasok_(komponensek_, csoportok_, zaras_) {
   for (Jeloles* j : {&z_, &kell_, &kezdo_, &latott_})
     j->jel.assign(Ix(f.NevDb()), 0);
   hely_.assign(Ix(f.NevDb()), 0);
@@ -153,9 +157,25 @@ void RovidLevezeto::Okok(RovidLepes& lepes) {
 }
 
 // What component r adds to Z: the names of r outside Z in the closure of
-// Z ∩ r, the closure of nothing included, in r's order.
+// Z ∩ r, the closure of nothing included, in r's order; or only part of
+// them, when the closure stopped at the last of the right side's missing
+// names (the search then ends with this step).
 void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
   hozzaadott.clear();
+  Futam const nevek = f_.Komponens(r);
+  if (hozzajarulasok_.Gyorsitott(r)) {
+    std::uint64_t zben = 0, ures = 0;
+    for (std::size_t i = 0; i < nevek.size(); ++i) {
+      if (z_.Van(nevek[i])) zben |= std::uint64_t{1} << i;
+      if (csoportok_.UresZarasban(nevek[i])) ures |= std::uint64_t{1} << i;
+    }
+    YHiany const y{kell_.jel.data(), kell_.kor, hianyzik_};
+    for (std::uint64_t uj =
+             hozzajarulasok_.Hozzajarulas(r, zben | ures, &y) & ~zben;
+         uj != 0; uj &= uj - 1)
+      hozzaadott.push_back(nevek[Ix(__builtin_ctzll(uj))]);
+    return;
+  }
   std::vector<int>& kezdok = kezdok_;
   std::vector<int>& celok = verem_;
   kezdok.clear();
@@ -170,7 +190,8 @@ void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
   for (int t : celok)
     if (!csoportok_.UresZarasban(t)) celok_.push_back(t);
   bool const lezarhato = !kezdo.empty() && !celok_.empty();
-  if (lezarhato) zaras_.Zar(celok_, nullptr);
+  YHiany const y{kell_.jel.data(), kell_.kor, hianyzik_};
+  if (lezarhato) zaras_.Zar(celok_, &y);
   for (int t : celok)
     if (csoportok_.UresZarasban(t) || (lezarhato && zaras_.Elerte(t)))
       hozzaadott.push_back(t);
@@ -182,7 +203,8 @@ void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
 std::vector<Levezetes::Lepes> RovidLevezeto::Elore(int d) {
   KezdZ(d);
   kell_.Uj();
-  int hianyzik = 0;
+  int& hianyzik = hianyzik_;
+  hianyzik = 0;
   for (int y : f_.Jobb(d))
     if (!z_.Van(y) && !kell_.Van(y)) {
       kell_.Tesz(y);
@@ -202,7 +224,7 @@ std::vector<Levezetes::Lepes> RovidLevezeto::Elore(int d) {
       if (hozzaadott.empty()) continue;
       for (int a : hozzaadott) {
         z_.Tesz(a);
-        if (kell_.Van(a)) --hianyzik;
+        if (kell_.Van(a)) --hianyzik;  // no step adds a name twice
         for (int k : tartalmazo_[Ix(a)])
           if (sorban_[Ix(k)] != kor_) {
             sorban_[Ix(k)] = kor_;

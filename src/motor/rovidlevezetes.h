@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "feladat.h"
+#include "hozzajarulasok.h"
+#include "komponensek.h"
 #include "levezetes.h"
 #include "listak.h"
 #include "zaras.h"
@@ -94,6 +96,8 @@ class RovidLevezeto {
   std::size_t const indokMunka_;
   ZarasGraf csoportok_;
   Zaras zaras_;
+  Komponensek komponensek_;
+  Hozzajarulasok hozzajarulasok_;    // small components' contributions
   std::unique_ptr<NevZaras> nevek_;  // built for the first reasons traced
   // Z while a derivation is read or replayed; the names still needed;
   // the start of a closure; and the names a backtrack has seen.
@@ -105,6 +109,7 @@ class RovidLevezeto {
   std::vector<int> uresKomponensek_;
   std::vector<Jel> sorban_;
   Jel kor_ = 0;
+  int hianyzik_ = 0;  // the right side's names the search has not reached
 };
 
 #endif  // FUGGORZO_ROVIDLEVEZETES_H
