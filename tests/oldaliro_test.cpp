@@ -22,13 +22,16 @@ struct Oldal {
   std::string szoveg;
 };
 
-Oldal OldalKeszit(std::string const& bemenet, Nyelv nyelv) {
+// Without `rovidekkel`, from a report that has the sweeps' steps instead
+// of short derivations.
+Oldal OldalKeszit(std::string const& bemenet, Nyelv nyelv,
+                  bool rovidekkel = true) {
   std::istringstream be(bemenet);
   std::ostringstream oldal;
   std::ostringstream szoveg;
   {
     OldalIro iro(oldal, szoveg, nyelv, std::nullopt);
-    JelentesKeszit(Elemzo(be), false, iro);
+    JelentesKeszit(Elemzo(be), false, iro, {}, {rovidekkel, !rovidekkel});
   }
   return {json::parse(oldal.str()), szoveg.str()};
 }
@@ -43,6 +46,7 @@ std::string Szoveg(std::string const& bemenet, Nyelv nyelv) {
 
 std::string const kElveszett = "A,B\nA,C\n\nA->B\nB->C\n";
 std::string const kHarom = "A,B\nC,D\n\nB->C\nA,B->A\nB->D\nD->C\n";
+std::string const kGyuru = "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n";
 
 class SzovegMellettTest : public TestWithParam<std::string> {};
 
@@ -53,7 +57,7 @@ TEST_P(SzovegMellettTest, TextReportUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SzovegMellettTest,
-                         Values(kElveszett, kHarom, "", "\nA->B\n",
+                         Values(kElveszett, kHarom, kGyuru, "", "\nA->B\n",
                                 "A\n\nA->\n->A\n",
                                 "\x81,C\n\x83\n\nC->\x81\n"));
 
@@ -65,8 +69,9 @@ TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
   EXPECT_EQ(d["components"], json::parse("[[0, 1], [0, 2]]"));
   // The lost one first.
   EXPECT_EQ(d["dependencies"], json::parse(R"([
-    {"index": 2, "preserved": false, "text": "B -> C (5. sor): ELVESZETT\n       végső Z = {B}\n       hiányzik: C\n       ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:\n             A  B  C\n         t1  1  1  1\n         t2  2  1  2\n       A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C."},
-    {"index": 1, "preserved": true, "text": "A -> B (4. sor): megmarad, az R1 komponensben"}
+    {"index": 2, "preserved": false, "left": [1], "right": [2], "text": "B -> C (5. sor): ELVESZETT\n       végső Z = {B}\n       hiányzik: C\n       ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:\n             A  B  C\n         t1  1  1  1\n         t2  2  1  2\n       A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C.",
+     "counterexample": {"equal": [1], "different": [0, 2]}},
+    {"index": 1, "preserved": true, "left": [0], "right": [1], "text": "A -> B (4. sor): megmarad, az R1 komponensben"}
   ])"));
   EXPECT_EQ(d["more"], 0);
   EXPECT_EQ(d["summary"],
@@ -81,7 +86,83 @@ TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
             "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami "
             "tartalmazza R1 \\ R2 = {B} halmazt");
   EXPECT_EQ(d["tableau"], json::parse(R"([["a", "a", "a"], ["a", "a", "a"]])"));
+  EXPECT_EQ(d["lossy_extra_row"], false);
 }
+
+// Z grows B, then A, then D, out of the names' order (D, A, B, C, E): the
+// counterexample's lists are in id order all the same.
+TEST(OldalIroTest, ACounterexampleInIdOrder) {
+  json const d =
+      OldalKeszit("D,A\nA,B\nC,E\n\nB->A\nA->D\nB->C\n", Nyelv::kAngol)
+          .dokumentum;
+  ASSERT_EQ(d["names"], json({"D", "A", "B", "C", "E"}));
+  json const& f = d["dependencies"][0];
+  EXPECT_EQ(f["index"], 3);
+  EXPECT_EQ(f["preserved"], false);
+  EXPECT_EQ(f["left"], json({2}));
+  EXPECT_EQ(f["right"], json({3}));
+  EXPECT_EQ(f["counterexample"],
+            json::parse(R"({"equal": [0, 1, 2], "different": [3, 4]})"));
+  EXPECT_FALSE(f.contains("derivation"));
+}
+
+// Round the ring, each step adds the name the next one follows from,
+// through the three dependencies that lead there.
+TEST(OldalIroTest, AKeptDependencysDerivation) {
+  json const d = OldalKeszit(kGyuru, Nyelv::kMagyar, true).dokumentum;
+  json const& f = d["dependencies"][3];
+  EXPECT_EQ(f["index"], 4);
+  EXPECT_EQ(f["left"], json({3}));
+  EXPECT_EQ(f["right"], json({0}));
+  EXPECT_EQ(f["derivation"], json::parse(R"([
+    {"component": 3, "added": [2], "from": [3], "by": [4, 1, 2]},
+    {"component": 2, "added": [1], "from": [2], "by": [3, 4, 1]},
+    {"component": 1, "added": [0], "from": [1], "by": [2, 3, 4]}
+  ])"));
+  EXPECT_FALSE(f.contains("counterexample"));
+  // Kept in a component: no derivation to show.
+  EXPECT_FALSE(d["dependencies"][0].contains("derivation"));
+}
+
+// A report made without derivations gives the page none either, rather
+// than an empty one.
+TEST(OldalIroTest, NoDerivationWhenTheReportHasNone) {
+  json const d = OldalKeszit(kGyuru, Nyelv::kMagyar, false).dokumentum;
+  for (json const& f : d["dependencies"])
+    EXPECT_FALSE(f.contains("derivation")) << f["index"];
+}
+
+struct ExtraSorEset {
+  char const* nev;
+  std::string bemenet;
+  bool extraSor;
+};
+
+class ExtraSorTest : public TestWithParam<ExtraSorEset> {};
+
+// The extra row is offered only with a relation to show it beside: lossy,
+// and a tableau small enough to be given.
+TEST_P(ExtraSorTest, OnlyWhenLossyWithATableau) {
+  json const d = OldalKeszit(GetParam().bemenet, Nyelv::kMagyar).dokumentum;
+  EXPECT_EQ(d["lossy_extra_row"], GetParam().extraSor);
+}
+
+std::string Egyenkent(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "a" + std::to_string(i) + "\n";
+  return s + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, ExtraSorTest,
+    Values(ExtraSorEset{"Lossy", kHarom, true},
+           ExtraSorEset{"Lossless", kElveszett, false},
+           ExtraSorEset{"NoComponents", "\nA->B\n", false},
+           ExtraSorEset{"LossyAtTheTableausLimit", Egyenkent(kTabloHatar),
+                        true},
+           ExtraSorEset{"LossyPastTheTableausLimit", Egyenkent(kTabloHatar + 1),
+                        false}),
+    [](auto const& info) { return std::string(info.param.nev); });
 
 // The join's text leaves out the tableau, which comes as data.
 TEST(OldalIroTest, ALossyJoinInEnglish) {

@@ -89,11 +89,12 @@ int fw_elemez(char const* bemenet, int n, int angol) {
   std::ostringstream json;
   std::ostringstream szoveg;
   std::ostringstream oldal;
-  JsonIro jsonIro(json, std::nullopt);
+  JsonIro jsonIro(json, std::nullopt, JsonValtozat{2, false});
   OldalIro oldalIro(oldal, szoveg, angol ? Nyelv::kAngol : Nyelv::kMagyar,
                     std::nullopt);
   Ketfele mindketto(jsonIro, oldalIro);
-  // The report's verdict is the one the output file ends with.
+  // The report's verdict is the one the output file ends with. Both
+  // documents give kept dependencies their short derivations.
   KimenetVege(kimenet, [&] {
     return JelentesKeszit(*elemzo, false, mindketto).megorzott;
   });

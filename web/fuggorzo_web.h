@@ -10,7 +10,7 @@ extern "C" {
 // The results of one run, for fw_eredmeny.
 enum FwEredmeny {
   kFwKimenet = 0,   // the output file fuggorzo writes, with LF line ends
-  kFwJson = 1,      // fuggorzo-magyaraz --json
+  kFwJson = 1,      // fuggorzo-magyaraz --json --format 2
   kFwSzoveg = 2,    // fuggorzo-magyaraz's text report
   kFwOldal = 3,     // what the page shows, as JSON (oldaliro.h)
   kFwJavitott = 4,  // the input with the repair's components (fw_javitva)

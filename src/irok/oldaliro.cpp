@@ -1,7 +1,9 @@
 #include "oldaliro.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "jsoniro.h"
 
@@ -58,11 +60,8 @@ void OldalIro::Vege(Jelentes const& j) {
     ki_ << (i > 0 ? ", " : "") << JsonSzoveg(nevek[i]);
   ki_ << "],\n\"components\": [";
   for (std::size_t r = 0; r < j.komponensek.size(); ++r) {
-    ki_ << (r > 0 ? ", [" : "[");
-    std::vector<int> const& ids = j.komponensek[r].nevek;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      ki_ << (i > 0 ? ", " : "") << ids[i];
-    ki_ << ']';
+    ki_ << (r > 0 ? ", " : "");
+    Ids(j.komponensek[r].nevek);
   }
   ki_ << "],\n";
   Fuggosegek();
@@ -72,7 +71,10 @@ void OldalIro::Vege(Jelentes const& j) {
       << ",\n\"join\": " << JsonSzoveg(SorvegNelkul(osszekapcsolas_))
       << ",\n\"tableau\": ";
   Tablo(j.osszekapcsolas.tablo);
-  ki_ << "\n}\n";
+  ki_ << ",\n\"lossy_extra_row\": "
+      << Bool(!j.osszekapcsolas.vesztesegmentes &&
+              !j.osszekapcsolas.tablo.empty())
+      << "\n}\n";
   ki_.Atad();
 }
 
@@ -81,14 +83,9 @@ void OldalIro::Vege(Jelentes const& j) {
 void OldalIro::ReszVege(SzovegResz resz) {
   std::string_view const szoveg = resz_.szoveg;
   switch (resz) {
-    case SzovegResz::kFuggoseg: {
-      std::vector<Listazott>& lista =
-          aktualis_->megorzott ? megorzott_ : elveszett_;
-      if (lista.size() < static_cast<std::size_t>(kOldalFuggosegHatar))
-        lista.push_back(
-            {aktualis_->index + 1, aktualis_->megorzott, SorvegNelkul(szoveg)});
+    case SzovegResz::kFuggoseg:
+      Listaz(SorvegNelkul(szoveg));
       break;
-    }
     case SzovegResz::kOsszegzes:
       osszegzes_ = SorvegNelkul(szoveg);
       break;
@@ -112,17 +109,91 @@ void OldalIro::Atad() {
   resz_.szoveg.clear();
 }
 
+// Keeps what the page shows of the dependency being written, while its
+// list has room: the lost ones' Z sorted, so that the counterexample's
+// lists come out in id order.
+void OldalIro::Listaz(std::string szoveg) {
+  Jelentes::Fuggoseg const& f = *aktualis_;
+  std::vector<Listazott>& lista = f.megorzott ? megorzott_ : elveszett_;
+  if (lista.size() >= static_cast<std::size_t>(kOldalFuggosegHatar)) return;
+  lista.push_back(
+      {f.index + 1, f.megorzott, std::move(szoveg), f.bal, f.jobb, {}, {}});
+  Listazott& l = lista.back();
+  if (!f.megorzott) {
+    l.z = f.levezetes.z;
+    std::sort(l.z.begin(), l.z.end());
+  } else if (f.mod == Jelentes::Mod::kLepesek) {
+    l.rovid = f.rovid;
+  }
+}
+
 void OldalIro::Fuggosegek() {
   ki_ << "\"dependencies\": [";
   int db = 0;
   for (std::vector<Listazott> const* lista : {&elveszett_, &megorzott_})
     for (Listazott const& l : *lista) {
       if (db == kOldalFuggosegHatar) break;
-      ki_ << (db++ > 0 ? ",\n  " : "\n  ") << "{\"index\": " << l.index
-          << ", \"preserved\": " << Bool(l.megorzott)
-          << ", \"text\": " << JsonSzoveg(l.szoveg) << '}';
+      ki_ << (db++ > 0 ? ",\n  " : "\n  ");
+      Felsorol(l);
     }
   ki_ << "\n],\n\"more\": " << felsorolt_ - db << ",\n";
+}
+
+void OldalIro::Felsorol(Listazott const& l) {
+  ki_ << "{\"index\": " << l.index << ", \"preserved\": " << Bool(l.megorzott)
+      << ", \"left\": ";
+  Ids(l.bal);
+  ki_ << ", \"right\": ";
+  Ids(l.jobb);
+  ki_ << ", \"text\": " << JsonSzoveg(l.szoveg);
+  if (!l.megorzott) Ellenpelda(l.z);
+  // Empty for a kept one only when the report has no derivations: a step
+  // is needed whenever the sweeps decide.
+  if (!l.rovid.empty()) Rovid(l.rovid);
+  ki_ << '}';
+}
+
+void OldalIro::Ids(std::vector<int> const& ids) {
+  ki_ << '[';
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    ki_ << (i > 0 ? ", " : "") << ids[i];
+  ki_ << ']';
+}
+
+// The two rows' names, from the final Z in id order: every other name,
+// in the same order, is one they differ on.
+void OldalIro::Ellenpelda(std::vector<int> const& z) {
+  ki_ << R"(, "counterexample": {"equal": )";
+  Ids(z);
+  ki_ << ", \"different\": [";
+  int const nevDb = static_cast<int>(szovegIro_.Nevek().size());
+  std::size_t k = 0;
+  bool elso = true;
+  for (int a = 0; a < nevDb; ++a) {
+    if (k < z.size() && z[k] == a) {
+      ++k;
+      continue;
+    }
+    ki_ << (elso ? "" : ", ") << a;
+    elso = false;
+  }
+  ki_ << "]}";
+}
+
+void OldalIro::Rovid(std::vector<RovidLepes> const& rovid) {
+  ki_ << ", \"derivation\": [";
+  for (std::size_t i = 0; i < rovid.size(); ++i) {
+    ki_ << (i > 0 ? ", " : "") << "{\"component\": " << rovid[i].komponens + 1
+        << ", \"added\": ";
+    Ids(rovid[i].hozzaadott);
+    ki_ << ", \"from\": ";
+    Ids(rovid[i].forras);
+    ki_ << ", \"by\": [";
+    for (std::size_t k = 0; k < rovid[i].fuggosegek.size(); ++k)
+      ki_ << (k > 0 ? ", " : "") << rovid[i].fuggosegek[k] + 1;
+    ki_ << "]}";
+  }
+  ki_ << ']';
 }
 
 void OldalIro::Tablo(std::vector<std::vector<int>> const& tablo) {

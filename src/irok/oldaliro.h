@@ -25,13 +25,28 @@ constexpr int kOldalFuggosegHatar = 2000;
 //   dependencies  what the page lists, in its order: the lost ones, then
 //                 the kept ones, each in report order, at most
 //                 kOldalFuggosegHatar in all; each {"index" (from 1),
-//                 "preserved", "text": its block without its number}
+//                 "preserved", "left", "right" (ids, in the order read),
+//                 "text": its block without its number}, and
+//                   a lost one: "counterexample": {"equal", "different"},
+//                   two rows over every name that agree exactly on the
+//                   final Z and differ on every other name (ids in id
+//                   order): each component sees no broken dependency in
+//                   them, their join breaks this one;
+//                   one kept through steps, when the report has short
+//                   derivations: "derivation", per step {"component" (from
+//                   1), "added", "from" (ids, in the component's order),
+//                   "by" (dependency indexes from 1)}
 //   more          how many the report lists besides these
 //   summary       the summary line
 //   repair        the repair section, or null when nothing is lost
 //   lossless      the answer of the lossless-join test
 //   join          the test's lines, but its heading and the tableau
 //   tableau       the final tableau's rows ("a", "b2" cells), or null
+//   lossy_extra_row  true when the join is lossy and the tableau is given:
+//                 the tableau read as a relation (each cell a value)
+//                 satisfies every dependency, yet the join of its
+//                 projections onto the components also holds the row that
+//                 is `a` everywhere, which it lacks; else false
 // The texts are the text report's own pieces, each without its last line
 // end (the page shows each in an element of its own).
 class OldalIro : public JelentesFogado, private SzovegHatarok {
@@ -61,11 +76,19 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
     int index;
     bool megorzott;
     std::string szoveg;
+    std::vector<int> bal, jobb;
+    std::vector<int> z;             // lost: the final Z, in id order
+    std::vector<RovidLepes> rovid;  // kept through steps, when asked for
   };
 
   void ReszVege(SzovegResz resz) override;
   void Atad();
+  void Listaz(std::string szoveg);
   void Fuggosegek();
+  void Felsorol(Listazott const& l);
+  void Ids(std::vector<int> const& ids);
+  void Ellenpelda(std::vector<int> const& z);
+  void Rovid(std::vector<RovidLepes> const& rovid);
   void Tablo(std::vector<std::vector<int>> const& tablo);
 
   Resz resz_;

@@ -1,8 +1,8 @@
 // The WebAssembly module alone, in Node.js, against the native programs:
-// the same output file bytes, the same JSON and text report, a page's
-// document that agrees with them, and a repaired input that the native
-// programs read as the suggested one, on the examples, textbook cases and
-// random inputs with every awkward kind of line.
+// the same output file bytes, the same JSON report (format 2) and text
+// report, a page's document that agrees with them, and a repaired input
+// that the native programs read as the suggested one, on the examples,
+// textbook cases and random inputs with every awkward kind of line.
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -20,22 +20,70 @@ const modul = await import(
   pathToFileURL(path.join(webBuild, 'web', 'fuggorzo_web.mjs')).href);
 const motor = await motorBetolt(modul.default);
 
+// The report's name of each id the page's document uses, from the places
+// both give in the same order: the components and the listed dependencies'
+// sides. An id met again with another name fails.
+function nevekIdSzerint(oldal, jelentes, nev) {
+  const nevek = [];
+  const par = (ids, reportNevek) => {
+    assert.equal(ids.length, reportNevek.length, nev);
+    ids.forEach((a, i) => {
+      nevek[a] ??= reportNevek[i];
+      assert.equal(nevek[a], reportNevek[i], nev);
+    });
+  };
+  oldal.components.forEach((k, r) => par(k, jelentes.components[r].names));
+  for (const d of oldal.dependencies) {
+    const j = jelentes.dependencies[d.index - 1];
+    par(d.left, j.left);
+    par(d.right, j.right);
+  }
+  return (ids) => ids.map((a) => nevek[a]);
+}
+
+// A listed dependency's counterexample and derivation are the JSON
+// report's, by id; the counterexample's lists are in id order and split
+// every name.
+function reszletekEgyeznek(oldal, d, j, nevei, nev) {
+  assert.equal(d.counterexample !== undefined, j.counterexample !== undefined, nev);
+  if (d.counterexample) {
+    const { equal, different } = d.counterexample;
+    const mind = [...equal, ...different].sort((x, y) => x - y);
+    assert.deepEqual(mind, oldal.names.map((_, a) => a), nev);
+    for (const l of [equal, different])
+      assert.deepEqual(l, [...l].sort((x, y) => x - y), nev);
+    assert.deepEqual(nevei(equal), j.counterexample.equal, nev);
+    assert.deepEqual(nevei(different), j.counterexample.different, nev);
+  }
+  assert.equal(d.derivation !== undefined, j.derivation !== undefined, nev);
+  if (d.derivation)
+    assert.deepEqual(d.derivation.map((l) => ({ ...l, added: nevei(l.added),
+      from: nevei(l.from) })), j.derivation, nev);
+}
+
 // The page's document says what the reports say: the same verdict, join
 // answer and tableau, a column name per tableau cell, the components' ids
-// naming the report's names, and each listed dependency's text as the
-// text report's block.
+// naming the report's names, each listed dependency's text as the text
+// report's block and its sides, counterexample and derivation as the JSON
+// report's, and the extra row offered when the join is lossy and the
+// tableau given.
 function oldalEgyezik(oldal, jelentes, szoveg, nev) {
   assert.equal(oldal.preserved, jelentes.preserved, nev);
   assert.equal(oldal.verdict, jelentes.verdict, nev);
   assert.equal(oldal.lossless, jelentes.lossless, nev);
   assert.deepEqual(oldal.tableau, jelentes.tableau, nev);
+  assert.equal(oldal.lossy_extra_row, !jelentes.lossless && jelentes.tableau !== null,
+    nev);
   for (const sor of oldal.tableau || [])
     assert.equal(sor.length, oldal.names.length, nev);
   assert.deepEqual(oldal.components.map((k) => k.length),
     jelentes.components.map((k) => k.names.length), nev);
+  const nevei = nevekIdSzerint(oldal, jelentes, nev);
   for (const d of oldal.dependencies) {
-    assert.equal(d.preserved, jelentes.dependencies[d.index - 1].preserved, nev);
+    const j = jelentes.dependencies[d.index - 1];
+    assert.equal(d.preserved, j.preserved, nev);
     assert.ok(szoveg.includes(`\n  ${d.index}. ${d.text}\n`), nev);
+    reszletekEgyeznek(oldal, d, j, nevei, nev);
   }
   assert.equal(oldal.dependencies.length + oldal.more,
     jelentes.dependencies.length, nev);

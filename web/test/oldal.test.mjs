@@ -209,6 +209,97 @@ test('a repaired Windows-1250 file stays Windows-1250', async () => {
   await oldal.context().close();
 });
 
+async function beir(oldal, szoveg) {
+  const n = await futasok(oldal);
+  await oldal.fill('#bemenet', szoveg);
+  await ujFutas(oldal, n);
+}
+
+const sorai = (oldal, sel) => oldal.$$eval(`${sel} tr`, (trs) =>
+  trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+
+// B -> C is lost with final Z = {B}: two rows equal on B alone, with B's
+// column marked X and C's marked Y, in text as well as by class.
+test('a lost dependency\'s counterexample as two rows', async () => {
+  const oldal = await megnyit();
+  await beir(oldal, 'A,B\nA,C\n\nA->B\nB->C\n');
+  const hely = '#fuggosegek li.elveszett .ellenpeldaResz';
+  assert.deepEqual(await sorai(oldal, `${hely} table`), [
+    ['', 'A', 'B (X)', 'C (Y)'],
+    ['t1', '1', '1', '1'],
+    ['t2', '2', '1', '2'],
+  ]);
+  const osztalyok = await oldal.$$eval(`${hely} th[scope=col]`,
+    (ths) => ths.map((th) => th.className));
+  assert.deepEqual(osztalyok, ['', 'bal', 'jobb']);
+  const kulonbozo = await oldal.$$eval(`${hely} tr:nth-child(3) td.kulonbozo`,
+    (tds) => tds.map((td) => td.cellIndex));
+  assert.deepEqual(kulonbozo, [1, 3]);
+  assert.equal(await szoveg(oldal, `${hely} caption`),
+    't1 és t2 megegyezik az X = {B} oszlopokban, az Y = {C} oszlopokban viszont nem');
+  assert.equal(await szoveg(oldal, `${hely} .ellenpeldaMagyarazat`),
+    'Ez a két sor egyik komponensben sem sért függőséget, amit a komponens ' +
+    'ellenőrizni tud, összekapcsolásuk mégis sérti: B -> C.');
+  // The kept one has none.
+  assert.equal(await oldal.$$eval('#fuggosegek li .ellenpeldaResz', (e) => e.length), 1);
+
+  const n = await futasok(oldal);
+  await oldal.selectOption('#nyelv', 'en');
+  await ujFutas(oldal, n);
+  assert.equal(await szoveg(oldal, `${hely} caption`),
+    't1 and t2 agree on X = {B} but not on Y = {C}');
+  assert.equal(await szoveg(oldal, `${hely} .ellenpeldaMagyarazat`),
+    'Stored in the components, these two rows violate nothing that the ' +
+    'components can check, yet their join violates B -> C.');
+  await oldal.context().close();
+});
+
+// 33 names: too wide for a table, the rows' two groups of names instead.
+test('a counterexample over more than 30 names as its two groups', async () => {
+  const oldal = await megnyit();
+  const tobbi = Array.from({ length: 30 }, (_, i) => 'D' + (i + 1));
+  await beir(oldal, `A,B\nA,C\n${tobbi.join(',')}\n\nA->B\nB->C\n`);
+  const hely = '#fuggosegek li.elveszett .ellenpeldaResz';
+  assert.equal(await oldal.$$eval(`${hely} table`, (t) => t.length), 0);
+  assert.equal(await szoveg(oldal, `${hely} p.egyenlo`),
+    'Egyenlő t1-ben és t2-ben (1 és 1): {B}');
+  assert.equal(await szoveg(oldal, `${hely} p.kulonbozo`),
+    `Különböző t1-ben és t2-ben (1 és 2): {A, C, ${tobbi.join(', ')}}`);
+  assert.match(await szoveg(oldal, `${hely} .ellenpeldaMagyarazat`), /sérti: B -> C\.$/);
+  await oldal.context().close();
+});
+
+// R1 = {A, B} and R2 = {C, D} share nothing: the final tableau is the
+// relation, and the join of its projections adds the row of a's.
+test('a lossy join\'s counterexample relation and its extra row', async () => {
+  const oldal = await megnyit();
+  await beir(oldal, 'A,B\nC,D\n\nA->B\n');
+  assert.equal(await szoveg(oldal, '#veszteseg'), 'nem veszteségmentes');
+  assert.deepEqual(await sorai(oldal, 'table.relacio'), [
+    ['', 'A', 'B', 'C', 'D'],
+    ['R1', 'a', 'a', 'b1', 'b1'],
+    ['R2', 'b2', 'b2', 'a', 'a'],
+    ['többletsor', 'a', 'a', 'a', 'a'],
+  ]);
+  assert.equal(await oldal.$$eval('table.relacio tr.tobblet', (t) => t.length), 1);
+  assert.equal(await szoveg(oldal, '.relacioMagyarazat'),
+    'Ez a reláció minden függőséget teljesít, de a komponensekre vett ' +
+    'vetületeinek összekapcsolása tartalmazza a csupa a sort is, amely nincs benne.');
+
+  const n = await futasok(oldal);
+  await oldal.selectOption('#nyelv', 'en');
+  await ujFutas(oldal, n);
+  assert.equal(await szoveg(oldal, 'table.relacio tr.tobblet th'), 'extra row');
+  assert.equal(await szoveg(oldal, '.relacioMagyarazat'),
+    'This relation satisfies every dependency, but joining its projections ' +
+    'onto the components gives the row that is a everywhere, which it does not hold.');
+
+  // A lossless join has no such relation.
+  await beir(oldal, 'A,B\nA,C\n\nA->B\n');
+  assert.equal(await oldal.$$eval('table.relacio', (t) => t.length), 0);
+  await oldal.context().close();
+});
+
 // The local benchmark family's shape, a little bigger: 2,100,000 lines
 // over 50 names, more than 25 MB.
 function nagyBemenet() {

@@ -23,12 +23,13 @@ export function fajlba(bajtok, nev = `be${++szamlalo}.txt`) {
   return ut;
 }
 
-// What the native programs make of the input file `ut`.
+// What the native programs make of the input file `ut`; the JSON report
+// in format 2, the one the module writes.
 export function nativ(ut) {
   const ki = ut + '.out';
   execFileSync(path.join(nativBuild, 'fuggorzo'), [ut, ki]);
   const json = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
-    ['--json', ut], { maxBuffer: 1 << 30 });
+    ['--json', '--format', '2', ut], { maxBuffer: 1 << 30 });
   const szoveg = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'), [ut],
     { maxBuffer: 1 << 30 });
   return { kiUt: ki, json: json.stdout, szoveg: szoveg.stdout,
