@@ -171,15 +171,11 @@ void JsonIro::Rovid(std::vector<RovidLepes> const& rovid) {
 // Two rows over every name that agree exactly on the final Z, each list
 // in the order of the names' first appearance.
 void JsonIro::Ellenpelda(std::vector<int> const& z) {
-  zben_.assign(idezett_.size(), 0);
-  for (int a : z) zben_[Ix(a)] = 1;
-  std::vector<int> egyenlo, kulonbozo;
-  for (std::size_t a = 0; a < zben_.size(); ++a)
-    (zben_[a] ? egyenlo : kulonbozo).push_back(static_cast<int>(a));
-  ki_ << ", \"counterexample\": {\"equal\": ";
-  Nevek(egyenlo);
-  ki_ << ", \"different\": ";
-  Nevek(kulonbozo);
+  KetSor const k = ::Ellenpelda(idezett_.size(), z);
+  ki_ << R"(, "counterexample": {"equal": )";
+  Nevek(k.egyenlo);
+  ki_ << R"(, "different": )";
+  Nevek(k.kulonbozo);
   ki_ << '}';
 }
 

@@ -44,7 +44,6 @@ class JsonIro : public JelentesFogado {
   IroPuffer ki_;
   std::optional<Kodolas> kert_;
   JsonValtozat const valtozat_;
-  std::vector<char> zben_;  // per name, while a counterexample is written
   std::vector<std::string> idezett_;  // each name quoted once, after ", "
   bool elso_ = true;                  // no dependency written yet
 };

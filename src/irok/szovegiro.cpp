@@ -443,25 +443,24 @@ void SzovegIro::Rovid(Jelentes::Fuggoseg const& f) {
 // Two rows over every name, equal on the final Z and different elsewhere:
 // a table while it is small, else the two groups of names.
 void SzovegIro::Ellenpelda(Jelentes::Fuggoseg const& f) {
-  std::vector<char> zben(nevek_.size(), 0);
-  for (int a : f.levezetes.z) zben[Ix(a)] = 1;
+  KetSor const k = ::Ellenpelda(nevek_.size(), f.levezetes.z);
   if (nevek_.size() <= static_cast<std::size_t>(kTabloHatar)) {
     ki_ << "       " << sz_.ellenpelda << '\n';
     std::vector<std::vector<std::string>> sorok{{""}, {"t1"}, {"t2"}};
+    std::size_t e = 0;  // the next of the equal names
     for (std::size_t a = 0; a < nevek_.size(); ++a) {
+      bool const egyenlo = e < k.egyenlo.size() && Ix(k.egyenlo[e]) == a;
+      e += egyenlo ? 1 : 0;
       sorok[0].push_back(nevek_[a]);
       sorok[1].push_back("1");
-      sorok[2].push_back(zben[a] ? "1" : "2");
+      sorok[2].push_back(egyenlo ? "1" : "2");
     }
     Igazitva(sorok, "        ");
   } else {
-    std::vector<int> egyenlo, kulonbozo;
-    for (std::size_t a = 0; a < zben.size(); ++a)
-      (zben[a] ? egyenlo : kulonbozo).push_back(static_cast<int>(a));
     ki_ << "       " << sz_.ellenpeldaEgyezik;
-    Halmaz(egyenlo);
+    Halmaz(k.egyenlo);
     ki_ << sz_.ellenpeldaKulonbozik;
-    Halmaz(kulonbozo);
+    Halmaz(k.kulonbozo);
     ki_ << '\n';
   }
   ki_ << "       " << sz_.ellenpeldaMert;

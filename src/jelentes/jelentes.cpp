@@ -195,6 +195,15 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
   JelentesKeszit(elemzo, csakElveszett, gyujto, h, k);
   return std::move(gyujto).Eredmeny();
 }
+KetSor Ellenpelda(std::size_t nevDb, std::vector<int> const& z) {
+  std::vector<char> zben(nevDb, 0);
+  for (int a : z) zben[Ix(a)] = 1;
+  KetSor k;
+  for (std::size_t a = 0; a < nevDb; ++a)
+    (zben[a] != 0 ? k.egyenlo : k.kulonbozo).push_back(static_cast<int>(a));
+  return k;
+}
+
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado) {
   fogado.Eleje(j);
   for (Jelentes::Fuggoseg const& f : j.fuggosegek) fogado.Fuggoseg(j, f);

@@ -116,6 +116,15 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
 // `komponensDb` components.
 TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb);
 
+// A lost dependency's counterexample, as columns of its two rows: the
+// names of the final Z `z`, where the rows agree, and the other names of
+// the `nevDb`, where they differ; each in id order (the schema's).
+struct KetSor {
+  std::vector<int> egyenlo;
+  std::vector<int> kulonbozo;
+};
+KetSor Ellenpelda(std::size_t nevDb, std::vector<int> const& z);
+
 // Hands a whole report to `fogado`.
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado);
 

@@ -56,7 +56,7 @@ bool Komponensek::Sehol(int a) const {
 }
 
 std::size_t Komponensek::TartalmazoDb(int a) const {
-  std::size_t db = static_cast<std::size_t>(Vege(Ix(a)) - Eleje(Ix(a)));
+  auto db = static_cast<std::size_t>(Vege(Ix(a)) - Eleje(Ix(a)));
   if (!tobblet_.empty()) db += tobblet_[Ix(a)].size();
   return db;
 }
@@ -89,7 +89,7 @@ int Komponensek::Elso(Oldal x, Oldal y) const {
         if (!Tartalmazza(r, a)) return false;
     return true;
   };
-  for (auto p = Eleje(Ix(legszukebb)); p != Vege(Ix(legszukebb)); ++p) {
+  for (auto const* p = Eleje(Ix(legszukebb)); p != Vege(Ix(legszukebb)); ++p) {
     if (!Latszik(p->komponens)) return -1;
     if (mind(p->komponens)) return p->komponens;
   }

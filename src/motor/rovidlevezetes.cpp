@@ -164,7 +164,8 @@ void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
   hozzaadott.clear();
   Futam const nevek = f_.Komponens(r);
   if (hozzajarulasok_.Gyorsitott(r)) {
-    std::uint64_t zben = 0, ures = 0;
+    std::uint64_t zben = 0;
+    std::uint64_t ures = 0;
     for (std::size_t i = 0; i < nevek.size(); ++i) {
       if (z_.Van(nevek[i])) zben |= std::uint64_t{1} << i;
       if (csoportok_.UresZarasban(nevek[i])) ures |= std::uint64_t{1} << i;
@@ -210,7 +211,8 @@ std::vector<Levezetes::Lepes> RovidLevezeto::Elore(int d) {
       kell_.Tesz(y);
       ++hianyzik;
     }
-  std::vector<int> sor = uresKomponensek_, kovetkezo;
+  std::vector<int> sor = uresKomponensek_;
+  std::vector<int> kovetkezo;
   for (int a : f_.Bal(d))
     for (int r : tartalmazo_[Ix(a)]) sor.push_back(r);
   std::vector<Levezetes::Lepes> lepesek;
