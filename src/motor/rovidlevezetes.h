@@ -27,22 +27,22 @@ struct RovidLepes {
   bool indokolt = true;
 };
 
-// Short derivations of kept dependencies: from the steps of the sweeps,
-// the steps that matter, each with only the names that later steps or the
-// right side use, and irredundant: dropping any one step (with its names)
-// leaves a list that no longer derives the right side. Replaying it from
-// Z = X, each step adding its names, ends with Y ⊆ Z.
+// Short derivations of kept dependencies: the steps that matter, each with
+// only the names that later steps or the right side use, and irredundant:
+// dropping any one step (with its names) leaves a list that no longer
+// derives the right side. Replaying it from Z = X, each step adding its
+// names, ends with Y ⊆ Z.
 //
 // The steps come from a search of its own, breadth first: first every
 // component that meets X, then every component whose share of Z grew in
 // the round before, until Y ⊆ Z; so a name enters Z through as few steps
 // as the search finds, where the sweeps may carry Z round a ring. The
 // steps kept are those the right side needs, read backwards from it, then
-// thinned while one can go. Whether a step
-// holds is asked of the closure on strongly connected groups, which a
-// ring of dependencies enters whole; only the given dependencies behind a
-// step are traced name by name, within a budget of work, since a chain
-// round a ring of n names is n dependencies long for every step.
+// thinned while one can go. Whether a step holds is asked of the closure
+// on strongly connected groups, which a ring of dependencies enters whole;
+// only the given dependencies behind a step are traced name by name,
+// within a budget of work (kIndokMunka), since a chain round a ring of n
+// names is n dependencies long for every step.
 class RovidLevezeto {
  public:
   // The dependencies looked at while tracing one step's reasons.
