@@ -88,8 +88,7 @@ bool RovidLevezeto::Lezar(int r, std::vector<int> const& celok) {
   kezdok_.clear();
   for (int a : f_.Komponens(r))
     if (z_.Van(a)) kezdok_.push_back(a);
-  std::vector<int> const kezdok = kezdok_;
-  return Eleri(kezdok, celok);
+  return Eleri(kezdok_, celok);
 }
 
 // The part of Z ∩ R, as Z is before the step, that the step's names follow
@@ -201,7 +200,7 @@ void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
 // Steps breadth first: each round visits, in list order, the components
 // whose share of Z grew in the round before (the first, those meeting X
 // or holding part of the closure of nothing), until Y ⊆ Z.
-std::vector<Levezetes::Lepes> RovidLevezeto::Elore(int d) {
+void RovidLevezeto::Elore(int d) {
   KezdZ(d);
   kell_.Uj();
   int& hianyzik = hianyzik_;
@@ -215,7 +214,7 @@ std::vector<Levezetes::Lepes> RovidLevezeto::Elore(int d) {
   std::vector<int> kovetkezo;
   for (int a : f_.Bal(d))
     for (int r : tartalmazo_[Ix(a)]) sor.push_back(r);
-  std::vector<Levezetes::Lepes> lepesek;
+  elore_.Urit();
   std::vector<int> hozzaadott;
   while (hianyzik > 0 && !sor.empty()) {
     std::sort(sor.begin(), sor.end());
@@ -233,37 +232,42 @@ std::vector<Levezetes::Lepes> RovidLevezeto::Elore(int d) {
             kovetkezo.push_back(k);
           }
       }
-      lepesek.push_back({r, hozzaadott});
+      elore_.Hozzaad(r, hozzaadott);
       if (hianyzik == 0) break;
     }
     sor.swap(kovetkezo);
     kovetkezo.clear();
   }
-  return lepesek;
 }
 
 std::vector<RovidLepes> RovidLevezeto::Rovidit(int d) {
-  std::vector<Levezetes::Lepes> const lepesek = Elore(d);
-  return Rovidit(d, lepesek);
+  Elore(d);
+  return Szelet(d, elore_);
 }
 
 std::vector<RovidLepes> RovidLevezeto::Rovidit(
     int d, std::vector<Levezetes::Lepes> const& lepesek) {
+  Lepessor sor;
+  for (Levezetes::Lepes const& l : lepesek)
+    sor.Hozzaad(l.komponens, l.hozzaadott);
+  return Szelet(d, sor);
+}
+
+std::vector<RovidLepes> RovidLevezeto::Szelet(int d, Lepessor const& lepesek) {
   // Backwards from the right side: the step that added a name still
   // needed is kept, with just those names, and what they follow from is
   // needed in turn. Z is taken back one step at a time. No step adds a
   // name of X, so X's names may be marked needed.
   KezdZ(d);
-  for (auto const& l : lepesek)
-    for (int a : l.hozzaadott) z_.Tesz(a);
+  for (int a : lepesek.nevek) z_.Tesz(a);
   kell_.Uj();
   for (int y : f_.Jobb(d)) kell_.Tesz(y);
   std::vector<RovidLepes> rovid;
-  for (std::size_t i = lepesek.size(); i-- > 0;) {
-    Levezetes::Lepes const& l = lepesek[i];
-    for (int a : l.hozzaadott) z_.Vesz(a);
-    RovidLepes r{l.komponens, {}, {}, {}};
-    for (int a : l.hozzaadott)
+  for (std::size_t i = lepesek.komponens.size(); i-- > 0;) {
+    Futam const nevek = lepesek.Nevei(i);
+    for (int a : nevek) z_.Vesz(a);
+    RovidLepes r{lepesek.komponens[i], {}, {}, {}};
+    for (int a : nevek)
       if (kell_.Van(a)) r.hozzaadott.push_back(a);
     if (r.hozzaadott.empty()) continue;
     Forras(r);

@@ -80,9 +80,30 @@ class RovidLevezeto {
     void Vesz(int a) { jel[static_cast<std::size_t>(a)] = 0; }
   };
   struct NevZaras;
+  // Steps one after the other in one list: a search takes many, and most
+  // of them play no part.
+  struct Lepessor {
+    std::vector<int> komponens;
+    std::vector<int> nevek;
+    std::vector<std::size_t> kezdet{0};
+    void Urit() {
+      komponens.clear();
+      nevek.clear();
+      kezdet.assign(1, 0);
+    }
+    void Hozzaad(int r, std::vector<int> const& hozzaadott) {
+      komponens.push_back(r);
+      nevek.insert(nevek.end(), hozzaadott.begin(), hozzaadott.end());
+      kezdet.push_back(nevek.size());
+    }
+    Futam Nevei(std::size_t i) const {
+      return {nevek.data() + kezdet[i], nevek.data() + kezdet[i + 1]};
+    }
+  };
 
   void KezdZ(int d);
-  std::vector<Levezetes::Lepes> Elore(int d);
+  void Elore(int d);
+  std::vector<RovidLepes> Szelet(int d, Lepessor const& lepesek);
   void Hozzajarulas(int r, std::vector<int>& hozzaadott);
   bool Eleri(std::vector<int> const& kezdok, std::vector<int> const& celok);
   bool Lezar(int r, std::vector<int> const& celok);
@@ -109,7 +130,9 @@ class RovidLevezeto {
   std::vector<int> uresKomponensek_;
   std::vector<Jel> sorban_;
   Jel kor_ = 0;
-  int hianyzik_ = 0;  // the right side's names the search has not reached
+  int hianyzik_ = 0;
+  Lepessor elore_;  // the search's steps  // the right side's names the search
+                    // has not reached
 };
 
 #endif  // FUGGORZO_ROVIDLEVEZETES_H
