@@ -64,22 +64,33 @@ void RovidLevezeto::KezdZ(int d) {
   for (int a : f_.Bal(d)) z_.Tesz(a);
 }
 
-// True if the closure of `kezdok` holds every name of `celok`. The closure
-// of nothing lies in every closure; the rest is found on groups.
-bool RovidLevezeto::Eleri(std::vector<int> const& kezdok,
-                          std::vector<int> const& celok) {
+// Closes `kezdok` on groups, stopping once every name of `celok` outside
+// the closure of nothing is reached (or, given `y`, the right side's last
+// missing name); those names are left in `celok_`. False when there was
+// nothing to close: no such target, or no start outside the closure of
+// nothing (whose closure adds nothing more).
+bool RovidLevezeto::Zarja(std::vector<int> const& kezdok,
+                          std::vector<int> const& celok, YHiany const* y) {
   celok_.clear();
   for (int t : celok)
     if (!csoportok_.UresZarasban(t)) celok_.push_back(t);
-  if (celok_.empty()) return true;
   std::vector<int>& kezdo = zaras_.Kezdok();
   kezdo.clear();
   for (int a : kezdok)
     if (!csoportok_.UresZarasban(a)) kezdo.push_back(csoportok_.Csoport(a));
-  if (kezdo.empty()) return false;
-  zaras_.Zar(celok_, nullptr);
-  return std::all_of(celok_.begin(), celok_.end(),
-                     [this](int t) { return zaras_.Elerte(t); });
+  if (celok_.empty() || kezdo.empty()) return false;
+  zaras_.Zar(celok_, y);
+  return true;
+}
+
+// True if the closure of `kezdok` holds every name of `celok`. The closure
+// of nothing lies in every closure; the rest is found on groups.
+bool RovidLevezeto::Eleri(std::vector<int> const& kezdok,
+                          std::vector<int> const& celok) {
+  bool const zart = Zarja(kezdok, celok, nullptr);
+  if (celok_.empty()) return true;
+  return zart && std::all_of(celok_.begin(), celok_.end(),
+                             [this](int t) { return zaras_.Elerte(t); });
 }
 
 // True if the closure of Z ∩ R, for component r, holds every name of
@@ -176,24 +187,13 @@ void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
       hozzaadott.push_back(nevek[Ix(__builtin_ctzll(uj))]);
     return;
   }
-  std::vector<int>& kezdok = kezdok_;
-  std::vector<int>& celok = verem_;
-  kezdok.clear();
-  celok.clear();
-  for (int a : f_.Komponens(r)) (z_.Van(a) ? kezdok : celok).push_back(a);
-  if (celok.empty()) return;
-  std::vector<int>& kezdo = zaras_.Kezdok();
-  kezdo.clear();
-  for (int a : kezdok)
-    if (!csoportok_.UresZarasban(a)) kezdo.push_back(csoportok_.Csoport(a));
-  celok_.clear();
-  for (int t : celok)
-    if (!csoportok_.UresZarasban(t)) celok_.push_back(t);
-  bool const lezarhato = !kezdo.empty() && !celok_.empty();
+  kezdok_.clear();
+  kivul_.clear();
+  for (int a : nevek) (z_.Van(a) ? kezdok_ : kivul_).push_back(a);
   YHiany const y{kell_.jel.data(), kell_.kor, hianyzik_};
-  if (lezarhato) zaras_.Zar(celok_, &y);
-  for (int t : celok)
-    if (csoportok_.UresZarasban(t) || (lezarhato && zaras_.Elerte(t)))
+  bool const zart = Zarja(kezdok_, kivul_, &y);
+  for (int t : kivul_)
+    if (csoportok_.UresZarasban(t) || (zart && zaras_.Elerte(t)))
       hozzaadott.push_back(t);
 }
 

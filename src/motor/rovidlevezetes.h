@@ -105,6 +105,8 @@ class RovidLevezeto {
   void Elore(int d);
   std::vector<RovidLepes> Szelet(int d, Lepessor const& lepesek);
   void Hozzajarulas(int r, std::vector<int>& hozzaadott);
+  bool Zarja(std::vector<int> const& kezdok, std::vector<int> const& celok,
+             YHiany const* y);
   bool Eleri(std::vector<int> const& kezdok, std::vector<int> const& celok);
   bool Lezar(int r, std::vector<int> const& celok);
   void Forras(RovidLepes& lepes);
@@ -123,7 +125,7 @@ class RovidLevezeto {
   // Z while a derivation is read or replayed; the names still needed;
   // the start of a closure; and the names a backtrack has seen.
   Jeloles z_, kell_, kezdo_, latott_;
-  std::vector<int> kezdok_, celok_, verem_, hely_;
+  std::vector<int> kezdok_, kivul_, celok_, verem_, hely_;
   // Per name, the components that hold it; the components holding part of
   // the closure of nothing; and which components wait for the next round.
   Listak tartalmazo_;
