@@ -45,16 +45,19 @@ RovidLevezeto::RovidLevezeto(Feladat const& f, std::size_t indokMunka)
   for (Jeloles* j : {&z_, &kell_, &kezdo_, &latott_})
     j->jel.assign(Ix(f.NevDb()), 0);
   hely_.assign(Ix(f.NevDb()), 0);
-  Listak komponensek;
   for (int r = 0; r < f.KomponensDb(); ++r) {
-    komponensek.Felvesz(f.Komponens(r));
     Futam const nevek = f.Komponens(r);
     if (std::any_of(nevek.begin(), nevek.end(),
                     [this](int a) { return csoportok_.UresZarasban(a); }))
       uresKomponensek_.push_back(r);
+    std::uint64_t ures = 0;
+    for (std::size_t i = 0; i < nevek.size() && i < 64; ++i)
+      if (csoportok_.UresZarasban(nevek[i])) ures |= std::uint64_t{1} << i;
+    uresMaszk_.push_back(ures);
   }
-  tartalmazo_ = komponensek.Megfordit(Ix(f.NevDb()));
   sorban_.assign(Ix(f.KomponensDb()), 0);
+  zMaszk_.assign(Ix(f.KomponensDb()), 0);
+  zMaszkJel_.assign(Ix(f.KomponensDb()), 0);
 }
 
 RovidLevezeto::~RovidLevezeto() = default;
@@ -174,15 +177,11 @@ void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
   hozzaadott.clear();
   Futam const nevek = f_.Komponens(r);
   if (hozzajarulasok_.Gyorsitott(r)) {
-    std::uint64_t zben = 0;
-    std::uint64_t ures = 0;
-    for (std::size_t i = 0; i < nevek.size(); ++i) {
-      if (z_.Van(nevek[i])) zben |= std::uint64_t{1} << i;
-      if (csoportok_.UresZarasban(nevek[i])) ures |= std::uint64_t{1} << i;
-    }
+    std::uint64_t const zben = ZMaszk(r);
     YHiany const y{kell_.jel.data(), kell_.kor, hianyzik_};
-    for (std::uint64_t uj =
-             hozzajarulasok_.Hozzajarulas(r, zben | ures, &y) & ~zben;
+    for (std::uint64_t uj = hozzajarulasok_.Hozzajarulas(
+                                r, zben | uresMaszk_[Ix(r)], &y) &
+                            ~zben;
          uj != 0; uj &= uj - 1)
       hozzaadott.push_back(nevek[Ix(__builtin_ctzll(uj))]);
     return;
@@ -197,11 +196,33 @@ void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
       hozzaadott.push_back(t);
 }
 
+// Adds name a to Z, marking its place in every component that holds it,
+// and queues those components for the next round.
+void RovidLevezeto::ZbeTesz(int a, std::vector<int>& kovetkezo) {
+  z_.Tesz(a);
+  komponensek_.Tartalmazok(a, [&](int k, int hely) {
+    std::size_t const kk = Ix(k);
+    if (zMaszkJel_[kk] != zMaszkKor_) {
+      zMaszkJel_[kk] = zMaszkKor_;
+      zMaszk_[kk] = 0;
+    }
+    if (hely < 64) zMaszk_[kk] |= std::uint64_t{1} << hely;
+    if (sorban_[kk] != kor_) {
+      sorban_[kk] = kor_;
+      kovetkezo.push_back(k);
+    }
+  });
+}
+
 // Steps breadth first: each round visits, in list order, the components
 // whose share of Z grew in the round before (the first, those meeting X
 // or holding part of the closure of nothing), until Y ⊆ Z.
 void RovidLevezeto::Elore(int d) {
-  KezdZ(d);
+  z_.Uj();
+  ++zMaszkKor_;
+  ++kor_;
+  std::vector<int> sor = uresKomponensek_;
+  for (int a : f_.Bal(d)) ZbeTesz(a, sor);
   kell_.Uj();
   int& hianyzik = hianyzik_;
   hianyzik = 0;
@@ -210,10 +231,7 @@ void RovidLevezeto::Elore(int d) {
       kell_.Tesz(y);
       ++hianyzik;
     }
-  std::vector<int> sor = uresKomponensek_;
   std::vector<int> kovetkezo;
-  for (int a : f_.Bal(d))
-    for (int r : tartalmazo_[Ix(a)]) sor.push_back(r);
   elore_.Urit();
   std::vector<int> hozzaadott;
   while (hianyzik > 0 && !sor.empty()) {
@@ -224,13 +242,8 @@ void RovidLevezeto::Elore(int d) {
       Hozzajarulas(r, hozzaadott);
       if (hozzaadott.empty()) continue;
       for (int a : hozzaadott) {
-        z_.Tesz(a);
+        ZbeTesz(a, kovetkezo);
         if (kell_.Van(a)) --hianyzik;  // no step adds a name twice
-        for (int k : tartalmazo_[Ix(a)])
-          if (sorban_[Ix(k)] != kor_) {
-            sorban_[Ix(k)] = kor_;
-            kovetkezo.push_back(k);
-          }
       }
       elore_.Hozzaad(r, hozzaadott);
       if (hianyzik == 0) break;

@@ -2,6 +2,7 @@
 #define FUGGORZO_ROVIDLEVEZETES_H
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,12 @@ class RovidLevezeto {
   void Elore(int d);
   std::vector<RovidLepes> Szelet(int d, Lepessor const& lepesek);
   void Hozzajarulas(int r, std::vector<int>& hozzaadott);
+  void ZbeTesz(int a, std::vector<int>& kovetkezo);
+  // Z ∩ R for the search, a bit per place of component r.
+  std::uint64_t ZMaszk(int r) const {
+    std::size_t const rr = static_cast<std::size_t>(r);
+    return zMaszkJel_[rr] == zMaszkKor_ ? zMaszk_[rr] : 0;
+  }
   bool Zarja(std::vector<int> const& kezdok, std::vector<int> const& celok,
              YHiany const* y);
   bool Eleri(std::vector<int> const& kezdok, std::vector<int> const& celok);
@@ -126,15 +133,19 @@ class RovidLevezeto {
   // the start of a closure; and the names a backtrack has seen.
   Jeloles z_, kell_, kezdo_, latott_;
   std::vector<int> kezdok_, kivul_, celok_, verem_, hely_;
-  // Per name, the components that hold it; the components holding part of
-  // the closure of nothing; and which components wait for the next round.
-  Listak tartalmazo_;
+  // The components holding part of the closure of nothing, and per
+  // component those names (a bit per place); which components wait for the
+  // next round; and, while the search runs, Z ∩ R per component, kept up as
+  // Z grows (valid where its stamp is the search's).
   std::vector<int> uresKomponensek_;
+  std::vector<std::uint64_t> uresMaszk_;
   std::vector<Jel> sorban_;
   Jel kor_ = 0;
+  std::vector<std::uint64_t> zMaszk_;
+  std::vector<Jel> zMaszkJel_;
+  Jel zMaszkKor_ = 0;
   int hianyzik_ = 0;
-  Lepessor elore_;  // the search's steps  // the right side's names the search
-                    // has not reached
+  Lepessor elore_;  // the search's steps
 };
 
 #endif  // FUGGORZO_ROVIDLEVEZETES_H
