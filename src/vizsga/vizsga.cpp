@@ -1,0 +1,311 @@
+#include "vizsga.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <set>
+#include <utility>
+
+#include "fedes.h"
+#include "keret.h"
+#include "kulcsok.h"
+#include "lezaras.h"
+#include "normalforma.h"
+#include "vetulet.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// F with one right name per dependency, the right names in the left side
+// left out: every dependency in order, each right side in its order.
+FdLista Egyesevel(Feladat const& f) {
+  FdLista g(f.NevDb());
+  std::vector<char> balban(Ix(f.NevDb()), 0);
+  std::vector<int> bal;
+  for (int d = 0; d < f.FuggosegDb(); ++d) {
+    bal.assign(f.Bal(d).begin(), f.Bal(d).end());
+    for (int a : bal) balban[Ix(a)] = 1;
+    for (int a : f.Jobb(d))
+      if (!balban[Ix(a)]) g.Hozzaad(bal, a);
+    for (int a : bal) balban[Ix(a)] = 0;
+  }
+  return g;
+}
+
+// The prime names: the keys' names when they are all known; else, where
+// every name is settled by a listed key or by one of two shortcuts: a
+// name on no right side is in every key, and a name on some right side
+// but on no left side is in none (dropping it from a key leaves a set
+// from which it still follows, as it helps derive nothing else).
+std::optional<std::vector<int>> Elsodlegesek(
+    FdLista const& g, std::optional<KulcsLista> const& kulcsok) {
+  std::size_t const n = Ix(g.NevDb());
+  std::vector<char> jobbon(n, 0), balon(n, 0), kulcsban(n, 0);
+  if (kulcsok)
+    for (std::vector<int> const& kulcs : kulcsok->kulcsok)
+      for (int a : kulcs) kulcsban[Ix(a)] = 1;
+  bool const teljes = kulcsok && kulcsok->teljes;
+  for (int d = 0; d < g.Db(); ++d) {
+    jobbon[Ix(g.Jobb(d))] = 1;
+    for (int a : g.Bal(d)) balon[Ix(a)] = 1;
+  }
+  std::vector<int> p;
+  for (std::size_t a = 0; a < n; ++a) {
+    if (kulcsban[a] || (!teljes && !jobbon[a])) {
+      p.push_back(static_cast<int>(a));
+    } else if (!teljes && balon[a]) {
+      return std::nullopt;
+    }
+  }
+  return p;
+}
+
+// Per component, its names sorted, and the lowest other component
+// holding them all (for equal ones, only the later points to the earlier).
+std::vector<int> Tartalmazok(std::vector<std::vector<int>> const& r,
+                             int nevDb) {
+  std::vector<std::vector<int>> holvan(Ix(nevDb));
+  for (std::size_t j = 0; j < r.size(); ++j)
+    for (int a : r[j]) holvan[Ix(a)].push_back(static_cast<int>(j));
+  std::vector<int> minden(r.size());
+  std::iota(minden.begin(), minden.end(), 0);
+  std::vector<int> t(r.size(), -1);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    std::vector<int> const* jeloltek = &minden;
+    for (int a : r[i])
+      if (holvan[Ix(a)].size() < jeloltek->size()) jeloltek = &holvan[Ix(a)];
+    for (int j : *jeloltek) {
+      std::vector<int> const& rj = r[Ix(j)];
+      if (Ix(j) == i || rj.size() < r[i].size()) continue;
+      if (rj.size() == r[i].size() && Ix(j) > i) continue;
+      if (!std::includes(rj.begin(), rj.end(), r[i].begin(), r[i].end()))
+        continue;
+      t[i] = j;
+      break;
+    }
+  }
+  return t;
+}
+
+// The dependencies of `g` (local ids) by right name, then left side.
+FdLista Rendezve(FdLista const& g) {
+  std::vector<int> sorrend(Ix(g.Db()));
+  std::iota(sorrend.begin(), sorrend.end(), 0);
+  std::sort(sorrend.begin(), sorrend.end(), [&g](int x, int y) {
+    if (g.Jobb(x) != g.Jobb(y)) return g.Jobb(x) < g.Jobb(y);
+    return std::lexicographical_compare(g.Bal(x).begin(), g.Bal(x).end(),
+                                        g.Bal(y).begin(), g.Bal(y).end());
+  });
+  FdLista h(g.NevDb());
+  for (int d : sorrend) h.Hozzaad(g.Bal(d), g.Jobb(d));
+  return h;
+}
+
+std::vector<int> Globalisan(std::vector<int> const& r,
+                            std::vector<int> const& helyi) {
+  std::vector<int> v;
+  v.reserve(helyi.size());
+  for (int a : helyi) v.push_back(r[Ix(a)]);
+  return v;
+}
+
+std::vector<Fd1> Globalisan(std::vector<int> const& r, FdLista const& g) {
+  std::vector<Fd1> v;
+  for (Fd1& fd : Fd1Lista(g))
+    v.push_back({Globalisan(r, fd.bal), r[Ix(fd.jobb)]});
+  return v;
+}
+
+KulcsLista Globalisan(std::vector<int> const& r, KulcsLista const& k) {
+  KulcsLista g{{}, k.teljes};
+  for (std::vector<int> const& kulcs : k.kulcsok)
+    g.kulcsok.push_back(Globalisan(r, kulcs));
+  return g;
+}
+
+// The whole analysis: the problem's dependencies on one right name each,
+// a closure over them, and what the pieces found.
+class Vizsgalo {
+ public:
+  Vizsgalo(Feladat const& f, VizsgaKeret const& keret, int kulcsHatar)
+      : f_(f),
+        kulcsHatar_(std::max(1, kulcsHatar)),
+        k_(keret.munka, keret.Osszes()),
+        g_(Egyesevel(f)),
+        z_(g_),
+        vetito_(g_, z_) {}
+
+  Vizsga Futtat() {
+    UKulcsai();
+    UFedese();
+    std::vector<std::vector<int>> r;
+    for (int i = 0; i < f_.KomponensDb(); ++i) {
+      r.push_back(f_.KomponensMasolat(i));
+      std::sort(r.back().begin(), r.back().end());
+      r.back().erase(std::unique(r.back().begin(), r.back().end()),
+                     r.back().end());
+    }
+    std::vector<int> const t = Tartalmazok(r, f_.NevDb());
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      v_.komponensek.emplace_back();
+      v_.komponensek.back().tartalmazo = t[i];
+      Komponens(static_cast<int>(i), r[i]);
+    }
+    return std::move(v_);
+  }
+
+ private:
+  void Kihagy(Darab mi, int komponens, std::uint64_t keret) {
+    v_.kihagyasok.push_back({mi, komponens, keret});
+  }
+
+  // The budget a piece that ended short names: its own when it ran out,
+  // else `mire`, that of the piece it was cut short by.
+  std::uint64_t Oka(std::uint64_t mire) const {
+    return k_.Elfogyott() ? k_.Hatar() : mire;
+  }
+
+  void UKulcsai() {
+    k_.UjDarab();
+    KulcsKereses ker = Kulcsok(g_, kulcsHatar_, k_);
+    v_.kulcsok = std::move(ker.lista);
+    if (ker.veg != KulcsVeg::kTeljes) {
+      uKulcsKeret_ = ker.veg == KulcsVeg::kHatar
+                         ? static_cast<std::uint64_t>(kulcsHatar_)
+                         : k_.Hatar();
+      Kihagy(Darab::kKulcsok, -1, uKulcsKeret_);
+    }
+    v_.elsodlegesek = Elsodlegesek(g_, v_.kulcsok);
+    if (!v_.elsodlegesek) Kihagy(Darab::kElsodlegesek, -1, uKulcsKeret_);
+  }
+
+  void UFedese() {
+    k_.UjDarab();
+    std::optional<FdLista> fedes = MinimalisFedes(g_, k_);
+    if (fedes) {
+      v_.minimalisFedes = Fd1Lista(*fedes);
+      uFedes_ = Rendezve(*fedes);
+    } else {
+      uFedesKeret_ = k_.Hatar();
+      Kihagy(Darab::kFedes, -1, uFedesKeret_);
+    }
+  }
+
+  void Komponens(int i, std::vector<int> const& r) {
+    KomponensVizsga& kv = v_.komponensek.back();
+    bool const egesz = static_cast<int>(r.size()) == f_.NevDb();
+    // The cover, on local ids (R's names in order).
+    std::optional<FdLista> fedes;
+    std::uint64_t fedesKeret = uFedesKeret_;
+    if (egesz) {
+      fedes = uFedes_;
+    } else {
+      k_.UjDarab();
+      std::optional<FdLista> vetulet = vetito_.Vetulet(r, k_);
+      if (vetulet) fedes = MinimalisFedes(*vetulet, k_);
+      if (fedes) fedes = Rendezve(*fedes);
+      fedesKeret = k_.Hatar();
+    }
+    if (fedes)
+      kv.fedes = Globalisan(r, *fedes);
+    else
+      Kihagy(Darab::kKomponensFedes, i, fedesKeret);
+
+    std::optional<Lezaro> helyi;
+    if (fedes) helyi.emplace(*fedes);
+    KomponensZaras z = helyi ? KomponensZaras(*helyi) : KomponensZaras(z_, r);
+
+    std::optional<KulcsLista> kulcsok;
+    std::uint64_t kulcsKeret = 0;
+    k_.UjDarab();
+    if (egesz && v_.kulcsok) {
+      kulcsok = v_.kulcsok;
+      kulcsKeret = uKulcsKeret_;
+    } else if (fedes) {
+      KulcsKereses ker = Kulcsok(*fedes, kulcsHatar_, k_);
+      kulcsok = std::move(ker.lista);
+      if (ker.veg == KulcsVeg::kHatar)
+        kulcsKeret = static_cast<std::uint64_t>(kulcsHatar_);
+      else if (ker.veg == KulcsVeg::kKeret)
+        kulcsKeret = k_.Hatar();
+    } else {
+      kulcsok = EgyetlenKulcs(z);
+      kulcsKeret = Oka(fedesKeret);
+    }
+    if (kulcsok) kv.kulcsok = Globalisan(r, *kulcsok);
+    if (!kulcsok || !kulcsok->teljes)
+      Kihagy(Darab::kKomponensKulcsok, i, kulcsKeret);
+
+    k_.UjDarab();
+    std::vector<std::vector<int>> balok;
+    if (!fedes && !BelsoBalok(r, balok)) {
+      Kihagy(Darab::kNormalForma, i, k_.Hatar());
+      return;
+    }
+    NormalformaEredmeny nf = Normalforma(
+        z, fedes ? &*fedes : nullptr, kulcsok ? &*kulcsok : nullptr, balok, k_);
+    if (!nf.forma) {
+      Kihagy(Darab::kNormalForma, i, Oka(fedes ? kulcsKeret : fedesKeret));
+      return;
+    }
+    kv.normalForma = nf.forma;
+    if (nf.sertes)
+      kv.sertes = Sertes{Globalisan(r, nf.sertes->bal), r[Ix(nf.sertes->jobb)],
+                         nf.sertes->serti};
+  }
+
+  // Without the cover: the names of R that follow from no others of R are
+  // in every key; if they determine R, they are its one key. nullopt
+  // otherwise, or if the budget ran out.
+  std::optional<KulcsLista> EgyetlenKulcs(KomponensZaras& z) {
+    std::vector<int> mag, tobbi;
+    for (int a = 0; a < z.Meret(); ++a) {
+      tobbi.clear();
+      for (int b = 0; b < z.Meret(); ++b)
+        if (b != a) tobbi.push_back(b);
+      if (!z.Zar(tobbi, k_, a)) return std::nullopt;
+      if (!z.Benne(a)) mag.push_back(a);
+    }
+    std::optional<bool> const sz = z.Szuperkulcs(mag, k_);
+    if (!sz || !*sz) return std::nullopt;
+    return KulcsLista{{mag}, true};
+  }
+
+  // The distinct left sides of F within R, in the order their dependencies
+  // fire in the closure of R, on local ids; false if the budget ran out.
+  bool BelsoBalok(std::vector<int> const& r,
+                  std::vector<std::vector<int>>& balok) {
+    if (!z_.ZarJegyezve(r, k_)) return false;
+    std::vector<int> helyi(Ix(f_.NevDb()), -1);
+    for (std::size_t a = 0; a < r.size(); ++a)
+      helyi[Ix(r[a])] = static_cast<int>(a);
+    std::set<std::vector<int>> volt;
+    std::vector<int> bal;
+    for (int d : z_.Tuzeltek()) {
+      bal.clear();
+      for (int a : g_.Bal(d)) bal.push_back(helyi[Ix(a)]);
+      if (!k_.Lep(1 + bal.size())) return false;
+      if (std::find(bal.begin(), bal.end(), -1) != bal.end()) continue;
+      if (volt.insert(bal).second) balok.push_back(bal);
+    }
+    return true;
+  }
+
+  Feladat const& f_;
+  int kulcsHatar_;
+  Keret k_;
+  FdLista g_;
+  Lezaro z_;
+  Vetito vetito_;
+  Vizsga v_;
+  std::optional<FdLista> uFedes_;  // U's cover, sorted as a component's
+  std::uint64_t uKulcsKeret_ = 0, uFedesKeret_ = 0;
+};
+
+}  // namespace
+
+Vizsga Vizsgal(Feladat const& f, VizsgaKeret const& keret, int kulcsHatar) {
+  return Vizsgalo(f, keret, kulcsHatar).Futtat();
+}

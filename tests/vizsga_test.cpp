@@ -1,0 +1,239 @@
+#include "vizsga.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "segito.h"
+#include "vizsgareferencia.h"
+
+namespace {
+
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using tablazat::operator<<;
+
+// A random problem of at most `nevDb` names A, B, ...: 1 to 4 components,
+// up to 10 dependencies of 0 to 3 left and 1 to 2 right names.
+std::string VeletlenBemenet(std::uint32_t mag, int nevDb) {
+  std::mt19937 g(mag);
+  auto const nev = [&] {
+    return std::string(1, static_cast<char>('A' + g() % nevDb));
+  };
+  auto const oldal = [&](int db) {
+    std::string s;
+    for (int i = 0; i < db; ++i) s += (i ? "," : "") + nev();
+    return s;
+  };
+  std::string s;
+  int const komponensDb = 1 + static_cast<int>(g() % 4);
+  for (int r = 0; r < komponensDb; ++r)
+    s += oldal(1 + static_cast<int>(g() % nevDb)) + "\n";
+  s += "\n";
+  int const fuggosegDb = static_cast<int>(g() % 11);
+  for (int d = 0; d < fuggosegDb; ++d)
+    s += oldal(static_cast<int>(g() % 4)) + "->" +
+         oldal(1 + static_cast<int>(g() % 2)) + "\n";
+  return s;
+}
+
+TEST(VizsgaKulonbsegTest, AgreesWithTheBruteForceOnSmallProblems) {
+  for (std::uint32_t mag = 1; mag <= 600; ++mag) {
+    std::string const bemenet = VeletlenBemenet(mag, 2 + mag % 7);
+    SzovegesFeladat const p(bemenet);
+    Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+    EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, true), "") << bemenet;
+  }
+}
+
+TEST(VizsgaKulonbsegTest, ATinyBudgetLeavesOutNeverMisleads) {
+  for (std::uint32_t mag = 1; mag <= 300; ++mag) {
+    std::string const bemenet = VeletlenBemenet(mag, 8);
+    SzovegesFeladat const p(bemenet);
+    for (std::uint64_t munka : {1, 5, 30, 200, 2000}) {
+      Vizsga const v = Vizsgal(p.F(), VizsgaKeret{munka});
+      EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, false), "")
+          << bemenet << "budget " << munka;
+      for (Kihagyas const& k : v.kihagyasok) {
+        EXPECT_TRUE(k.keret == munka || k.keret == 8 * munka) << bemenet;
+      }
+    }
+  }
+}
+
+TEST(VizsgaKulonbsegTest, AKeyLimitListsRealKeysAndSaysSo) {
+  for (std::uint32_t mag = 1; mag <= 300; ++mag) {
+    std::string const bemenet = VeletlenBemenet(mag, 8);
+    SzovegesFeladat const p(bemenet);
+    for (int hatar : {1, 2}) {
+      Vizsga const v = Vizsgal(p.F(), VizsgaKeret{}, hatar);
+      EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, hatar, false), "")
+          << bemenet;
+      ASSERT_TRUE(v.kulcsok);
+      EXPECT_LE(v.kulcsok->kulcsok.size(), static_cast<std::size_t>(hatar));
+    }
+  }
+}
+
+// The pieces of an analysis as text, names for ids: keys "A,B;A,D",
+// normal forms with the witness "3NF C->D".
+std::string Kulcsok(SzovegesFeladat const& p,
+                    std::optional<KulcsLista> const& k) {
+  if (!k) return "-";
+  std::string s;
+  for (std::size_t i = 0; i < k->kulcsok.size(); ++i)
+    s += (i ? ";" : "") + p.Nevek(k->kulcsok[i]);
+  return k->teljes ? s : s + "...";
+}
+
+std::string Forma(NormalForma f) {
+  switch (f) {
+    case NormalForma::k1NF:
+      return "1NF";
+    case NormalForma::k2NF:
+      return "2NF";
+    case NormalForma::k3NF:
+      return "3NF";
+    case NormalForma::kBCNF:
+      return "BCNF";
+  }
+  return "?";
+}
+
+std::string Fedes(SzovegesFeladat const& p,
+                  std::optional<std::vector<Fd1>> const& g) {
+  if (!g) return "-";
+  std::string s;
+  for (std::size_t i = 0; i < g->size(); ++i)
+    s += (i ? " " : "") + p.Nevek((*g)[i].bal) + "->" + p.Nevek({(*g)[i].jobb});
+  return s;
+}
+
+std::string Komponensek(SzovegesFeladat const& p, Vizsga const& v) {
+  std::string s;
+  for (KomponensVizsga const& kv : v.komponensek) {
+    if (!s.empty()) s += " | ";
+    s += Kulcsok(p, kv.kulcsok) + " " +
+         (kv.normalForma ? Forma(*kv.normalForma) : "-");
+    if (kv.sertes)
+      s += " " + p.Nevek(kv.sertes->bal) + "->" + p.Nevek({kv.sertes->jobb}) +
+           "!" + Forma(kv.sertes->serti);
+    if (kv.tartalmazo >= 0) s += " in" + std::to_string(kv.tartalmazo);
+  }
+  return s;
+}
+
+struct TankonyviEset {
+  char const* nev;
+  char const* bemenet;
+  char const* kulcsok;       // of U
+  char const* elsodlegesek;  // of U
+  char const* fedes;         // of U
+  char const* komponensek;   // per component: keys, form, witness, holder
+};
+
+// Published exercises, with the answers worked out by hand.
+TankonyviEset const kTankonyv[] = {
+    {"UllmanWidomThirdNotBoyceCodd", "A,B,C,D\n\nA,B->C\nC->D\nD->A\n",
+     "A,B;B,C;B,D", "A,B,C,D", "A,B->C C->D D->A", "A,B;B,C;B,D 3NF D->A!BCNF"},
+    {"SilberschatzPartialDependency",
+     "A,B,C,G,H,I\n\nA->B\nA->C\nC,G->H\nC,G->I\nB->H\n", "A,G", "A,G",
+     "A->B A->C C,G->H C,G->I B->H", "A,G 1NF A->B!2NF"},
+    {"TransitiveChainSecondNormalForm", "A,B,C,D,E\n\nA,B->C\nC->D\nD->E\n",
+     "A,B", "A,B", "A,B->C C->D D->E", "A,B 2NF C->D!3NF"},
+    {"DecompositionOfFourComponents",
+     "A,B,G\nA,B,E\nA,B,C\nB,D\n\nA,B->C,D\nB->D\nD,E->B\nD,E,G->A,B\n"
+     "A,C->D,E\n",
+     "A,B,G;A,G,C;B,G,E;G,E,D", "A,B,G,E,C,D",
+     "A,B->C B->D G,E,D->A E,D->B A,C->D A,C->E",
+     "A,B,G BCNF | A,B BCNF | A,B;A,C BCNF | B BCNF"},
+    {"TransitiveThroughAnotherName", "A,C\nA,B\n\nA->B\nB->C\n", "A", "A",
+     "A->B B->C", "A BCNF | A BCNF"},
+    {"EqualComponentsPointOneWay", "A,B\nA\nA,B\nB\n\nA->B\n", "A", "A", "A->B",
+     "A BCNF | A BCNF in0 | A BCNF in0 | B BCNF in0"},
+    {"LeftSideReducedRedundantDropped", "A,B,C\n\nA,B->C\nA->B\nA->C\n", "A",
+     "A", "A->B A->C", "A BCNF"},
+    {"NothingToDetermine", "A,B\n\n", "A,B", "A,B", "", "A,B BCNF"},
+    {"EmptyLeftSide", "A,B\n\n->A\nA->B\n", "", "", "->A ->B", " BCNF"},
+};
+
+class TankonyvTest : public TestWithParam<TankonyviEset> {};
+
+TEST_P(TankonyvTest, GivesThePublishedAnswer) {
+  TankonyviEset const& e = GetParam();
+  SzovegesFeladat const p(e.bemenet);
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  EXPECT_EQ(Kulcsok(p, v.kulcsok), e.kulcsok);
+  ASSERT_TRUE(v.elsodlegesek);
+  EXPECT_EQ(p.Nevek(*v.elsodlegesek), e.elsodlegesek);
+  EXPECT_EQ(Fedes(p, v.minimalisFedes), e.fedes);
+  EXPECT_EQ(Komponensek(p, v), e.komponensek);
+  EXPECT_TRUE(v.kihagyasok.empty());
+  EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, true), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tankonyv, TankonyvTest, ValuesIn(kTankonyv));
+
+TEST(VizsgaTest, AComponentCoverIsSortedByRightNameThenLeftSide) {
+  SzovegesFeladat const p("A,B,C,D\n\nC->A\nB->A\nA,D->B\nB->C\n");
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  ASSERT_EQ(v.komponensek.size(), 1U);
+  EXPECT_EQ(Fedes(p, v.komponensek[0].fedes), "C->A A,D->B B->C");
+}
+
+TEST(VizsgaTest, AProjectionThroughNamesOutsideTheComponent) {
+  // A -> X -> B and X, C -> D: on A,B,C,D that is A -> B and A,C -> D.
+  SzovegesFeladat const p("A,B,C,D\n\nA->X\nX->B\nX,C->D\n");
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  EXPECT_EQ(Fedes(p, v.komponensek[0].fedes), "A->B A,C->D");
+  EXPECT_EQ(Komponensek(p, v), "A,C 1NF A->B!2NF");
+}
+
+TEST(VizsgaTest, ARunOutPieceNamesItsBudgetOrTheTotal) {
+  SzovegesFeladat const p(
+      "A,B,C,D\nA,B\nA,B\nA,B\nA,B\n\nA,B->C\nC->D\nD->A\n");
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{3});
+  ASSERT_FALSE(v.kihagyasok.empty());
+  EXPECT_EQ(v.kihagyasok.front().mi, Darab::kKulcsok);
+  EXPECT_EQ(v.kihagyasok.front().komponens, -1);
+  EXPECT_EQ(v.kihagyasok.front().keret, 3U);
+  // Up to 3 steps a piece, 24 in all: the last pieces find none left.
+  EXPECT_EQ(v.kihagyasok.back().komponens, 4);
+  EXPECT_EQ(v.kihagyasok.back().keret, 24U);
+  EXPECT_EQ(v.komponensek[4].tartalmazo, 0);  // never budgeted
+}
+
+TEST(VizsgaTest, AKeyLimitIsNamedInPlaceOfABudget) {
+  SzovegesFeladat const p("A,B,C,D\n\nA->B\nB->A\nC->D\nD->C\n");
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{}, 3);
+  ASSERT_TRUE(v.kulcsok);
+  EXPECT_EQ(v.kulcsok->kulcsok.size(), 3U);  // of A,C A,D B,C B,D
+  EXPECT_FALSE(v.kulcsok->teljes);
+  ASSERT_FALSE(v.kihagyasok.empty());
+  EXPECT_EQ(v.kihagyasok.front().mi, Darab::kKulcsok);
+  EXPECT_EQ(v.kihagyasok.front().keret, 3U);
+}
+
+TEST(VizsgaTest, PrimeNamesWithoutAllKeysWhereListedKeysAndShortcutsSettle) {
+  // Keys A,B B,C A,C; two listed hold A, B, C; Y is on no left side.
+  SzovegesFeladat const p("A,B,C,Y\n\nA,B->C\nB,C->A\nA,C->B\nA->Y\n");
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{}, 2);
+  EXPECT_FALSE(v.kulcsok->teljes);
+  ASSERT_TRUE(v.elsodlegesek);
+  EXPECT_EQ(p.Nevek(*v.elsodlegesek), "A,B,C");
+}
+
+TEST(VizsgaTest, PrimeNamesUnsettledAreLeftOutNamingTheKeyLimit) {
+  // Keys A,X and B,X: with one listed, the other of A, B is not settled.
+  SzovegesFeladat const p("A,B,X,Y\n\nA->B\nB->A\nA,X->Y\n");
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{}, 1);
+  EXPECT_FALSE(v.elsodlegesek);
+  ASSERT_GE(v.kihagyasok.size(), 2U);
+  EXPECT_EQ(v.kihagyasok[1].mi, Darab::kElsodlegesek);
+  EXPECT_EQ(v.kihagyasok[1].keret, 1U);
+}
+
+}  // namespace
