@@ -21,7 +21,7 @@ std::string JsonSzovege(std::string const& bemenet, bool csakElveszett,
   std::ostringstream ki;
   JsonIro iro(ki, std::nullopt, v);
   JelentesKeszit(Elemzo(be), csakElveszett, iro, {},
-                 {v.format >= 2, v.format == 1 || v.nyom});
+                 {v.format >= 2, v.format == 1 || v.nyom, {}});
   return ki.str();
 }
 

@@ -128,7 +128,23 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tábla-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n",
+     "  az R1 sora csupa a lett\n"
+     "\n"
+     "Kulcsok és normálformák:\n"
+     "  séma (U): A, B, C, D\n"
+     "  kulcsok (mind a 4): {A}, {B}, {C}, {D}\n"
+     "  elsődleges attribútumok: A, B, C, D\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    A -> B\n"
+     "    B -> C\n"
+     "    C -> D\n"
+     "    D -> A\n"
+     "  R1: fedés: B -> A; A -> B; kulcsok (mind a 2): {A}, {B}\n"
+     "      R1 BCNF-ben van.\n"
+     "  R2: fedés: C -> B; B -> C; kulcsok (mind a 2): {B}, {C}\n"
+     "      R2 BCNF-ben van.\n"
+     "  R3: fedés: D -> C; C -> D; kulcsok (mind a 2): {C}, {D}\n"
+     "      R3 BCNF-ben van.\n",
      "",
      0},
     // --trace: every step of the sweeps, as they went.
@@ -155,7 +171,23 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tábla-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n",
+     "  az R1 sora csupa a lett\n"
+     "\n"
+     "Kulcsok és normálformák:\n"
+     "  séma (U): A, B, C, D\n"
+     "  kulcsok (mind a 4): {A}, {B}, {C}, {D}\n"
+     "  elsődleges attribútumok: A, B, C, D\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    A -> B\n"
+     "    B -> C\n"
+     "    C -> D\n"
+     "    D -> A\n"
+     "  R1: fedés: B -> A; A -> B; kulcsok (mind a 2): {A}, {B}\n"
+     "      R1 BCNF-ben van.\n"
+     "  R2: fedés: C -> B; B -> C; kulcsok (mind a 2): {B}, {C}\n"
+     "      R2 BCNF-ben van.\n"
+     "  R3: fedés: D -> C; C -> D; kulcsok (mind a 2): {C}, {D}\n"
+     "      R3 BCNF-ben van.\n",
      "",
      0},
     {"DashIsStandardInput",
@@ -195,7 +227,19 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Join (chase): lossless\n"
      "  the row of R1 became all a\n"
      "  two components: R1 ∩ R2 = {Zip}, its closure {Zip, City} contains "
-     "R2 \\ R1 = {City}\n",
+     "R2 \\ R1 = {City}\n"
+     "\n"
+     "Keys and normal forms:\n"
+     "  schema (U): Street, Zip, City\n"
+     "  keys (all 2): {Street, Zip}, {Street, City}\n"
+     "  prime names: Street, Zip, City\n"
+     "  minimal cover (not unique; this one follows the input order):\n"
+     "    Street, City -> Zip\n"
+     "    Zip -> City\n"
+     "  R1: cover: none (only trivial dependencies); key: {Street, Zip}\n"
+     "      R1 is in BCNF.\n"
+     "  R2: cover: Zip -> City; key: {Zip}\n"
+     "      R2 is in BCNF.\n",
      "",
      1},
     {"Windows1250ShownAsUtf8",
@@ -212,7 +256,16 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tábla-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n",
+     "  az R1 sora csupa a lett\n"
+     "\n"
+     "Kulcsok és normálformák:\n"
+     "  séma (U): város, irányítószám\n"
+     "  kulcs: {irányítószám}\n"
+     "  elsődleges attribútumok: irányítószám\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    irányítószám -> város\n"
+     "  R1: fedés: irányítószám -> város; kulcs: {irányítószám}\n"
+     "      R1 BCNF-ben van.\n",
      "",
      0},
     {"ForcedUtf8ReplacesWhatIsNot",
@@ -228,7 +281,16 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tábla-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n",
+     "  az R1 sora csupa a lett\n"
+     "\n"
+     "Kulcsok és normálformák:\n"
+     "  séma (U): v\xEF\xBF\xBDr\n"
+     "  kulcs: {v\xEF\xBF\xBDr}\n"
+     "  elsődleges attribútumok: v\xEF\xBF\xBDr\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    nincs (csak triviális függőségek vannak)\n"
+     "  R1: fedés: nincs (csak triviális függőségek vannak); kulcs: {v\xEF\xBF\xBDr}\n"
+     "      R1 BCNF-ben van.\n",
      "",
      0},
     {"ForcedWindows1250",
@@ -244,7 +306,16 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tábla-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n",
+     "  az R1 sora csupa a lett\n"
+     "\n"
+     "Kulcsok és normálformák:\n"
+     "  séma (U): Ĺ‘\n"
+     "  kulcs: {Ĺ‘}\n"
+     "  elsődleges attribútumok: Ĺ‘\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    nincs (csak triviális függőségek vannak)\n"
+     "  R1: fedés: nincs (csak triviális függőségek vannak); kulcs: {Ĺ‘}\n"
+     "      R1 BCNF-ben van.\n",
      "",
      0},
     {"EmptyInput",
@@ -258,7 +329,14 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): nem veszteségmentes\n",
+     "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"
+     "\n"
+     "Kulcsok és normálformák:\n"
+     "  séma (U): ∅\n"
+     "  kulcs: {}\n"
+     "  elsődleges attribútumok: nincs\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    nincs (csak triviális függőségek vannak)\n",
      "",
      0},
     // --lossless-status: 0 only when preserving and lossless.
@@ -290,7 +368,9 @@ MagyarazEset const kMagyarazEsetek[] = {
      "{\n\"format\": 2,\n\"preserved\": false,\n"
      "\"verdict\": \"nem függőségőrző\",\n\"encoding\": \"utf-8\",\n"
      "\"components\": [\n  {\"index\": 1, \"line\": 1, \"names\": "
-     "[\"A\"]}\n],\n"
+     "[\"A\"], \"cover\": [], \"keys\": {\"keys\": [[\"A\"]], "
+     "\"complete\": true}, \"normal_form\": \"BCNF\", \"violation\": null, "
+     "\"contained_in\": null}\n],\n"
      "\"dependencies\": [\n  {\"index\": 1, \"line\": 3, \"left\": [\"A\"], "
      "\"right\": [\"B\"], \"preserved\": false, \"how\": \"steps\", "
      "\"z\": [\"A\"], \"missing\": [\"B\"], \"counterexample\": "
@@ -299,7 +379,12 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\"for\": [1]}\n],\n\"suggestion_checked\": true,\n"
      "\"lossless\": false,\n\"lossless_row\": null,\n"
      "\"uncovered\": [\"B\"],\n\"tableau\": [\n  [\"a\", \"b1\"]\n],\n"
-     "\"a_counts\": [1]\n}\n",
+     "\"a_counts\": [1],\n"
+     "\"schema\": [\"A\", \"B\"],\n"
+     "\"keys\": {\"keys\": [[\"A\"]], \"complete\": true},\n"
+     "\"prime\": [\"A\"],\n"
+     "\"minimal_cover\": [\n  {\"left\": [\"A\"], \"right\": [\"B\"]}\n],\n"
+     "\"not_computed\": []\n}\n",
      "",
      1},
     {"Help", {"--help"}, {}, {}, Sugo(), "", 0},

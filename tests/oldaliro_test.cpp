@@ -31,7 +31,7 @@ Oldal OldalKeszit(std::string const& bemenet, Nyelv nyelv,
   std::ostringstream szoveg;
   {
     OldalIro iro(oldal, szoveg, nyelv, std::nullopt);
-    JelentesKeszit(Elemzo(be), false, iro, {}, {rovidekkel, !rovidekkel});
+    JelentesKeszit(Elemzo(be), false, iro, {}, {rovidekkel, !rovidekkel, {}});
   }
   return {json::parse(oldal.str()), szoveg.str()};
 }

@@ -94,9 +94,12 @@ int fw_elemez(char const* bemenet, int n, int angol) {
                     std::nullopt);
   Ketfele mindketto(jsonIro, oldalIro);
   // The report's verdict is the one the output file ends with. Both
-  // documents give kept dependencies their short derivations.
+  // documents give kept dependencies their short derivations, and keys and
+  // normal forms within the report program's default budget.
+  JelentesKeres keres;
+  keres.vizsga = VizsgaKeret{};
   KimenetVege(kimenet, [&] {
-    return JelentesKeszit(*elemzo, false, mindketto).megorzott;
+    return JelentesKeszit(*elemzo, false, mindketto, {}, keres).megorzott;
   });
   Eredmeny(kFwKimenet) = std::move(kimenet).str();
   Eredmeny(kFwJson) = std::move(json).str();

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "vizsgajson.h"
+
 namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
@@ -31,6 +33,8 @@ void JsonIro::Eleje(Jelentes const& j) {
     ki_ << "{\"index\": " << r + 1 << ", \"line\": " << j.komponensek[r].sor
         << ", \"names\": ";
     Nevek(j.komponensek[r].nevek);
+    if (j.vizsga && valtozat_.format >= 2)
+      VizsgaJson(ki_, idezett_).Komponens(*j.vizsga, static_cast<int>(r));
     ki_ << '}';
   }
   ki_ << "\n],\n\"dependencies\": [";
@@ -75,6 +79,7 @@ void JsonIro::Vege(Jelentes const& j) {
   }
   ki_ << "\n],\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve);
   Osszekapcsolas(j.osszekapcsolas);
+  if (j.vizsga && valtozat_.format >= 2) VizsgaJson(ki_, idezett_).Sema(*j.vizsga);
   ki_ << "\n}\n";
   ki_.Atad();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "jsoniro.h"
+#include "vizsgajson.h"
 
 namespace {
 
@@ -73,9 +74,32 @@ void OldalIro::Vege(Jelentes const& j) {
   Tablo(j.osszekapcsolas.tablo);
   ki_ << ",\n\"lossy_extra_row\": "
       << Bool(!j.osszekapcsolas.vesztesegmentes &&
-              !j.osszekapcsolas.tablo.empty())
-      << "\n}\n";
+              !j.osszekapcsolas.tablo.empty());
+  Vizsga(j);
+  ki_ << "\n}\n";
   ki_.Atad();
+}
+
+// The exam's fields as the JSON report has them, with ids for names.
+void OldalIro::Vizsga(Jelentes const& j) {
+  ki_ << ",\n\"exam\": ";
+  if (!j.vizsga) {
+    ki_ << "null";
+    return;
+  }
+  std::vector<std::string> idk;
+  for (std::size_t a = 0; a < szovegIro_.Nevek().size(); ++a)
+    idk.push_back(", " + std::to_string(a));
+  VizsgaJson iro(ki_, idk);
+  ki_ << "{\"components\": [";
+  for (std::size_t r = 0; r < j.vizsga->komponensek.size(); ++r) {
+    ki_ << (r > 0 ? ",\n  " : "\n  ") << "{\"index\": " << r + 1;
+    iro.Komponens(*j.vizsga, static_cast<int>(r));
+    ki_ << '}';
+  }
+  ki_ << ']';
+  iro.Sema(*j.vizsga);
+  ki_ << '}';
 }
 
 // Each piece goes on into the text report as it is; the page keeps the few

@@ -47,6 +47,13 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                 satisfies every dependency, yet the join of its
 //                 projections onto the components also holds the row that
 //                 is `a` everywhere, which it lacks; else false
+//   exam          keys, covers and normal forms with ids for names, or
+//                 null when the report has none: "components" (per
+//                 component its "index" from 1 and the JSON report's
+//                 "cover", "keys", "normal_form", "violation",
+//                 "contained_in"), then "schema", "keys", "prime",
+//                 "minimal_cover" and "not_computed" as the JSON report
+//                 has them
 // The texts are the text report's own pieces, each without its last line
 // end (the page shows each in an element of its own).
 class OldalIro : public JelentesFogado, private SzovegHatarok {
@@ -90,6 +97,7 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   void Ellenpelda(std::vector<int> const& z);
   void Rovid(std::vector<RovidLepes> const& rovid);
   void Tablo(std::vector<std::vector<int>> const& tablo);
+  void Vizsga(Jelentes const& j);
 
   Resz resz_;
   std::ostream reszKi_;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "vizsgaszoveg.h"
+
 // The report's words in one language. Hungarian does not inflect a noun
 // after a number; English does, hence the pairs.
 struct Szavak {
@@ -271,6 +273,7 @@ SzovegIro::SzovegIro(std::ostream& ki, Nyelv nyelv,
       sz_(nyelv == Nyelv::kMagyar ? kMagyar : kAngol),
       kert_(kodolas),
       hatarok_(hatarok),
+      nyelv_(nyelv),
       nyom_(nyom) {}
 
 void SzovegIro::Eleje(Jelentes const& j) {
@@ -358,6 +361,11 @@ void SzovegIro::Vege(Jelentes const& j) {
   Osszegzes(j);
   if (!j.megorzott) Javitas(j);
   Osszekapcsolas(j);
+  if (j.vizsga) {
+    UresSor();
+    VizsgatIr(ki_, *j.vizsga, nevek_, nyelv_);
+    Hatar(SzovegResz::kVizsga);
+  }
   ki_.Atad();
 }
 

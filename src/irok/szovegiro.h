@@ -9,9 +9,7 @@
 #include "iropuffer.h"
 #include "jelentes.h"
 #include "kodolas.h"
-
-// The language of the text report.
-enum class Nyelv { kMagyar, kAngol };
+#include "nyelv.h"
 
 struct Szavak;
 
@@ -31,6 +29,7 @@ enum class SzovegResz {
   kOsszekapcsolas,     // the test's lines before the tableau (maybe none)
   kTablo,              // the final tableau, aligned (maybe none)
   kKetKomponens,       // the reason with two components (maybe none)
+  kVizsga,             // keys, covers and normal forms (when asked for)
 };
 
 // Told where each piece of the text report ends, for a reader that shows
@@ -91,6 +90,7 @@ class SzovegIro : public JelentesFogado {
   std::optional<Kodolas> kert_;
   SzovegHatarok* hatarok_;
   std::vector<std::string> nevek_;  // each name as shown, by id
+  Nyelv const nyelv_;
   bool const nyom_;
   bool vanFuggoseg_ = false;  // a dependency has been written
 };

@@ -155,6 +155,7 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
         {feladat.KomponensSor(r), feladat.KomponensMasolat(r)});
   j.megorzott = motor.MindMegorzi();
   j.fuggosegDb = feladat.FuggosegDb();
+  if (k.vizsga && !csakElveszett) j.vizsga = Vizsgal(feladat, *k.vizsga);
   fogado.Eleje(j);
   std::vector<int> elveszett;
   // Nothing is lost when the verdict says so: a list of the lost ones is

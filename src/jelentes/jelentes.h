@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_JELENTES_H
 #define FUGGORZO_JELENTES_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "levezetes.h"
 #include "osszekapcsolas.h"
 #include "rovidlevezetes.h"
+#include "vizsga.h"
 
 class Elemzo;
 
@@ -70,6 +72,8 @@ struct Jelentes {
   bool javitasEllenorizve = true;
   // Whether joining the components gives back the relation, by the chase.
   Osszekapcsolas osszekapcsolas;
+  // Keys, covers and normal forms, when asked for.
+  std::optional<Vizsga> vizsga;
 };
 
 // Takes a report piece by piece, in the order the writers show it, so that
@@ -92,6 +96,9 @@ class JelentesFogado {
 struct JelentesKeres {
   bool rovid = true;
   bool nyom = false;
+  // Keys, covers and normal forms, within this budget; never with only the
+  // lost dependencies.
+  std::optional<VizsgaKeret> vizsga;
 };
 
 // The report on `feladat`, handed to `fogado`; with `csakElveszett`, only

@@ -57,9 +57,12 @@ int Jelent(MagyarazBeallitas const& b, std::istream& be,
   std::unique_ptr<JelentesFogado> iro;
   // Short derivations and the sweeps' steps are worked out only for a
   // document that shows them.
-  JelentesKeres const keres =
-      b.json ? JelentesKeres{b.format >= 2, b.format == 1 || b.nyom}
-             : JelentesKeres{!b.nyom, b.nyom};
+  JelentesKeres keres =
+      b.json ? JelentesKeres{b.format >= 2, b.format == 1 || b.nyom, {}}
+             : JelentesKeres{!b.nyom, b.nyom, {}};
+  // Keys and normal forms belong to the whole report, in format 2.
+  if (!b.csakElveszett && (!b.json || b.format >= 2))
+    keres.vizsga = VizsgaKeret{b.keret};
   if (b.json)
     iro = std::make_unique<JsonIro>(std::cout, b.kodolas,
                                     JsonValtozat{b.format, b.nyom});

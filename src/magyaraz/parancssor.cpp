@@ -1,6 +1,7 @@
 #include "parancssor.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -30,6 +31,17 @@ bool KodolasErtek(std::string const& e, MagyarazBeallitas& b) {
 bool FormatErtek(std::string const& e, MagyarazBeallitas& b) {
   if (e != "1" && e != "2") return false;
   b.format = e[0] - '0';
+  return true;
+}
+
+// A positive count of steps, in decimal, that fits in 64 bits.
+bool KeretErtek(std::string const& e, MagyarazBeallitas& b) {
+  if (e.empty() || e.size() > 19 ||
+      e.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  std::uint64_t const n = std::stoull(e);
+  if (n == 0) return false;
+  b.keret = n;
   return true;
 }
 
@@ -82,7 +94,8 @@ class Elemzes {
     std::size_t const egyenlo = a.find('=');
     std::string const nev = a.substr(0, egyenlo);
     if (egyenlo == std::string::npos && Kapcsolo(nev, b_)) return true;
-    if (nev != "--lang" && nev != "--encoding" && nev != "--format")
+    if (nev != "--lang" && nev != "--encoding" && nev != "--format" &&
+        nev != "--limit")
       return Hiba(Kapcsolo(nev, b_) ? "option '" + nev + "' takes no value"
                                     : "unknown option '" + nev + "'");
     std::string ertek;
@@ -95,11 +108,13 @@ class Elemzes {
     }
     bool const jo = nev == "--lang"     ? NyelvErtek(ertek, b_)
                     : nev == "--format" ? FormatErtek(ertek, b_)
+                    : nev == "--limit"  ? KeretErtek(ertek, b_)
                                         : KodolasErtek(ertek, b_);
     if (jo) return true;
     return Hiba("invalid value '" + ertek + "' for '" + nev + "' (" +
                 (nev == "--lang"     ? "hu or en"
                  : nev == "--format" ? "1 or 2"
+                 : nev == "--limit"  ? "a positive number of steps"
                                      : "auto, utf-8 or windows-1250") +
                 ")");
   }
@@ -126,7 +141,8 @@ std::string Sugo() {
   return "Usage: fuggorzo-magyaraz [OPTIONS] [INPUT]\n"
          "Explains whether a decomposition is dependency-preserving: every\n"
          "dependency kept or lost, the steps that show it, and a repair;\n"
-         "and whether it is lossless, by the chase.\n"
+         "whether it is lossless, by the chase; and the keys, a minimal\n"
+         "cover and each component's dependencies and normal form.\n"
          "Reads INPUT (standard input when INPUT is - or absent), in the\n"
          "input format of fuggorzo, and writes the report to standard "
          "output.\n"
@@ -143,6 +159,12 @@ std::string Sugo() {
          "(default hu)\n"
          "  --lost-only             only the lost dependencies and the "
          "summary\n"
+         "  --limit N               the steps each of the keys, the covers "
+         "and the\n"
+         "                          normal forms may take (default " +
+         std::to_string(VizsgaKeret{}.munka) +
+         ");\n"
+         "                          beyond it a piece is not computed\n"
          "  --encoding auto|utf-8|windows-1250\n"
          "                          how the names' bytes are read (default "
          "auto:\n"

@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_PARANCSSOR_H
 #define FUGGORZO_PARANCSSOR_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "kodolas.h"
 #include "szovegiro.h"
+#include "vizsga.h"
 
 // What the report program was asked for on its command line.
 struct MagyarazBeallitas {
@@ -16,6 +18,8 @@ struct MagyarazBeallitas {
   bool nyom = false;  // the sweeps' steps, as they went
   Nyelv nyelv = Nyelv::kMagyar;
   bool csakElveszett = false;
+  // The work each exam piece may take (keys, covers, normal forms).
+  std::uint64_t keret = VizsgaKeret{}.munka;
   bool vesztesegStatusz = false;   // exit 0 only when lossless as well
   std::optional<Kodolas> kodolas;  // none: as the names suggest
   std::string bemenet = "-";       // "-": standard input

@@ -157,8 +157,9 @@ class Vizsgalo {
   }
 
  private:
-  void Kihagy(Darab mi, int komponens, std::uint64_t keret) {
-    v_.kihagyasok.push_back({mi, komponens, keret});
+  void Kihagy(Darab mi, int komponens, std::uint64_t keret,
+              Kihagyas::Ok ok = Kihagyas::Ok::kKeret) {
+    v_.kihagyasok.push_back({mi, komponens, keret, ok});
   }
 
   // The budget a piece that ended short names: its own when it ran out,
@@ -175,7 +176,9 @@ class Vizsgalo {
       uKulcsKeret_ = ker.veg == KulcsVeg::kHatar
                          ? static_cast<std::uint64_t>(kulcsHatar_)
                          : k_.Hatar();
-      Kihagy(Darab::kKulcsok, -1, uKulcsKeret_);
+      uKulcsOka_ = ker.veg == KulcsVeg::kHatar ? Kihagyas::Ok::kDarabszam
+                                                : Kihagyas::Ok::kKeret;
+      Kihagy(Darab::kKulcsok, -1, uKulcsKeret_, uKulcsOka_);
     }
     v_.elsodlegesek = Elsodlegesek(g_, v_.kulcsok);
     if (!v_.elsodlegesek) Kihagy(Darab::kElsodlegesek, -1, uKulcsKeret_);
@@ -219,16 +222,19 @@ class Vizsgalo {
 
     std::optional<KulcsLista> kulcsok;
     std::uint64_t kulcsKeret = 0;
+    Kihagyas::Ok kulcsOka = Kihagyas::Ok::kKeret;
     k_.UjDarab();
     if (egesz && v_.kulcsok) {
       kulcsok = v_.kulcsok;
       kulcsKeret = uKulcsKeret_;
+      kulcsOka = uKulcsOka_;
     } else if (fedes) {
       KulcsKereses ker = Kulcsok(*fedes, kulcsHatar_, k_);
       kulcsok = std::move(ker.lista);
-      if (ker.veg == KulcsVeg::kHatar)
+      if (ker.veg == KulcsVeg::kHatar) {
         kulcsKeret = static_cast<std::uint64_t>(kulcsHatar_);
-      else if (ker.veg == KulcsVeg::kKeret)
+        kulcsOka = Kihagyas::Ok::kDarabszam;
+      } else if (ker.veg == KulcsVeg::kKeret)
         kulcsKeret = k_.Hatar();
     } else {
       kulcsok = EgyetlenKulcs(z);
@@ -236,7 +242,7 @@ class Vizsgalo {
     }
     if (kulcsok) kv.kulcsok = Globalisan(r, *kulcsok);
     if (!kulcsok || !kulcsok->teljes)
-      Kihagy(Darab::kKomponensKulcsok, i, kulcsKeret);
+      Kihagy(Darab::kKomponensKulcsok, i, kulcsKeret, kulcsOka);
 
     k_.UjDarab();
     std::vector<std::vector<int>> balok;
@@ -302,6 +308,7 @@ class Vizsgalo {
   Vizsga v_;
   std::optional<FdLista> uFedes_;  // U's cover, sorted as a component's
   std::uint64_t uKulcsKeret_ = 0, uFedesKeret_ = 0;
+  Kihagyas::Ok uKulcsOka_ = Kihagyas::Ok::kKeret;
 };
 
 }  // namespace

@@ -107,6 +107,10 @@ struct Kihagyas {
   // cover) names that one's budget. Keys cut short by the limit on their
   // number (kulcsHatar) name that limit instead.
   std::uint64_t keret;
+  // Why: a budget of steps ran out (`keret` is that budget), or the keys
+  // reached the limit on their number (`keret` is that limit).
+  enum class Ok { kKeret, kDarabszam };
+  Ok ok = Ok::kKeret;
 };
 
 // The budget: each piece may take `munka` steps, all of them together
