@@ -183,7 +183,7 @@ class Vizsgalo {
 
   void UFedese() {
     k_.UjDarab();
-    std::optional<FdLista> fedes = MinimalisFedes(g_, k_);
+    std::optional<FdLista> fedes = MinimalisFedes(g_, z_, k_);
     if (fedes) {
       v_.minimalisFedes = Fd1Lista(*fedes);
       uFedes_ = Rendezve(*fedes);
@@ -204,7 +204,10 @@ class Vizsgalo {
     } else {
       k_.UjDarab();
       std::optional<FdLista> vetulet = vetito_.Vetulet(r, k_);
-      if (vetulet) fedes = MinimalisFedes(*vetulet, k_);
+      if (vetulet) {
+        Lezaro zv(*vetulet);
+        fedes = MinimalisFedes(*vetulet, zv, k_);
+      }
       if (fedes) fedes = Rendezve(*fedes);
       fedesKeret = k_.Hatar();
     }

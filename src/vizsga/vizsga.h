@@ -117,7 +117,7 @@ struct Kihagyas {
 // million dependencies, or 2000 components) near or under a second on a
 // current machine; small exercises are never cut.
 struct VizsgaKeret {
-  std::uint64_t munka = 25'000'000;
+  std::uint64_t munka = 4'000'000;
   std::uint64_t Osszes() const {
     return munka > UINT64_MAX / 8 ? UINT64_MAX : 8 * munka;
   }
