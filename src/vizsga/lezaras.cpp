@@ -72,6 +72,8 @@ bool Lezaro::Fut(Keret& k, std::size_t kezdoMunka) {
     if (jegyez_) tuzelt_.push_back(d);
     Tesz(fd_[Ix(d)].jobb);
   }
+  // The list grows while it is read: no range-based loop.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < elert_.size(); ++i) {
     if (CelokMegvannak()) return true;
     int const a = elert_[i];

@@ -26,7 +26,7 @@ class FdLista {
   int NevDb() const { return nevDb_; }
   int Db() const { return static_cast<int>(jobb_.size()); }
   Futam Bal(int d) const {
-    std::size_t const i = static_cast<std::size_t>(d);
+    auto const i = static_cast<std::size_t>(d);
     return {adat_.data() + kezdet_[i], adat_.data() + kezdet_[i + 1]};
   }
   int Jobb(int d) const { return jobb_[static_cast<std::size_t>(d)]; }
