@@ -123,7 +123,7 @@ struct Kihagyas {
 // dependencies, 100000 names or 10000 components) near a second; the
 // exercises of a course (tens of names) are never cut.
 struct VizsgaKeret {
-  std::uint64_t munka = 4'000'000;
+  std::uint64_t munka = 3'000'000;
   std::uint64_t Osszes() const {
     return munka > UINT64_MAX / 8 ? UINT64_MAX : 8 * munka;
   }
