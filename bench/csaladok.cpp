@@ -1,5 +1,6 @@
 #include "csaladok.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <random>
 #include <sstream>
@@ -141,6 +142,71 @@ std::string Szeles(int n, std::uint64_t mag) {
   for (int d = 0; d < n; ++d)
     s += A(1 + Veletlen(g, n)) + "->" + A(1 + Veletlen(g, n)) + "\n";
   return s;
+}
+
+std::string VeletlenSema(int n, int m, int c, std::uint64_t mag) {
+  std::mt19937_64 g(mag);
+  std::string s;
+  for (int r = 0; r < c; ++r) {
+    long const meret = 3 + Veletlen(g, std::max(1, n / 3 - 2));
+    for (long t = 0; t < meret; ++t)
+      s += (t ? "," : "") + A(1 + Veletlen(g, n));
+    s += "\n";
+  }
+  s += "\n";
+  for (int d = 0; d < m; ++d) {
+    for (long t = 1 + Veletlen(g, 3); t > 0; --t)
+      s += A(1 + Veletlen(g, n)) + (t > 1 ? "," : "");
+    s += "->" + A(1 + Veletlen(g, n)) + "\n";
+  }
+  return s;
+}
+
+std::string Blokkok(int k, int b, std::uint64_t mag) {
+  std::mt19937_64 g(mag);
+  auto const nev = [b](long blokk, long i) { return A(blokk * b + i + 1); };
+  std::string s;
+  for (long r = 0; r < k; ++r) {
+    for (long t = 0; t < 2 * b; ++t)
+      s += (t ? "," : "") + nev((r + t / b) % k, t % b);
+    s += "\n";
+  }
+  s += "\n";
+  for (long r = 0; r < k; ++r) {
+    for (int d = 0; d < 3 * b / 2; ++d) {
+      for (long t = 1 + Veletlen(g, 2); t > 0; --t)
+        s += nev(r, Veletlen(g, b)) + (t > 1 ? "," : "");
+      s += "->" + nev((r + Veletlen(g, 2)) % k, Veletlen(g, b)) + "\n";
+    }
+  }
+  return s;
+}
+
+std::string Parok(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i)
+    s += (i > 1 ? ",a" : "a") + std::to_string(i) + ",b" + std::to_string(i);
+  s += "\n\n";
+  for (int i = 1; i <= n; ++i) {
+    std::string const a = "a" + std::to_string(i), b = "b" + std::to_string(i);
+    s += a + "->" + b + "\n" + b + "->" + a + "\n";
+  }
+  return s;
+}
+
+std::string ExpVetulet(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i)
+    s += "a" + std::to_string(i) + ",b" + std::to_string(i) + ",";
+  s += "d\n\n";
+  std::string c;
+  for (int i = 1; i <= n; ++i) {
+    std::string const ci = "c" + std::to_string(i);
+    s += "a" + std::to_string(i) + "->" + ci + "\n";
+    s += "b" + std::to_string(i) + "->" + ci + "\n";
+    c += (i > 1 ? "," : "") + ci;
+  }
+  return s + c + "->d\n";
 }
 
 std::string NincsSorveg(std::size_t bajtok) { return std::string(bajtok, 'x'); }

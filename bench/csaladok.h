@@ -39,6 +39,24 @@ std::string Vegyes(int u, int m, int n, std::uint64_t mag = 5);
 // One component line of `n` names and `n` random dependencies inside it.
 std::string Szeles(int n, std::uint64_t mag = 3);
 
+// Exam exercises at scale.
+
+// N names a1..aN, C components of 3 to N/3 random names each, M random
+// dependencies of 1 to 3 left names and one right name.
+std::string VeletlenSema(int n, int m, int c, std::uint64_t mag);
+
+// K blocks of B names; component i is blocks i and i+1 (around), and each
+// block has 3B/2 random dependencies of 1 or 2 of its names on the left
+// and a name of it or of the next block on the right.
+std::string Blokkok(int k, int b, std::uint64_t mag = 6);
+
+// One component of a1..aN, b1..bN with a_i->b_i and b_i->a_i: 2^N keys.
+std::string Parok(int n);
+
+// The component a1..aN, b1..bN, d under a_i->c_i, b_i->c_i and
+// c1..cN->d: its projection needs 2^N left sides for d.
+std::string ExpVetulet(int n);
+
 // Stress inputs.
 
 // `bajtok` bytes with no line end at all: one name of 'x's.

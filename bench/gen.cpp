@@ -5,7 +5,9 @@
 //   fuggorzo_gen local ATTRIBUTES LINES    (distinct: local 2000 2000000)
 //   fuggorzo_gen mixed U M N
 //   fuggorzo_gen wide N
+//   fuggorzo_gen random N DEPS COMPS SEED | blocks K B | pairs N | exproj N
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +20,8 @@ int Hasznalat() {
   std::fputs(
       "usage: fuggorzo_gen cycle N [backwards] | chain U M N [broken] |"
       " chain2|chain3 U M N [backwards|broken] |"
-      " local ATTRIBUTES LINES | mixed U M N | wide N\n",
+      " local ATTRIBUTES LINES | mixed U M N | wide N |"
+      " random N DEPS COMPS SEED | blocks K B | pairs N | exproj N\n",
       stderr);
   return 2;
 }
@@ -45,6 +48,15 @@ int main(int argc, char* argv[]) {
     s = Helyi(Szam(argv[2]), Szam(argv[3]));
   } else if (csalad == "wide") {
     s = Szeles(Szam(argv[2]));
+  } else if (csalad == "random" && argc >= 6) {
+    s = VeletlenSema(Szam(argv[2]), Szam(argv[3]), Szam(argv[4]),
+                     static_cast<std::uint64_t>(Szam(argv[5])));
+  } else if (csalad == "blocks" && argc >= 4) {
+    s = Blokkok(Szam(argv[2]), Szam(argv[3]));
+  } else if (csalad == "pairs") {
+    s = Parok(Szam(argv[2]));
+  } else if (csalad == "exproj") {
+    s = ExpVetulet(Szam(argv[2]));
   } else {
     return Hasznalat();
   }

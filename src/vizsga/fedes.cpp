@@ -1,6 +1,7 @@
 #include "fedes.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -19,8 +20,7 @@ bool BalSzukit(Lezaro& z, Futam bal, int jobb, Keret& k,
   return true;
 }
 
-std::optional<FdLista> BalokSzukitve(FdLista const& g, Keret& k) {
-  Lezaro z(g);
+std::optional<FdLista> BalokSzukitve(FdLista const& g, Lezaro& z, Keret& k) {
   FdLista szukitett(g.NevDb());
   std::vector<int> maradek;
   for (int d = 0; d < g.Db(); ++d) {
@@ -32,8 +32,10 @@ std::optional<FdLista> BalokSzukitve(FdLista const& g, Keret& k) {
 
 }  // namespace
 
-std::optional<FdLista> MinimalisFedes(FdLista const& g, Keret& k) {
-  std::optional<FdLista> const h = BalokSzukitve(g, k);
+std::optional<FdLista> MinimalisFedes(FdLista const& g, Lezaro& zg, Keret& k) {
+  if (!k.Lep(static_cast<std::uint64_t>(g.Db()) + g.Meret()))
+    return std::nullopt;
+  std::optional<FdLista> const h = BalokSzukitve(g, zg, k);
   if (!h) return std::nullopt;
   Lezaro z(*h);
   std::vector<char> marad(static_cast<std::size_t>(h->Db()), 1);

@@ -12,9 +12,11 @@
 // each): first every left side reduced in order, dropping its names in id
 // order while the right name still follows from the rest of it under g;
 // then every dependency in order dropped if it follows from those kept and
-// those not yet looked at. What is left is in g's order. nullopt if the
-// budget ran out.
-std::optional<FdLista> MinimalisFedes(FdLista const& g, Keret& k);
+// those not yet looked at. What is left is in g's order. `z` is a closure
+// over g. nullopt if the budget ran out; every dependency and left name is
+// counted as the work starts, so a list too big for the budget ends at
+// once.
+std::optional<FdLista> MinimalisFedes(FdLista const& g, Lezaro& z, Keret& k);
 
 // The dependencies of `g` as Fd1 values, in order.
 std::vector<Fd1> Fd1Lista(FdLista const& g);

@@ -23,10 +23,9 @@ Lezaro::Lezaro(FdLista const& f)
       elofordul_(f.Meret()),
       jel_(Ix(f.NevDb()), 0),
       celJel_(Ix(f.NevDb()), 0),
-      fJel_(Ix(f.Db()), 0),
-      hiany_(Ix(f.Db()), 0),
-      tiltott_(Ix(f.Db()), 0) {
+      fd_(Ix(f.Db())) {
   for (int d = 0; d < f.Db(); ++d) {
+    fd_[Ix(d)] = {0, 0, static_cast<int>(f.Bal(d).size()), f.Jobb(d), 0};
     if (f.Bal(d).empty()) uresBal_.push_back(d);
     for (int a : f.Bal(d)) ++elofordulKezdet_[Ix(a) + 1];
   }
@@ -42,7 +41,7 @@ void Lezaro::Kezd(bool jegyez) {
   if (++kor_ == 0) {  // the stamps wrapped: clear them once
     std::fill(jel_.begin(), jel_.end(), 0);
     std::fill(celJel_.begin(), celJel_.end(), 0);
-    std::fill(fJel_.begin(), fJel_.end(), 0);
+    for (FdAllapot& a : fd_) a.jel = 0;
     kor_ = 1;
   }
   elert_.clear();
@@ -69,10 +68,12 @@ void Lezaro::Tesz(int a) {
 bool Lezaro::Fut(Keret& k, std::size_t kezdoMunka) {
   if (!k.Lep(1 + kezdoMunka + uresBal_.size())) return false;
   for (int d : uresBal_) {
-    if (tiltott_[Ix(d)]) continue;
+    if (fd_[Ix(d)].tiltott) continue;
     if (jegyez_) tuzelt_.push_back(d);
-    Tesz(f_.Jobb(d));
+    Tesz(fd_[Ix(d)].jobb);
   }
+  // The list grows while it is read: no range-based loop.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < elert_.size(); ++i) {
     if (CelokMegvannak()) return true;
     int const a = elert_[i];
@@ -81,15 +82,15 @@ bool Lezaro::Fut(Keret& k, std::size_t kezdoMunka) {
     if (!k.Lep(1 + ig - tol)) return false;
     for (std::size_t j = tol; j < ig; ++j) {
       int const d = elofordul_[j];
-      std::size_t const dd = Ix(d);
-      if (tiltott_[dd]) continue;
-      if (fJel_[dd] != kor_) {
-        fJel_[dd] = kor_;
-        hiany_[dd] = static_cast<int>(f_.Bal(d).size());
+      FdAllapot& fa = fd_[Ix(d)];
+      if (fa.tiltott) continue;
+      if (fa.jel != kor_) {
+        fa.jel = kor_;
+        fa.hiany = fa.balDb;
       }
-      if (--hiany_[dd] != 0) continue;
+      if (--fa.hiany != 0) continue;
       if (jegyez_) tuzelt_.push_back(d);
-      Tesz(f_.Jobb(d));
+      Tesz(fa.jobb);
     }
   }
   return true;

@@ -26,7 +26,7 @@ class FdLista {
   int NevDb() const { return nevDb_; }
   int Db() const { return static_cast<int>(jobb_.size()); }
   Futam Bal(int d) const {
-    std::size_t const i = static_cast<std::size_t>(d);
+    auto const i = static_cast<std::size_t>(d);
     return {adat_.data() + kezdet_[i], adat_.data() + kezdet_[i + 1]};
   }
   int Jobb(int d) const { return jobb_[static_cast<std::size_t>(d)]; }
@@ -89,8 +89,8 @@ class Lezaro {
 
   int NevDb() const { return f_.NevDb(); }
 
-  void Tilt(int d) { tiltott_[static_cast<std::size_t>(d)] = 1; }
-  void Enged(int d) { tiltott_[static_cast<std::size_t>(d)] = 0; }
+  void Tilt(int d) { fd_[static_cast<std::size_t>(d)].tiltott = 1; }
+  void Enged(int d) { fd_[static_cast<std::size_t>(d)].tiltott = 0; }
 
  private:
   void Kezd(bool jegyez);
@@ -103,9 +103,17 @@ class Lezaro {
   std::vector<int>
       elofordul_;             // per name, the dependencies with it on the left
   std::vector<int> uresBal_;  // the dependencies with an empty left side
-  std::vector<std::uint32_t> jel_, celJel_, fJel_;
-  std::vector<int> hiany_;
-  std::vector<char> tiltott_;
+  // What a closure reads of a dependency, in one place: on a big list each
+  // dependency looked at is a cache miss, and one is enough.
+  struct FdAllapot {
+    std::uint32_t jel;  // the closure that last counted it
+    int hiany;          // its left names that closure has not reached
+    int balDb;
+    int jobb;
+    char tiltott;
+  };
+  std::vector<std::uint32_t> jel_, celJel_;
+  std::vector<FdAllapot> fd_;
   std::vector<int> elert_, tuzelt_;
   std::uint32_t kor_ = 0;
   int celMaradek_ = 0;

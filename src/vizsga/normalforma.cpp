@@ -80,7 +80,8 @@ std::optional<std::vector<Jelolt>> ParSertok(KomponensZaras& z, Keret& k,
       for (int c = 0; c < r; ++c)
         if (c != a && c != b) s.push_back(c);
       if (!z.Zar(s, k)) return std::nullopt;
-      bool const ba = z.Benne(a), bb = z.Benne(b);
+      bool const ba = z.Benne(a);
+      bool const bb = z.Benne(b);
       if (ba && bb) dontetlen = true;
       if (ba != bb) return std::vector<Jelolt>{{s, ba ? a : b}};
     }

@@ -11,6 +11,10 @@ namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
+// A dependency made, or taken out to be combined, costs as much as this
+// many steps: it is copied onto the heap, not just looked at.
+constexpr std::uint64_t kFdAra = 8;
+
 // The dependencies during the eliminations, on local ids: the names of R
 // are 0..r-1, the names to eliminate r..n-1.
 class Rezolucio {
@@ -28,15 +32,10 @@ class Rezolucio {
   // Adds bal -> jobb unless a dependency with the same right name and a
   // left side within `bal` is there; drops those it makes superfluous.
   bool Hozzaad(std::vector<int> bal, int jobb) {
-    for (int e : jobbon_[Ix(jobb)]) {
-      Fd const& f = fd_[Ix(e)];
-      if (!f.el) continue;
-      if (!k_.Lep(1 + f.bal.size() + bal.size())) return false;
-      if (std::includes(bal.begin(), bal.end(), f.bal.begin(), f.bal.end()))
-        return true;
-      if (std::includes(f.bal.begin(), f.bal.end(), bal.begin(), bal.end()))
-        Torol(e);
-    }
+    std::optional<bool> const fedett = Fedett(bal, jobbon_[Ix(jobb)]);
+    if (!fedett) return false;
+    if (*fedett) return true;
+    if (!k_.Lep(kFdAra)) return false;
     int const e = static_cast<int>(fd_.size());
     for (int a : bal) {
       balban_[Ix(a)].push_back(e);
@@ -53,6 +52,7 @@ class Rezolucio {
   // Eliminates every name outside R, fewest combinations first.
   bool Kikuszobol() {
     int const n = static_cast<int>(kiDb_.size());
+    if (!k_.Lep(static_cast<std::uint64_t>(n - r_))) return false;
     for (int b = r_; b < n; ++b) sor_.insert({Koltseg(b), b});
     std::fill(erintett_.begin(), erintett_.end(), 0);
     erintettek_.clear();
@@ -60,7 +60,7 @@ class Rezolucio {
       int const b = sor_.begin()->second;
       sor_.erase(sor_.begin());
       kulcs_[Ix(b)] = -1;
-      if (!Kikuszob(b)) return false;
+      if (!Kikuszob(b) || !k_.Lep(erintettek_.size())) return false;
       for (int a : erintettek_) {
         erintett_[Ix(a)] = 0;
         if (a < r_ || kulcs_[Ix(a)] < 0) continue;
@@ -86,6 +86,31 @@ class Rezolucio {
     int jobb;
     bool el;
   };
+
+  // Whether a dependency of `lista` (those with the same right name) has
+  // its left side within `bal`; those whose left side holds `bal` go.
+  // The list loses the ones gone on the way. nullopt if the budget ran out.
+  std::optional<bool> Fedett(std::vector<int> const& bal,
+                             std::vector<int>& lista) {
+    std::size_t marad = 0;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      int const e = lista[i];
+      Fd const& f = fd_[Ix(e)];
+      if (!k_.Lep(1)) return std::nullopt;
+      if (!f.el) continue;
+      lista[marad++] = e;
+      if (!k_.Lep(f.bal.size() + bal.size())) return std::nullopt;
+      if (std::includes(bal.begin(), bal.end(), f.bal.begin(), f.bal.end())) {
+        lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(marad),
+                    lista.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return true;
+      }
+      if (std::includes(f.bal.begin(), f.bal.end(), bal.begin(), bal.end()))
+        Torol(e);
+    }
+    lista.resize(marad);
+    return false;
+  }
 
   std::int64_t Koltseg(int b) {
     kulcs_[Ix(b)] = static_cast<std::int64_t>(beDb_[Ix(b)]) * kiDb_[Ix(b)];
@@ -123,7 +148,7 @@ class Rezolucio {
   // The dependencies with `b` on the right, and with `b` on the left, as
   // copies: making new ones moves the stored ones.
   bool Kikuszob(int b) {
-    if (!k_.Lep(1 + jobbon_[Ix(b)].size() + balban_[Ix(b)].size()))
+    if (!k_.Lep(1 + kFdAra * (jobbon_[Ix(b)].size() + balban_[Ix(b)].size())))
       return false;
     std::vector<Fd> const be = Kivesz(jobbon_[Ix(b)]);
     std::vector<Fd> const ki = Kivesz(balban_[Ix(b)]);

@@ -42,7 +42,9 @@ FdLista Egyesevel(Feladat const& f) {
 std::optional<std::vector<int>> Elsodlegesek(
     FdLista const& g, std::optional<KulcsLista> const& kulcsok) {
   std::size_t const n = Ix(g.NevDb());
-  std::vector<char> jobbon(n, 0), balon(n, 0), kulcsban(n, 0);
+  std::vector<char> jobbon(n, 0);
+  std::vector<char> balon(n, 0);
+  std::vector<char> kulcsban(n, 0);
   if (kulcsok)
     for (std::vector<int> const& kulcs : kulcsok->kulcsok)
       for (int a : kulcs) kulcsban[Ix(a)] = 1;
@@ -186,7 +188,7 @@ class Vizsgalo {
 
   void UFedese() {
     k_.UjDarab();
-    std::optional<FdLista> fedes = MinimalisFedes(g_, k_);
+    std::optional<FdLista> fedes = MinimalisFedes(g_, z_, k_);
     if (fedes) {
       v_.minimalisFedes = Fd1Lista(*fedes);
       uFedes_ = Rendezve(*fedes);
@@ -207,7 +209,10 @@ class Vizsgalo {
     } else {
       k_.UjDarab();
       std::optional<FdLista> vetulet = vetito_.Vetulet(r, k_);
-      if (vetulet) fedes = MinimalisFedes(*vetulet, k_);
+      if (vetulet) {
+        Lezaro zv(*vetulet);
+        fedes = MinimalisFedes(*vetulet, zv, k_);
+      }
       if (fedes) fedes = Rendezve(*fedes);
       fedesKeret = k_.Hatar();
     }
@@ -266,7 +271,8 @@ class Vizsgalo {
   // in every key; if they determine R, they are its one key. nullopt
   // otherwise, or if the budget ran out.
   std::optional<KulcsLista> EgyetlenKulcs(KomponensZaras& z) {
-    std::vector<int> mag, tobbi;
+    std::vector<int> mag;
+    std::vector<int> tobbi;
     for (int a = 0; a < z.Meret(); ++a) {
       tobbi.clear();
       for (int b = 0; b < z.Meret(); ++b)

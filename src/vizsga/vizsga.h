@@ -114,14 +114,20 @@ struct Kihagyas {
 };
 
 // The budget: each piece may take `munka` steps, all of them together
-// Osszes() = 8 * munka (saturating). A step is one elementary action: a
-// name taken or a dependency looked at in a closure, a dependency made or
-// compared while projecting, a name compared in a subset test. The default
-// keeps the whole analysis of each of the benchmark families (up to two
-// million dependencies, or 2000 components) near or under a second on a
-// current machine; small exercises are never cut.
+// Osszes() = 8 * munka (saturating), so that thousands of components do
+// not add up. A piece starts with the smaller of `munka` and what is left
+// of the total, in the order of Vizsga::kihagyasok. A step is one
+// elementary action: a name taken or a dependency looked at in a closure
+// (each closure counts one more, and its start's names), a name of a
+// superkey built or compared with a key in the key search, a dependency
+// compared while projecting; a dependency made or taken out while
+// projecting counts 8 (it is copied onto the heap). A minimal cover
+// counts its dependencies and left names before it starts. The default
+// keeps the whole analysis of every benchmark family (up to two million
+// dependencies, 100000 names or 10000 components) near a second; the
+// exercises of a course (tens of names) are never cut.
 struct VizsgaKeret {
-  std::uint64_t munka = 25'000'000;
+  std::uint64_t munka = 3'000'000;
   std::uint64_t Osszes() const {
     return munka > UINT64_MAX / 8 ? UINT64_MAX : 8 * munka;
   }

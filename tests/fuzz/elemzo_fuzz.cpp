@@ -5,7 +5,10 @@
 // dependencies read, the closures, and the verdict. The report reads the
 // same bytes without an echo; its verdict must be the analyzer's, its
 // account of each dependency the literal one, its repair must repair, and
-// both of its writers must take it.
+// both of its writers must take it. The exam analyses run on it with a
+// small budget, and for a few names with the default one too: what they
+// give must agree with the brute force, and what they leave out must be
+// listed.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +21,13 @@
 
 #include "csepegteto.h"
 #include "elemzo.h"
+#include "feladat.h"
 #include "jelentes.h"
 #include "jsoniro.h"
 #include "referencia.h"
 #include "szovegiro.h"
+#include "vizsga.h"
+#include "vizsgareferencia.h"
 
 namespace {
 
@@ -81,6 +87,19 @@ void JelentestEllenoriz(std::string const& bemenet, bool orzo,
   }
 }
 
+// The brute force looks at every subset of the names; beyond 8 only the
+// small budget's run, for hangs and crashes.
+void VizsgatEllenoriz(Elemzo const& e) {
+  Feladat const f(e.Felbontas(), e.Fuggosegek());
+  Vizsga const kicsi = Vizsgal(f, VizsgaKeret{300});
+  if (f.NevDb() > 8) return;
+  KisFeladat const p = KisFeladatbol(f);
+  if (!VizsgaElteres(p, kicsi, 100, false).empty())
+    Elteres("exam analyses, small budget");
+  if (!VizsgaElteres(p, Vizsgal(f, VizsgaKeret{}), 100, true).empty())
+    Elteres("exam analyses");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
@@ -111,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* adat,
   }
   bool const birja = ReferenciaBirja(r);
   JelentestEllenoriz(bemenet, orzo, r, birja);
+  VizsgatEllenoriz(e);
   if (!birja) return 0;
   if (orzo != ReferenciaFuggOrzo(r.felbontas, r.fuggosegek)) Elteres("verdict");
   for (int i = 0; i < r.fuggosegek.Elemszam(); ++i) {
