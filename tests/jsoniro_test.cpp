@@ -132,6 +132,56 @@ TEST(JsonIroTest, Format2GivesDerivationsAndCounterexamples) {
   EXPECT_FALSE(j["dependencies"][1].contains("derivation"));  // in R4
 }
 
+// The exam's fields: per component after its names, the schema's at the
+// end; names in the schema's order; nothing of it in format 1.
+TEST(JsonIroTest, Format2GivesKeysCoversAndNormalForms) {
+  std::istringstream be("A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n");
+  std::ostringstream ki;
+  JsonIro iro(ki, std::nullopt, {2, false});
+  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{}});
+  json const j = json::parse(ki.str());
+  EXPECT_EQ(j["schema"], json::parse(R"(["A", "B", "C", "D"])"));
+  EXPECT_EQ(j["keys"], json::parse(R"({"keys": [["A", "B"], ["B", "C"],
+    ["B", "D"]], "complete": true})"));
+  EXPECT_EQ(j["prime"], json::parse(R"(["A", "B", "C", "D"])"));
+  EXPECT_EQ(j["minimal_cover"], json::parse(R"([
+    {"left": ["A", "B"], "right": ["C"]}, {"left": ["C"], "right": ["D"]},
+    {"left": ["D"], "right": ["A"]}])"));
+  EXPECT_EQ(j["not_computed"], json::array());
+  json const& r2 = j["components"][1];
+  EXPECT_EQ(r2["cover"], json::parse(R"([{"left": ["C"], "right": ["A"]},
+    {"left": ["A", "B"], "right": ["C"]}])"));
+  EXPECT_EQ(r2["normal_form"], "3NF");
+  EXPECT_EQ(r2["violation"], json::parse(R"({"left": ["C"], "right": ["A"],
+    "breaks": "BCNF"})"));
+  EXPECT_EQ(r2["contained_in"], 1);
+  EXPECT_EQ(j["components"][0]["contained_in"], nullptr);
+  EXPECT_EQ(j["components"][2]["violation"], nullptr);
+  EXPECT_EQ(j["components"][2]["normal_form"], "BCNF");
+}
+
+// Out of budget: null where nothing was found, and each piece listed with
+// its reason.
+TEST(JsonIroTest, WhatWasNotComputedIsListed) {
+  std::istringstream be("A,B,C,D\nA,B,C\n\nA,B->C\nC->D\nD->A\n");
+  std::ostringstream ki;
+  JsonIro iro(ki, std::nullopt, {2, false});
+  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{1}});
+  json const j = json::parse(ki.str());
+  EXPECT_EQ(j["minimal_cover"], nullptr);
+  EXPECT_EQ(j["components"][1]["cover"], nullptr);
+  ASSERT_FALSE(j["not_computed"].empty());
+  for (json const& k : j["not_computed"]) {
+    EXPECT_EQ(k["reason"], "the budget of 1 steps ran out") << k;
+    EXPECT_TRUE(k["what"] == "keys" || k["what"] == "prime" ||
+                k["what"] == "minimal_cover" || k["what"] == "cover" ||
+                k["what"] == "normal_form")
+        << k;
+  }
+  EXPECT_EQ(j["not_computed"][0]["what"], "keys");
+  EXPECT_FALSE(j["not_computed"][0].contains("component"));
+}
+
 TEST(JsonIroTest, Format2TraceIsFormat1Steps) {
   json const f1 = Json(kTankonyvi);
   json const f2 = json::parse(JsonSzovege(kTankonyvi, false, {2, true}));

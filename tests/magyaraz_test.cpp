@@ -466,6 +466,33 @@ TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
   EXPECT_EQ(j["suggestion"][0]["names"], nlohmann::json::array({"x", "y"}));
 }
 
+// --limit bounds the keys, covers and normal forms: with one step each
+// piece says it was not computed, in the text as in the JSON; --lost-only
+// and format 1 have none of them.
+TEST_F(MagyarazTest, LimitLeavesPiecesOutAndSaysSo) {
+  Kiir(P("in.txt"), "A,B,C,D\nA,B,C\n\nA,B->C\nC->D\nD->A\n");
+  Futas const szoveg = Indit({"--limit", "1", "--lang", "en", Ut("in.txt")});
+  EXPECT_EQ(szoveg.kilepes, 0);
+  EXPECT_NE(szoveg.kimenet.find("minimal cover (not unique; this one follows "
+                                "the input order):\n    not computed: the "
+                                "budget of 1 steps ran out\n"),
+            std::string::npos)
+      << szoveg.kimenet;
+  Futas const json = Indit({"--json", "--limit=1", Ut("in.txt")});
+  nlohmann::json const j = nlohmann::json::parse(json.kimenet);
+  EXPECT_EQ(j["minimal_cover"], nullptr);
+  EXPECT_FALSE(j["not_computed"].empty());
+  Futas const teljes = Indit({"--json", Ut("in.txt")});
+  EXPECT_EQ(nlohmann::json::parse(teljes.kimenet)["not_computed"],
+            nlohmann::json::array());
+  Futas const elveszett = Indit({"--lost-only", "--json", Ut("in.txt")});
+  EXPECT_FALSE(nlohmann::json::parse(elveszett.kimenet).contains("keys"));
+  Futas const regi = Indit({"--json", "--format", "1", Ut("in.txt")});
+  EXPECT_FALSE(nlohmann::json::parse(regi.kimenet).contains("keys"));
+  EXPECT_EQ(Indit({"--lost-only", Ut("in.txt")}).kimenet.find("Kulcsok"),
+            std::string::npos);
+}
+
 #ifndef _WIN32
 // The complete example in docs/report.md is what the program writes (the
 // source tree's paths mean nothing to a Windows program under Wine).

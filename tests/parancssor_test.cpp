@@ -117,6 +117,16 @@ HibaEset const kHibaEsetek[] = {
      {"--format", "3"},
      "invalid value '3' for '--format' (1 or 2)"},
     {"TraceWithValue", {"--trace=1"}, "option '--trace' takes no value"},
+    {"ZeroLimit",
+     {"--limit", "0"},
+     "invalid value '0' for '--limit' (a positive number of steps)"},
+    {"NegativeLimit",
+     {"--limit=-5"},
+     "invalid value '-5' for '--limit' (a positive number of steps)"},
+    {"LimitBeyondSixtyFourBits",
+     {"--limit", "99999999999999999999"},
+     "invalid value '99999999999999999999' for '--limit' (a positive number "
+     "of steps)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, OpcioHibaTest, ValuesIn(kHibaEsetek),
@@ -134,6 +144,17 @@ TEST(OpcioTest, FormatAndTrace) {
   EXPECT_TRUE(b.nyom);
   ASSERT_TRUE(ParancssorElemez({"--format", "1"}, b, hiba)) << hiba;
   EXPECT_EQ(b.format, 1);
+}
+
+TEST(OpcioTest, Limit) {
+  MagyarazBeallitas b;
+  std::string hiba;
+  EXPECT_EQ(b.keret, VizsgaKeret{}.munka);
+  ASSERT_TRUE(ParancssorElemez({"--limit", "12"}, b, hiba)) << hiba;
+  EXPECT_EQ(b.keret, 12u);
+  ASSERT_TRUE(ParancssorElemez({"--limit=9999999999999999999"}, b, hiba))
+      << hiba;
+  EXPECT_EQ(b.keret, 9999999999999999999u);
 }
 
 TEST(OpcioTest, HelpAndVersion) {

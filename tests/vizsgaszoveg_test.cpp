@@ -1,0 +1,190 @@
+#include "vizsgaszoveg.h"
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "segito.h"
+#include "vizsga.h"
+
+namespace {
+
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using tablazat::operator<<;
+
+struct SzovegEset {
+  char const* nev;
+  char const* bemenet;
+  std::uint64_t keret;
+  Nyelv nyelv;
+  char const* szoveg;
+};
+
+std::string Szoveg(SzovegEset const& e) {
+  SzovegesFeladat const f(e.bemenet);
+  Vizsga const v = Vizsgal(f.F(), VizsgaKeret{e.keret});
+  std::vector<std::string> nevek;
+  for (int a = 0; a < f.F().NevDb(); ++a)
+    nevek.emplace_back(f.F().Nev(a));
+  std::ostringstream ki;
+  {
+    IroPuffer puffer(ki);
+    VizsgatIr(puffer, v, nevek, e.nyelv);
+  }
+  return ki.str();
+}
+
+// Ullman and Widom's R(A, B, C, D) with AB -> C, C -> D, D -> A, decomposed
+// into itself and two of its parts.
+constexpr char kUllman[] = "A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n";
+
+SzovegEset const kEsetek[] = {
+    {"ThirdNormalFormWithContainedComponents", kUllman, VizsgaKeret{}.munka,
+     Nyelv::kAngol,
+     "Keys and normal forms:\n"
+     "  schema (U): A, B, C, D\n"
+     "  keys (all 3): {A, B}, {B, C}, {B, D}\n"
+     "  prime names: A, B, C, D\n"
+     "  minimal cover (not unique; this one follows the input order):\n"
+     "    A, B -> C\n"
+     "    C -> D\n"
+     "    D -> A\n"
+     "  R1: cover: D -> A; A, B -> C; C -> D; keys (all 3): {A, B}, {B, C}, "
+     "{B, D}\n"
+     "      R1 is in 3NF, not BCNF: D -> A holds in R1 and D is not a "
+     "superkey of R1.\n"
+     "  R2: cover: C -> A; A, B -> C; keys (all 2): {A, B}, {B, C}\n"
+     "      R2 is in 3NF, not BCNF: C -> A holds in R2 and C is not a "
+     "superkey of R2.\n"
+     "      R2's names all lie in R1: it is redundant.\n"
+     "  R3: cover: C -> D; key: {C}\n"
+     "      R3 is in BCNF.\n"
+     "      R3's names all lie in R1: it is redundant.\n"},
+    {"ThirdNormalFormInHungarian", "A,B,C\n\nA,B->C\nC->A\n",
+     VizsgaKeret{}.munka, Nyelv::kMagyar,
+     "Kulcsok és normálformák:\n"
+     "  séma (U): A, B, C\n"
+     "  kulcsok (mind a 2): {A, B}, {B, C}\n"
+     "  elsődleges attribútumok: A, B, C\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    A, B -> C\n"
+     "    C -> A\n"
+     "  R1: fedés: C -> A; A, B -> C; kulcsok (mind a 2): {A, B}, {B, C}\n"
+     "      R1 3NF-ben van, de nem BCNF-ben: teljesül benne C -> A, és C nem "
+     "szuperkulcs.\n"},
+    // A -> B -> C: B -> C is transitive, and C is not prime.
+    {"SecondNormalFormOnly", "A,B,C\n\nA->B\nB->C\n", VizsgaKeret{}.munka,
+     Nyelv::kAngol,
+     "Keys and normal forms:\n"
+     "  schema (U): A, B, C\n"
+     "  key: {A}\n"
+     "  prime names: A\n"
+     "  minimal cover (not unique; this one follows the input order):\n"
+     "    A -> B\n"
+     "    B -> C\n"
+     "  R1: cover: A -> B; B -> C; key: {A}\n"
+     "      R1 is in 2NF, not 3NF: B -> C holds in R1, B is not a superkey "
+     "of R1 and C is not prime in R1.\n"},
+    {"SecondNormalFormOnlyInHungarian", "A,B,C\n\nA->B\nB->C\n",
+     VizsgaKeret{}.munka, Nyelv::kMagyar,
+     "Kulcsok és normálformák:\n"
+     "  séma (U): A, B, C\n"
+     "  kulcs: {A}\n"
+     "  elsődleges attribútumok: A\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    A -> B\n"
+     "    B -> C\n"
+     "  R1: fedés: A -> B; B -> C; kulcs: {A}\n"
+     "      R1 2NF-ben van, de nem 3NF-ben: teljesül benne B -> C, B nem "
+     "szuperkulcs, és C nem elsődleges attribútum.\n"},
+    // The key is A, B; C depends on A alone.
+    {"FirstNormalFormOnly", "A,B,C,D\n\nA,B->D\nA->C\n", VizsgaKeret{}.munka,
+     Nyelv::kAngol,
+     "Keys and normal forms:\n"
+     "  schema (U): A, B, C, D\n"
+     "  key: {A, B}\n"
+     "  prime names: A, B\n"
+     "  minimal cover (not unique; this one follows the input order):\n"
+     "    A, B -> D\n"
+     "    A -> C\n"
+     "  R1: cover: A -> C; A, B -> D; key: {A, B}\n"
+     "      R1 is in 1NF, not 2NF: A -> C holds in R1, A is a proper subset "
+     "of a key of R1 and C is not prime in R1.\n"},
+    {"FirstNormalFormOnlyInHungarian", "A,B,C,D\n\nA,B->D\nA->C\n",
+     VizsgaKeret{}.munka, Nyelv::kMagyar,
+     "Kulcsok és normálformák:\n"
+     "  séma (U): A, B, C, D\n"
+     "  kulcs: {A, B}\n"
+     "  elsődleges attribútumok: A, B\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    A, B -> D\n"
+     "    A -> C\n"
+     "  R1: fedés: A -> C; A, B -> D; kulcs: {A, B}\n"
+     "      R1 1NF-ben van, de nem 2NF-ben: teljesül benne A -> C, A egy "
+     "kulcs valódi része, és C nem elsődleges attribútum.\n"},
+    // A name that holds one value: ∅ -> A, shown with ∅, where ∅ is a
+    // proper part of the key {B}.
+    {"EmptyLeftSide", "A,B\n\n->A\n", VizsgaKeret{}.munka, Nyelv::kAngol,
+     "Keys and normal forms:\n"
+     "  schema (U): A, B\n"
+     "  key: {B}\n"
+     "  prime names: B\n"
+     "  minimal cover (not unique; this one follows the input order):\n"
+     "    ∅ -> A\n"
+     "  R1: cover: ∅ -> A; key: {B}\n"
+     "      R1 is in 1NF, not 2NF: ∅ -> A holds in R1, ∅ is a proper subset "
+     "of a key of R1 and A is not prime in R1.\n"},
+};
+
+class SzovegTest : public TestWithParam<SzovegEset> {};
+
+TEST_P(SzovegTest, SaysWhatTheAnalysesFound) {
+  EXPECT_EQ(Szoveg(GetParam()), GetParam().szoveg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, SzovegTest, ValuesIn(kEsetek));
+
+// With a budget of a single step nothing exponential is computed: each
+// piece says so with the budget, in either language, and no form or key
+// is made up.
+TEST(VizsgaSzovegTest, SaysWhatWasNotComputedAndWhy) {
+  std::string const en = Szoveg({"", kUllman, 1, Nyelv::kAngol, ""});
+  EXPECT_NE(en.find("not computed: the budget of "), std::string::npos) << en;
+  EXPECT_EQ(en.find("is in BCNF"), std::string::npos) << en;
+  EXPECT_EQ(en.find("keys (all"), std::string::npos) << en;
+  std::string const hu = Szoveg({"", kUllman, 1, Nyelv::kMagyar, ""});
+  EXPECT_NE(hu.find("nincs kiszámítva: elfogyott a keret ("),
+            std::string::npos)
+      << hu;
+}
+
+// Seven pairs A_i <-> B_i have 2^7 keys: the list stops at its limit and
+// says so.
+TEST(VizsgaSzovegTest, SaysWhenKeysAreCutAtTheirLimit) {
+  std::string be = "";
+  std::string fuggosegek;
+  for (int i = 1; i <= 7; ++i) {
+    std::string const a = "A" + std::to_string(i);
+    std::string const b = "B" + std::to_string(i);
+    be += (i > 1 ? "," : "") + a + "," + b;
+    fuggosegek += a + "->" + b + "\n" + b + "->" + a + "\n";
+  }
+  std::string const bemenet = be + "\n\n" + fuggosegek;
+  std::string const en =
+      Szoveg({"", bemenet.c_str(), VizsgaKeret{}.munka, Nyelv::kAngol, ""});
+  EXPECT_NE(en.find("keys (100, not all: at most 100 keys are listed): "),
+            std::string::npos)
+      << en;
+  std::string const hu =
+      Szoveg({"", bemenet.c_str(), VizsgaKeret{}.munka, Nyelv::kMagyar, ""});
+  EXPECT_NE(hu.find("kulcsok (100, de nem mind: legfeljebb 100 kulcs "
+                    "listázható): "),
+            std::string::npos)
+      << hu;
+}
+
+}  // namespace
