@@ -25,6 +25,25 @@ using ::testing::ValuesIn;
 using tablazat::operator<<;
 
 std::string const kRing = "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n";
+// Its section on keys and normal forms: each name a key, each component in
+// BCNF.
+std::string const kRingVizsga =
+    "\n"
+    "Kulcsok és normálformák:\n"
+    "  séma (U): A, B, C, D\n"
+    "  kulcsok (mind a 4): {A}, {B}, {C}, {D}\n"
+    "  elsődleges attribútumok: A, B, C, D\n"
+    "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+    "    A -> B\n"
+    "    B -> C\n"
+    "    C -> D\n"
+    "    D -> A\n"
+    "  R1: fedés: B -> A; A -> B; kulcsok (mind a 2): {A}, {B}\n"
+    "      R1 BCNF-ben van.\n"
+    "  R2: fedés: C -> B; B -> C; kulcsok (mind a 2): {B}, {C}\n"
+    "      R2 BCNF-ben van.\n"
+    "  R3: fedés: D -> C; C -> D; kulcsok (mind a 2): {C}, {D}\n"
+    "      R3 BCNF-ben van.\n";
 // The ring's report with --lost-only --lang en.
 std::string const kRingCsakElveszettAngolul =
     "Lost dependencies (of 4):\n"
@@ -128,23 +147,8 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tábla-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n"
-     "\n"
-     "Kulcsok és normálformák:\n"
-     "  séma (U): A, B, C, D\n"
-     "  kulcsok (mind a 4): {A}, {B}, {C}, {D}\n"
-     "  elsődleges attribútumok: A, B, C, D\n"
-     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
-     "    A -> B\n"
-     "    B -> C\n"
-     "    C -> D\n"
-     "    D -> A\n"
-     "  R1: fedés: B -> A; A -> B; kulcsok (mind a 2): {A}, {B}\n"
-     "      R1 BCNF-ben van.\n"
-     "  R2: fedés: C -> B; B -> C; kulcsok (mind a 2): {B}, {C}\n"
-     "      R2 BCNF-ben van.\n"
-     "  R3: fedés: D -> C; C -> D; kulcsok (mind a 2): {C}, {D}\n"
-     "      R3 BCNF-ben van.\n",
+     "  az R1 sora csupa a lett\n" +
+         kRingVizsga,
      "",
      0},
     // --trace: every step of the sweeps, as they went.
@@ -171,23 +175,8 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tábla-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n"
-     "\n"
-     "Kulcsok és normálformák:\n"
-     "  séma (U): A, B, C, D\n"
-     "  kulcsok (mind a 4): {A}, {B}, {C}, {D}\n"
-     "  elsődleges attribútumok: A, B, C, D\n"
-     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
-     "    A -> B\n"
-     "    B -> C\n"
-     "    C -> D\n"
-     "    D -> A\n"
-     "  R1: fedés: B -> A; A -> B; kulcsok (mind a 2): {A}, {B}\n"
-     "      R1 BCNF-ben van.\n"
-     "  R2: fedés: C -> B; B -> C; kulcsok (mind a 2): {B}, {C}\n"
-     "      R2 BCNF-ben van.\n"
-     "  R3: fedés: D -> C; C -> D; kulcsok (mind a 2): {C}, {D}\n"
-     "      R3 BCNF-ben van.\n",
+     "  az R1 sora csupa a lett\n" +
+         kRingVizsga,
      "",
      0},
     {"DashIsStandardInput",
