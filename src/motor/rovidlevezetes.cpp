@@ -295,42 +295,52 @@ std::vector<RovidLepes> RovidLevezeto::Szelet(int d, Lepessor const& lepesek) {
 }
 
 // Drops every step that can go, in order; true if one went. A step that
-// cannot go now never can later: fewer steps only make Z smaller.
+// cannot go now never can later: fewer steps only make Z smaller. Z holds
+// X and the names of the steps kept before the one tried, so that trying
+// a step costs only the steps after it up to the first that fails.
 bool RovidLevezeto::Ritkit(int d, std::vector<RovidLepes>& lepesek) {
   bool valtozott = false;
-  for (std::size_t j = 0; j < lepesek.size();) {
+  KezdZ(d);
+  std::size_t megmarad = 0;  // the steps kept so far are lepesek[0, megmarad)
+  for (std::size_t j = 0; j < lepesek.size(); ++j) {
     if (Elhagyhato(d, lepesek, j)) {
-      lepesek.erase(lepesek.begin() + static_cast<std::ptrdiff_t>(j));
       valtozott = true;
-    } else {
-      ++j;
+      continue;
     }
+    for (int a : lepesek[j].hozzaadott) z_.Tesz(a);
+    if (megmarad != j) lepesek[megmarad] = std::move(lepesek[j]);
+    ++megmarad;
   }
+  lepesek.resize(megmarad);
   return valtozott;
 }
 
-// True if the steps without step j still derive d. Only the steps after j
-// of a component holding one of j's names can fail: the others see the
-// same Z ∩ R as before.
+// True if the steps without step j still derive d, Z holding what the
+// steps before j add. Only the steps after j of a component holding one of
+// j's names can fail: the others see the same Z ∩ R as before. Z is left
+// as it was.
 bool RovidLevezeto::Elhagyhato(int d, std::vector<RovidLepes> const& lepesek,
                                std::size_t j) {
   kell_.Uj();
   for (int a : lepesek[j].hozzaadott) kell_.Tesz(a);
   for (int y : f_.Jobb(d))
     if (kell_.Van(y)) return false;
-  KezdZ(d);
-  for (std::size_t i = 0; i < lepesek.size(); ++i) {
-    if (i == j) continue;
+  bool elhagyhato = true;
+  std::size_t i = j + 1;
+  for (; i < lepesek.size(); ++i) {
     RovidLepes const& l = lepesek[i];
-    if (i > j) {
-      Futam const r = f_.Komponens(l.komponens);
-      bool const erinti = std::any_of(r.begin(), r.end(),
-                                      [this](int a) { return kell_.Van(a); });
-      if (erinti && !Lezar(l.komponens, l.hozzaadott)) return false;
+    Futam const r = f_.Komponens(l.komponens);
+    bool const erinti = std::any_of(r.begin(), r.end(),
+                                    [this](int a) { return kell_.Van(a); });
+    if (erinti && !Lezar(l.komponens, l.hozzaadott)) {
+      elhagyhato = false;
+      break;
     }
     for (int a : l.hozzaadott) z_.Tesz(a);
   }
-  return true;
+  while (i-- > j + 1)
+    for (int a : lepesek[i].hozzaadott) z_.Vesz(a);
+  return elhagyhato;
 }
 
 // Reads the steps again backwards from the right side, as Rovidit does:
