@@ -278,7 +278,8 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  elsődleges attribútumok: v\xEF\xBF\xBDr\n"
      "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
      "    nincs (csak triviális függőségek vannak)\n"
-     "  R1: fedés: nincs (csak triviális függőségek vannak); kulcs: {v\xEF\xBF\xBDr}\n"
+     "  R1: fedés: nincs (csak triviális függőségek vannak); kulcs: "
+     "{v\xEF\xBF\xBDr}\n"
      "      R1 BCNF-ben van.\n",
      "",
      0},

@@ -28,8 +28,7 @@ std::string Szoveg(SzovegEset const& e) {
   SzovegesFeladat const f(e.bemenet);
   Vizsga const v = Vizsgal(f.F(), VizsgaKeret{e.keret});
   std::vector<std::string> nevek;
-  for (int a = 0; a < f.F().NevDb(); ++a)
-    nevek.emplace_back(f.F().Nev(a));
+  for (int a = 0; a < f.F().NevDb(); ++a) nevek.emplace_back(f.F().Nev(a));
   std::ostringstream ki;
   {
     IroPuffer puffer(ki);
@@ -157,8 +156,7 @@ TEST(VizsgaSzovegTest, SaysWhatWasNotComputedAndWhy) {
   EXPECT_EQ(en.find("is in BCNF"), std::string::npos) << en;
   EXPECT_EQ(en.find("keys (all"), std::string::npos) << en;
   std::string const hu = Szoveg({"", kUllman, 1, Nyelv::kMagyar, ""});
-  EXPECT_NE(hu.find("nincs kiszámítva: elfogyott a keret ("),
-            std::string::npos)
+  EXPECT_NE(hu.find("nincs kiszámítva: elfogyott a keret ("), std::string::npos)
       << hu;
 }
 

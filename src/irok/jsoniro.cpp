@@ -79,7 +79,8 @@ void JsonIro::Vege(Jelentes const& j) {
   }
   ki_ << "\n],\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve);
   Osszekapcsolas(j.osszekapcsolas);
-  if (j.vizsga && valtozat_.format >= 2) VizsgaJson(ki_, idezett_).Sema(*j.vizsga);
+  if (j.vizsga && valtozat_.format >= 2)
+    VizsgaJson(ki_, idezett_).Sema(*j.vizsga);
   ki_ << "\n}\n";
   ki_.Atad();
 }

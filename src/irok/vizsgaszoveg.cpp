@@ -30,7 +30,7 @@ struct Szavak {
   char const* kulcsHatar;  // before and after the limit on their number
   char const* kulcsHatarVege;
   char const* normalForma;  // before a form not computed
-  char const* bcnf;  // the whole sentence after "R1 "
+  char const* bcnf;         // the whole sentence after "R1 "
   char const* nemBcnf;
   char const* nem3nf;
   char const* nem2nf;
@@ -43,7 +43,7 @@ struct Szavak {
   char const* valodiResz;
   char const* nemElsodleges;  // after the witness's right name
   bool komponenssel;
-  char const* es;  // before the last clause
+  char const* es;           // before the last clause
   char const* tartalmazza;  // between the two components
   char const* tartalmazzaVege;
 };

@@ -179,9 +179,9 @@ void RovidLevezeto::Hozzajarulas(int r, std::vector<int>& hozzaadott) {
   if (hozzajarulasok_.Gyorsitott(r)) {
     std::uint64_t const zben = ZMaszk(r);
     YHiany const y{kell_.jel.data(), kell_.kor, hianyzik_};
-    for (std::uint64_t uj = hozzajarulasok_.Hozzajarulas(
-                                r, zben | uresMaszk_[Ix(r)], &y) &
-                            ~zben;
+    for (std::uint64_t uj =
+             hozzajarulasok_.Hozzajarulas(r, zben | uresMaszk_[Ix(r)], &y) &
+             ~zben;
          uj != 0; uj &= uj - 1)
       hozzaadott.push_back(nevek[Ix(__builtin_ctzll(uj))]);
     return;
@@ -330,8 +330,8 @@ bool RovidLevezeto::Elhagyhato(int d, std::vector<RovidLepes> const& lepesek,
   for (; i < lepesek.size(); ++i) {
     RovidLepes const& l = lepesek[i];
     Futam const r = f_.Komponens(l.komponens);
-    bool const erinti = std::any_of(r.begin(), r.end(),
-                                    [this](int a) { return kell_.Van(a); });
+    bool const erinti =
+        std::any_of(r.begin(), r.end(), [this](int a) { return kell_.Van(a); });
     if (erinti && !Lezar(l.komponens, l.hozzaadott)) {
       elhagyhato = false;
       break;
