@@ -182,13 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The textbook schema: keys {A, B}, {B, C}, {B, D}; R1 and R2 in 3NF
 // only, R2 and R3 within R1. Names come as ids, into "names".
 TEST(OldalIroTest, TheExamWithIds) {
-  json const d = VizsgaOldal("A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n",
-                             Nyelv::kAngol);
+  json const d =
+      VizsgaOldal("A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n", Nyelv::kAngol);
   ASSERT_EQ(d["names"], json({"A", "B", "C", "D"}));
   json const& v = d["exam"];
   EXPECT_EQ(v["schema"], json({0, 1, 2, 3}));
-  EXPECT_EQ(v["keys"],
-            json::parse(R"({"keys": [[0, 1], [1, 2], [1, 3]], "complete": true})"));
+  EXPECT_EQ(
+      v["keys"],
+      json::parse(R"({"keys": [[0, 1], [1, 2], [1, 3]], "complete": true})"));
   EXPECT_EQ(v["prime"], json({0, 1, 2, 3}));
   EXPECT_EQ(v["minimal_cover"], json::parse(R"([{"left": [0, 1], "right": [2]},
     {"left": [2], "right": [3]}, {"left": [3], "right": [0]}])"));
@@ -258,8 +259,9 @@ TEST(OldalIroTest, TooManyKeysNamesTheLimit) {
   json const d = VizsgaOldal(Parok(8), Nyelv::kAngol);
   EXPECT_EQ(d["exam"]["keys"]["complete"], false);
   EXPECT_EQ(d["exam"]["keys"]["keys"].size(), 100U);
-  EXPECT_EQ(d["exam"]["not_computed"][0],
-            json::parse(R"({"what": "keys", "reason": "at most 100 keys are listed",
+  EXPECT_EQ(
+      d["exam"]["not_computed"][0],
+      json::parse(R"({"what": "keys", "reason": "at most 100 keys are listed",
                             "budget": 100, "unit": "keys"})"));
 }
 
