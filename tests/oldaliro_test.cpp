@@ -1,5 +1,6 @@
 #include "oldaliro.h"
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "elemzo.h"
 #include "jelentes.h"
 #include "szovegiro.h"
+#include "vizsga.h"
 
 namespace {
 
@@ -34,6 +36,19 @@ Oldal OldalKeszit(std::string const& bemenet, Nyelv nyelv,
     JelentesKeszit(Elemzo(be), false, iro, {}, {rovidekkel, !rovidekkel, {}});
   }
   return {json::parse(oldal.str()), szoveg.str()};
+}
+
+// With keys, covers and normal forms within `keret`.
+json VizsgaOldal(std::string const& bemenet, Nyelv nyelv,
+                 VizsgaKeret keret = {}) {
+  std::istringstream be(bemenet);
+  std::ostringstream oldal;
+  std::ostringstream szoveg;
+  {
+    OldalIro iro(oldal, szoveg, nyelv, std::nullopt);
+    JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, keret});
+  }
+  return json::parse(oldal.str());
 }
 
 std::string Szoveg(std::string const& bemenet, Nyelv nyelv) {
@@ -163,6 +178,92 @@ INSTANTIATE_TEST_SUITE_P(
            ExtraSorEset{"LossyPastTheTableausLimit", Egyenkent(kTabloHatar + 1),
                         false}),
     [](auto const& info) { return std::string(info.param.nev); });
+
+// The textbook schema: keys {A, B}, {B, C}, {B, D}; R1 and R2 in 3NF
+// only, R2 and R3 within R1. Names come as ids, into "names".
+TEST(OldalIroTest, TheExamWithIds) {
+  json const d =
+      VizsgaOldal("A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n", Nyelv::kAngol);
+  ASSERT_EQ(d["names"], json({"A", "B", "C", "D"}));
+  json const& v = d["exam"];
+  EXPECT_EQ(v["schema"], json({0, 1, 2, 3}));
+  EXPECT_EQ(
+      v["keys"],
+      json::parse(R"({"keys": [[0, 1], [1, 2], [1, 3]], "complete": true})"));
+  EXPECT_EQ(v["prime"], json({0, 1, 2, 3}));
+  EXPECT_EQ(v["minimal_cover"], json::parse(R"([{"left": [0, 1], "right": [2]},
+    {"left": [2], "right": [3]}, {"left": [3], "right": [0]}])"));
+  EXPECT_EQ(v["not_computed"], json::array());
+  ASSERT_EQ(v["components"].size(), 3U);
+  json const& r1 = v["components"][0];
+  EXPECT_EQ(r1["index"], 1);
+  EXPECT_EQ(r1["normal_form"], "3NF");
+  EXPECT_EQ(r1["violation"],
+            json::parse(R"({"left": [3], "right": [0], "breaks": "BCNF"})"));
+  EXPECT_EQ(r1["contained_in"], nullptr);
+  EXPECT_EQ(v["components"][1]["contained_in"], 1);
+  EXPECT_EQ(v["components"][2]["keys"],
+            json::parse(R"({"keys": [[2]], "complete": true})"));
+  EXPECT_EQ(v["components"][2]["violation"], nullptr);
+}
+
+TEST(OldalIroTest, NoExamWhenNotAsked) {
+  EXPECT_EQ(OldalKeszit(kGyuru, Nyelv::kMagyar).dokumentum["exam"], nullptr);
+}
+
+// n pairs A_i <-> B_i in one component: 2^n keys of U and of R1.
+std::string Parok(int n) {
+  std::string nevek, fuggosegek;
+  for (int i = 1; i <= n; ++i) {
+    std::string const a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    nevek += (i > 1 ? "," : "") + a + "," + b;
+    fuggosegek += a + "->" + b + "\n" + b + "->" + a + "\n";
+  }
+  return nevek + "\n\n" + fuggosegek;
+}
+
+struct KihagyasEset {
+  char const* nev;
+  std::string bemenet;
+  std::uint64_t munka;
+  char const* egyseg;  // of every entry
+};
+
+class KihagyasTest : public TestWithParam<KihagyasEset> {};
+
+// Each piece not computed carries the number its English reason names, and
+// what it counts, so that the page can word it in its own language.
+TEST_P(KihagyasTest, TheBudgetAsANumber) {
+  KihagyasEset const& e = GetParam();
+  json const d = VizsgaOldal(e.bemenet, Nyelv::kMagyar, VizsgaKeret{e.munka});
+  json const& kihagyasok = d["exam"]["not_computed"];
+  ASSERT_FALSE(kihagyasok.empty());
+  for (json const& k : kihagyasok) {
+    ASSERT_TRUE(k["budget"].is_number_unsigned()) << k;
+    std::string const n = std::to_string(k["budget"].get<std::uint64_t>());
+    EXPECT_EQ(k["unit"], e.egyseg) << k;
+    EXPECT_EQ(k["reason"], k["unit"] == "keys"
+                               ? "at most " + n + " keys are listed"
+                               : "the budget of " + n + " steps ran out")
+        << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, KihagyasTest,
+    Values(KihagyasEset{"TooManyKeys", Parok(8), 3'000'000, "keys"},
+           KihagyasEset{"OutOfSteps", kGyuru, 5, "steps"}),
+    [](auto const& info) { return std::string(info.param.nev); });
+
+TEST(OldalIroTest, TooManyKeysNamesTheLimit) {
+  json const d = VizsgaOldal(Parok(8), Nyelv::kAngol);
+  EXPECT_EQ(d["exam"]["keys"]["complete"], false);
+  EXPECT_EQ(d["exam"]["keys"]["keys"].size(), 100U);
+  EXPECT_EQ(
+      d["exam"]["not_computed"][0],
+      json::parse(R"({"what": "keys", "reason": "at most 100 keys are listed",
+                            "budget": 100, "unit": "keys"})"));
+}
 
 // The join's text leaves out the tableau, which comes as data.
 TEST(OldalIroTest, ALossyJoinInEnglish) {

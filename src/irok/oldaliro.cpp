@@ -90,7 +90,7 @@ void OldalIro::Vizsga(Jelentes const& j) {
   std::vector<std::string> idk;
   for (std::size_t a = 0; a < szovegIro_.Nevek().size(); ++a)
     idk.push_back(", " + std::to_string(a));
-  VizsgaJson iro(ki_, idk);
+  VizsgaJson iro(ki_, idk, true);
   ki_ << "{\"components\": [";
   for (std::size_t r = 0; r < j.vizsga->komponensek.size(); ++r) {
     ki_ << (r > 0 ? ",\n  " : "\n  ") << "{\"index\": " << r + 1;

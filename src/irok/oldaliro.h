@@ -53,7 +53,10 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                 "cover", "keys", "normal_form", "violation",
 //                 "contained_in"), then "schema", "keys", "prime",
 //                 "minimal_cover" and "not_computed" as the JSON report
-//                 has them
+//                 has them, each not_computed entry with its budget as a
+//                 number too: "budget" (N of the reason) and "unit"
+//                 ("steps": a budget of N steps ran out; "keys": at most
+//                 N keys are listed)
 // The texts are the text report's own pieces, each without its last line
 // end (the page shows each in an element of its own).
 class OldalIro : public JelentesFogado, private SzovegHatarok {

@@ -102,7 +102,11 @@ void VizsgaJson::Sema(Vizsga const& v) {
     ki_ << (i > 0 ? ",\n  " : "\n  ") << "{\"what\": \"" << DarabNeve(k.mi)
         << '"';
     if (k.komponens >= 0) ki_ << ", \"component\": " << k.komponens + 1;
-    ki_ << ", \"reason\": \"" << KihagyasOka(k) << "\"}";
+    ki_ << R"(, "reason": ")" << KihagyasOka(k) << '"';
+    if (szammal_)
+      ki_ << R"(, "budget": )" << std::to_string(k.keret) << R"(, "unit": ")"
+          << (k.ok == Kihagyas::Ok::kDarabszam ? "keys" : "steps") << '"';
+    ki_ << '}';
   }
   ki_ << ']';
 }

@@ -11,11 +11,15 @@
 // component's cover, keys, normal form, violation and container, and the
 // schema's names, keys, prime names, minimal cover and what was not
 // computed. Names are written from `idezett`: each name quoted, after
-// ", ", by id.
+// ", ", by id. With `szammal`, each piece not computed also carries its
+// budget as a number ("budget") and what it counts ("unit": "steps" or
+// "keys"), for a reader that words the reason itself (the page, in its
+// language); the JSON report has only the English "reason".
 class VizsgaJson {
  public:
-  VizsgaJson(IroPuffer& ki, std::vector<std::string> const& idezett)
-      : ki_(ki), idezett_(idezett) {}
+  VizsgaJson(IroPuffer& ki, std::vector<std::string> const& idezett,
+             bool szammal = false)
+      : ki_(ki), idezett_(idezett), szammal_(szammal) {}
 
   // The fields of component r, each after ", ".
   void Komponens(Vizsga const& v, int r);
@@ -29,6 +33,7 @@ class VizsgaJson {
 
   IroPuffer& ki_;
   std::vector<std::string> const& idezett_;
+  bool szammal_;
 };
 
 // What a piece left out is called in "not_computed", and why, as text.

@@ -175,6 +175,213 @@ function relacio(oldal, angol) {
     : 'Ez a reláció minden függőséget teljesít, de a komponensekre vett vetületeinek összekapcsolása tartalmazza a csupa a sort is, amely nincs benne.')];
 }
 
+// The exam's words, as the text report has them (src/irok/vizsgaszoveg.cpp).
+// The Hungarian sentences put no suffix on a component's name, which
+// would follow the number's sound.
+const VIZSGA_SZAVAK = {
+  hu: {
+    sema: 'séma (U): ',
+    kulcs: 'kulcs: ',
+    kulcsok: 'kulcsok',
+    mind: (n) => `mind a ${n}`,
+    reszben: (n, ok) => `${n}, de nem mind: ${ok}`,
+    elsodlegesek: 'elsődleges attribútumok: ',
+    nincs: 'nincs',
+    fedes: 'minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):',
+    fedesUres: 'nincs (csak triviális függőségek vannak)',
+    keret: (n) => `nincs kiszámítva: elfogyott a keret (${n} lépés)`,
+    kulcsHatar: (n) => `legfeljebb ${n} kulcs listázható`,
+    normalForma: 'normálformája: ',
+    bcnf: 'BCNF-ben van.',
+    serti: { BCNF: '3NF-ben van, de nem BCNF-ben: ',
+      '3NF': '2NF-ben van, de nem 3NF-ben: ', '2NF': '1NF-ben van, de nem 2NF-ben: ' },
+    teljesul: (f) => `teljesül benne ${f}`,
+    nemSzuperkulcs: (s) => `${s} nem szuperkulcs`,
+    valodiResz: (s) => `${s} egy kulcs valódi része`,
+    nemElsodleges: (a) => `${a} nem elsődleges attribútum`,
+    es: ', és ',
+    tartalmazza: (r, t) => `${r} minden attribútumát tartalmazza ${t} is: elhagyható.`,
+    tobb: (n) => `… és még ${n}: a teljes listát a letöltött jelentés tartalmazza.`,
+    tablaCim: 'A komponensek függőségei, kulcsai és normálformái',
+    oszlopok: ['Komponens', 'Függőségek (fedés)', 'Kulcsok', 'Normálforma',
+      'Indoklás', 'Tartalmazó komponens'],
+  },
+  en: {
+    sema: 'schema (U): ',
+    kulcs: 'key: ',
+    kulcsok: 'keys',
+    mind: (n) => `all ${n}`,
+    reszben: (n, ok) => `${n}, not all: ${ok}`,
+    elsodlegesek: 'prime names: ',
+    nincs: 'none',
+    fedes: 'minimal cover (not unique; this one follows the input order):',
+    fedesUres: 'none (only trivial dependencies)',
+    keret: (n) => `not computed: the budget of ${n} steps ran out`,
+    kulcsHatar: (n) => `at most ${n} keys are listed`,
+    normalForma: 'normal form: ',
+    bcnf: 'is in BCNF.',
+    serti: { BCNF: 'is in 3NF, not BCNF: ', '3NF': 'is in 2NF, not 3NF: ',
+      '2NF': 'is in 1NF, not 2NF: ' },
+    // In English each clause ends with the component's name.
+    teljesul: (f, r) => `${f} holds in ${r}`,
+    nemSzuperkulcs: (s, r) => `${s} is not a superkey of ${r}`,
+    valodiResz: (s, r) => `${s} is a proper subset of a key of ${r}`,
+    nemElsodleges: (a, r) => `${a} is not prime in ${r}`,
+    es: ' and ',
+    tartalmazza: (r, t) => `${r}'s names all lie in ${t}: it is redundant.`,
+    tobb: (n) => `… and ${n} more: download the report to see them all.`,
+    tablaCim: 'The components\' dependencies, keys and normal forms',
+    oszlopok: ['Component', 'Dependencies (cover)', 'Keys', 'Normal form',
+      'Why', 'Contained in'],
+  },
+};
+
+// The most of a list (the minimal cover, the components, a component's
+// cover) the exam section shows; the downloaded report has them all.
+const VIZSGA_HATAR = 2000;
+
+// The exam's pieces worded from ids: a name list (an empty one as ∅), a
+// one-name dependency, a key.
+const nevsor = (oldal, ids) => ids.length ? ids.map((a) => oldal.names[a]).join(', ') : '∅';
+const fd1 = (oldal, d) => `${nevsor(oldal, d.left)} -> ${nevsor(oldal, d.right)}`;
+const kulcsSor = (oldal, kulcsok) => kulcsok.map((k) => halmaz(oldal, k)).join(', ');
+
+// Why a piece of the schema (r = null) or of component r (from 0) is
+// missing, or its keys are not all: the entry's number, worded in the
+// page's language. The entries count components from 1.
+function kihagyasOka(v, sz, mi, r) {
+  const komponens = r === null ? null : r + 1;
+  const k = v.not_computed.find((e) => e.what === mi && (e.component ?? null) === komponens);
+  if (!k) return '';
+  return k.unit === 'keys' ? sz.kulcsHatar(k.budget) : sz.keret(k.budget);
+}
+
+// "keys (all 3): {A, B}, ..." as the text report has it.
+function kulcsokSzoveg(oldal, v, sz, kulcsok, r) {
+  const ok = () => kihagyasOka(v, sz, 'keys', r);
+  if (!kulcsok) return `${sz.kulcsok}: ${ok()}`;
+  if (kulcsok.complete && kulcsok.keys.length === 1)
+    return sz.kulcs + halmaz(oldal, kulcsok.keys[0]);
+  const n = kulcsok.keys.length;
+  return `${sz.kulcsok} (${kulcsok.complete ? sz.mind(n) : sz.reszben(n, ok())}): ` +
+    kulcsSor(oldal, kulcsok.keys);
+}
+
+// A table cell's text: a string, or a list whose items never break
+// inside (a dependency, a key), then what follows the list.
+function cellaba(td, tartalom) {
+  if (typeof tartalom === 'string') {
+    td.textContent = tartalom;
+    return;
+  }
+  const { reszek, elvalaszto, utana = '' } = tartalom;
+  reszek.forEach((resz, i) => {
+    if (i > 0) td.append(elvalaszto);
+    td.append(elem('span', 'egyben', resz));
+  });
+  if (utana) td.append(utana);
+}
+
+// A component's keys under the table's heading: the keys, and why not
+// all when not.
+function kulcsCella(oldal, v, sz, kulcsok, r) {
+  if (!kulcsok) return kihagyasOka(v, sz, 'keys', r);
+  return { reszek: kulcsok.keys.map((k) => halmaz(oldal, k)), elvalaszto: ', ',
+    utana: kulcsok.complete ? ''
+      : ` (${sz.reszben(kulcsok.keys.length, kihagyasOka(v, sz, 'keys', r))})` };
+}
+
+// A component's cover: its dependencies, at most VIZSGA_HATAR of them.
+function fedesCella(oldal, v, sz, fedes, r) {
+  if (!fedes) return kihagyasOka(v, sz, 'cover', r);
+  if (!fedes.length) return sz.fedesUres;
+  return { reszek: fedes.slice(0, VIZSGA_HATAR).map((d) => fd1(oldal, d)), elvalaszto: '; ',
+    utana: fedes.length > VIZSGA_HATAR ? ' ' + sz.tobb(fedes.length - VIZSGA_HATAR) : '' };
+}
+
+// The witness for the first form component r misses, as a sentence.
+function normalformaMondat(oldal, v, sz, k, r) {
+  const nev = 'R' + (r + 1);
+  if (!k.normal_form) return `${nev} ${sz.normalForma}${kihagyasOka(v, sz, 'normal_form', r)}`;
+  const s = k.violation;
+  if (!s) return `${nev} ${sz.bcnf}`;
+  const bal = nevsor(oldal, s.left);
+  const elso = sz.teljesul(fd1(oldal, s), nev);
+  const masodik = s.breaks === '2NF' ? sz.valodiResz(bal, nev) : sz.nemSzuperkulcs(bal, nev);
+  const tagok = s.breaks === 'BCNF'
+    ? `${elso}${sz.es}${masodik}`
+    : `${elso}, ${masodik}${sz.es}${sz.nemElsodleges(nevsor(oldal, s.right), nev)}`;
+  return `${nev} ${sz.serti[s.breaks]}${tagok}.`;
+}
+
+function komponensTabla(oldal, v, sz) {
+  const table = elem('table', 'normalformak');
+  table.append(elem('caption', '', sz.tablaCim));
+  const fej = table.insertRow();
+  for (const cim of sz.oszlopok) {
+    const th = elem('th', '', cim);
+    th.scope = 'col';
+    fej.append(th);
+  }
+  v.components.slice(0, VIZSGA_HATAR).forEach((k) => {
+    const r = k.index - 1;
+    const tr = table.insertRow();
+    const th = elem('th', '', 'R' + k.index);
+    th.scope = 'row';
+    tr.append(th);
+    const sertes = k.violation ? 'nem' : k.normal_form ? 'igen' : 'hianyzik';
+    for (const [tartalom, osztaly] of [
+      [fedesCella(oldal, v, sz, k.cover, r), 'fedes'],
+      [kulcsCella(oldal, v, sz, k.keys, r), 'kulcsok'],
+      [k.normal_form ?? kihagyasOka(v, sz, 'normal_form', r), 'forma ' + sertes],
+      [normalformaMondat(oldal, v, sz, k, r), 'indoklas'],
+      [k.contained_in ? sz.tartalmazza('R' + k.index, 'R' + k.contained_in) : '—',
+        'tartalmazo'],
+    ]) {
+      const td = tr.insertCell();
+      td.className = osztaly;
+      cellaba(td, tartalom);
+    }
+  });
+  return table;
+}
+
+// Keys, prime names, the minimal cover and a row per component, or
+// nothing when the document has no exam.
+function vizsga(oldal, angol) {
+  const v = oldal.exam;
+  $('vizsga').hidden = !v;
+  const hely = $('vizsgaHely');
+  hely.replaceChildren();
+  if (!v) return;
+  const sz = VIZSGA_SZAVAK[angol ? 'en' : 'hu'];
+  hely.append(elem('p', 'sema', sz.sema + nevsor(oldal, v.schema)));
+  hely.append(elem('p', 'kulcsok', kulcsokSzoveg(oldal, v, sz, v.keys, null)));
+  hely.append(elem('p', 'elsodlegesek', sz.elsodlegesek + (!v.prime
+    ? kihagyasOka(v, sz, 'prime', null)
+    : v.prime.length ? nevsor(oldal, v.prime) : sz.nincs)));
+  hely.append(elem('p', 'fedesCim', sz.fedes));
+  if (!v.minimal_cover || !v.minimal_cover.length) {
+    hely.append(elem('p', 'fedes', v.minimal_cover
+      ? sz.fedesUres : kihagyasOka(v, sz, 'minimal_cover', null)));
+  } else {
+    const ul = elem('ul', 'fedes');
+    for (const d of v.minimal_cover.slice(0, VIZSGA_HATAR)) ul.append(elem('li', '', fd1(oldal, d)));
+    hely.append(ul);
+    tobb(hely, sz, v.minimal_cover.length);
+  }
+  if (!v.components.length) return;
+  const tabla = elem('div', 'normalformakResz');
+  tabla.append(komponensTabla(oldal, v, sz));
+  hely.append(tabla);
+  tobb(hely, sz, v.components.length);
+}
+
+// A note on how many of `n` the section leaves out, when any.
+function tobb(hely, sz, n) {
+  if (n > VIZSGA_HATAR) hely.append(elem('p', 'segitseg', sz.tobb(n - VIZSGA_HATAR)));
+}
+
 // Fills the result section from one run's document.
 export function mutat(oldal, angol) {
   $('iteletSzoveg').textContent = oldal.verdict;
@@ -191,5 +398,6 @@ export function mutat(oldal, angol) {
   // The table drawn below stands in for the text's aligned one.
   $('vesztesegSzoveg').textContent = oldal.join;
   tablo(oldal, angol);
+  vizsga(oldal, angol);
   $('eredmeny').hidden = false;
 }

@@ -61,12 +61,54 @@ function reszletekEgyeznek(oldal, d, j, nevei, nev) {
       from: nevei(l.from) })), j.derivation, nev);
 }
 
+// The reason a piece not computed gives, from the number the page's
+// document carries beside it.
+const okSzoveg = (k) => k.unit === 'keys' ? `at most ${k.budget} keys are listed`
+  : `the budget of ${k.budget} steps ran out`;
+
+// The document's exam is the JSON report's, by id: each id of the schema
+// names the report's schema name, which agrees with the ids the
+// components and dependencies give (`nevei`); not computed pieces add
+// their number and unit, which word their reason.
+function vizsgaEgyezik(oldal, jelentes, nevei, nev) {
+  const v = oldal.exam;
+  assert.equal(v !== null, jelentes.schema !== undefined, nev);
+  if (!v) return;
+  assert.deepEqual(v.schema, oldal.names.map((_, a) => a), nev);
+  const nevek = (ids) => ids.map((a) => jelentes.schema[a]);
+  nevei(v.schema).forEach((n, a) => {
+    if (n !== undefined) assert.equal(n, jelentes.schema[a], nev);
+  });
+  const kulcsok = (k) => k && { keys: k.keys.map(nevek), complete: k.complete };
+  const fedes = (f) => f && f.map((d) => ({ left: nevek(d.left), right: nevek(d.right) }));
+  assert.deepEqual(kulcsok(v.keys), jelentes.keys, nev);
+  assert.deepEqual(v.prime && nevek(v.prime), jelentes.prime, nev);
+  assert.deepEqual(fedes(v.minimal_cover), jelentes.minimal_cover, nev);
+  assert.deepEqual(v.not_computed.map(({ budget, unit, ...k }) => k),
+    jelentes.not_computed, nev);
+  for (const k of v.not_computed) {
+    assert.ok(['keys', 'steps'].includes(k.unit), nev);
+    assert.equal(k.reason, okSzoveg(k), nev);
+  }
+  assert.equal(v.components.length, jelentes.components.length, nev);
+  v.components.forEach((k, r) => {
+    const j = jelentes.components[r];
+    assert.equal(k.index, r + 1, nev);
+    assert.deepEqual(fedes(k.cover), j.cover, nev);
+    assert.deepEqual(kulcsok(k.keys), j.keys, nev);
+    assert.equal(k.normal_form, j.normal_form, nev);
+    assert.deepEqual(k.violation && { left: nevek(k.violation.left),
+      right: nevek(k.violation.right), breaks: k.violation.breaks }, j.violation, nev);
+    assert.equal(k.contained_in, j.contained_in, nev);
+  });
+}
+
 // The page's document says what the reports say: the same verdict, join
 // answer and tableau, a column name per tableau cell, the components' ids
 // naming the report's names, each listed dependency's text as the text
 // report's block and its sides, counterexample and derivation as the JSON
-// report's, and the extra row offered when the join is lossy and the
-// tableau given.
+// report's, the extra row offered when the join is lossy and the tableau
+// given, and the exam as the JSON report's.
 function oldalEgyezik(oldal, jelentes, szoveg, nev) {
   assert.equal(oldal.preserved, jelentes.preserved, nev);
   assert.equal(oldal.verdict, jelentes.verdict, nev);
@@ -90,6 +132,7 @@ function oldalEgyezik(oldal, jelentes, szoveg, nev) {
   assert.ok(szoveg.includes(`\n${oldal.summary}\n`), nev);
   assert.equal(oldal.repair !== null, !jelentes.preserved, nev);
   if (oldal.repair !== null) assert.ok(szoveg.includes(`\n${oldal.repair}\n`), nev);
+  vizsgaEgyezik(oldal, jelentes, nevei, nev);
 }
 
 // The repaired input, as the native programs read it: the input's
@@ -139,6 +182,11 @@ const TANKONYV = [
   '',
   '\n\n\n',
   ',\n,\n\n->,\n',
+  // Three keys, R1 and R2 in 3NF only, R2 and R3 within R1.
+  'A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n',
+  // 2^8 keys: the first 100 of them, not all.
+  Array.from({ length: 8 }, (_, i) => `A${i},B${i}`).join(',') + '\n\n' +
+    Array.from({ length: 8 }, (_, i) => `A${i}->B${i}\nB${i}->A${i}\n`).join(''),
 ];
 
 test('textbook cases', () => {

@@ -300,6 +300,119 @@ test('a lossy join\'s counterexample relation and its extra row', async () => {
   await oldal.context().close();
 });
 
+async function nyelvre(oldal, nyelv) {
+  const n = await futasok(oldal);
+  await oldal.selectOption('#nyelv', nyelv);
+  await ujFutas(oldal, n);
+}
+
+const vizsgaSorai = (oldal) => oldal.$$eval('#vizsgaHely table.normalformak tr',
+  (trs) => trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+
+// The textbook schema: three keys, every name prime; R1 and R2 in 3NF but
+// not BCNF, R2 and R3 within R1. The sentences are the text report's.
+test('keys and normal forms in both languages', async () => {
+  const oldal = await megnyit();
+  await beir(oldal, 'A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n');
+  assert.equal(await oldal.isVisible('#vizsga'), true);
+  assert.equal(await szoveg(oldal, '#vizsga h3'), 'Kulcsok és normálformák');
+  assert.equal(await szoveg(oldal, '#vizsgaHely p.sema'), 'séma (U): A, B, C, D');
+  assert.equal(await szoveg(oldal, '#vizsgaHely p.kulcsok'),
+    'kulcsok (mind a 3): {A, B}, {B, C}, {B, D}');
+  assert.equal(await szoveg(oldal, '#vizsgaHely p.elsodlegesek'),
+    'elsődleges attribútumok: A, B, C, D');
+  assert.deepEqual(await oldal.$$eval('#vizsgaHely ul.fedes li',
+    (lis) => lis.map((li) => li.textContent)), ['A, B -> C', 'C -> D', 'D -> A']);
+  assert.deepEqual(await vizsgaSorai(oldal), [
+    ['Komponens', 'Függőségek (fedés)', 'Kulcsok', 'Normálforma', 'Indoklás', 'Tartalmazó komponens'],
+    ['R1', 'D -> A; A, B -> C; C -> D', '{A, B}, {B, C}, {B, D}', '3NF',
+      'R1 3NF-ben van, de nem BCNF-ben: teljesül benne D -> A, és D nem szuperkulcs.', '—'],
+    ['R2', 'C -> A; A, B -> C', '{A, B}, {B, C}', '3NF',
+      'R2 3NF-ben van, de nem BCNF-ben: teljesül benne C -> A, és C nem szuperkulcs.',
+      'R2 minden attribútumát tartalmazza R1 is: elhagyható.'],
+    ['R3', 'C -> D', '{C}', 'BCNF', 'R3 BCNF-ben van.',
+      'R3 minden attribútumát tartalmazza R1 is: elhagyható.'],
+  ]);
+  // Headers a screen reader can follow.
+  assert.equal(await oldal.$$eval('#vizsgaHely th[scope=col]', (t) => t.length), 6);
+  assert.equal(await oldal.$$eval('#vizsgaHely th[scope=row]', (t) => t.length), 3);
+  // On a phone the table scrolls in its own box; the page does not widen.
+  await oldal.setViewportSize({ width: 360, height: 740 });
+  const [szeles, ablak] = await oldal.evaluate(() =>
+    [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+  assert.ok(szeles <= ablak, `the page is ${szeles} px wide in ${ablak} px`);
+  await oldal.screenshot({ path: path.join(webBuild, 'web-vizsga.png'), fullPage: true });
+
+  await nyelvre(oldal, 'en');
+  assert.equal(await szoveg(oldal, '#vizsga h3'), 'Keys and normal forms');
+  assert.equal(await szoveg(oldal, '#vizsgaHely p.kulcsok'),
+    'keys (all 3): {A, B}, {B, C}, {B, D}');
+  assert.equal(await szoveg(oldal, '#vizsgaHely p.elsodlegesek'), 'prime names: A, B, C, D');
+  assert.equal(await szoveg(oldal, '#vizsgaHely p.fedesCim'),
+    'minimal cover (not unique; this one follows the input order):');
+  const sorok = await vizsgaSorai(oldal);
+  assert.deepEqual(sorok[0], ['Component', 'Dependencies (cover)', 'Keys', 'Normal form',
+    'Why', 'Contained in']);
+  assert.deepEqual(sorok.slice(1).map((s) => s.slice(4)), [
+    ['R1 is in 3NF, not BCNF: D -> A holds in R1 and D is not a superkey of R1.', '—'],
+    ['R2 is in 3NF, not BCNF: C -> A holds in R2 and C is not a superkey of R2.',
+      'R2\'s names all lie in R1: it is redundant.'],
+    ['R3 is in BCNF.', 'R3\'s names all lie in R1: it is redundant.'],
+  ]);
+  await oldal.context().close();
+});
+
+// Which of 2NF and 3NF a component misses, with the witness's three
+// clauses: B -> C with B part of the key {A, B}; B -> C -> D, a chain.
+test('a component in 1NF and one in 2NF, in both languages', async () => {
+  const oldal = await megnyit();
+  await beir(oldal, 'A,B,C\nB,C,D\n\nA->C\nB->C\nC->D\n');
+  const indoklasok = async () => (await vizsgaSorai(oldal)).slice(1).map((s) => s[4]);
+  assert.deepEqual(await indoklasok(), [
+    'R1 1NF-ben van, de nem 2NF-ben: teljesül benne B -> C, B egy kulcs valódi része, és C nem elsődleges attribútum.',
+    'R2 2NF-ben van, de nem 3NF-ben: teljesül benne C -> D, C nem szuperkulcs, és D nem elsődleges attribútum.',
+  ]);
+  await nyelvre(oldal, 'en');
+  assert.deepEqual(await indoklasok(), [
+    'R1 is in 1NF, not 2NF: B -> C holds in R1, B is a proper subset of a key of R1 and C is not prime in R1.',
+    'R2 is in 2NF, not 3NF: C -> D holds in R2, C is not a superkey of R2 and D is not prime in R2.',
+  ]);
+  await oldal.context().close();
+});
+
+// 8 pairs A_i <-> B_i have 2^8 = 256 keys: the page lists the first 100
+// and says why not all, for the schema and for the one component alike.
+test('keys cut short by their limit say so in both languages', async () => {
+  const oldal = await megnyit();
+  const nevek = [];
+  let fuggosegek = '';
+  for (let i = 1; i <= 8; i++) {
+    nevek.push(`A${i}`, `B${i}`);
+    fuggosegek += `A${i}->B${i}\nB${i}->A${i}\n`;
+  }
+  await beir(oldal, `${nevek.join(',')}\n\n${fuggosegek}`);
+  const kulcsok = await szoveg(oldal, '#vizsgaHely p.kulcsok');
+  const eleje = 'kulcsok (100, de nem mind: legfeljebb 100 kulcs listázható): ';
+  assert.equal(kulcsok.slice(0, eleje.length), eleje);
+  // Each listed one a real key: one name of each pair.
+  const listazott = kulcsok.slice(eleje.length).match(/\{[^}]*\}/g);
+  assert.equal(listazott.length, 100);
+  for (const k of listazott)
+    assert.match(k, /^\{[AB]1, [AB]2, [AB]3, [AB]4, [AB]5, [AB]6, [AB]7, [AB]8\}$/);
+  assert.equal((await vizsgaSorai(oldal))[1][2].endsWith(
+    ' (100, de nem mind: legfeljebb 100 kulcs listázható)'), true);
+  // The prime names are known all the same: every name is in some key.
+  assert.equal(await szoveg(oldal, '#vizsgaHely p.elsodlegesek'),
+    `elsődleges attribútumok: ${nevek.join(', ')}`);
+
+  await nyelvre(oldal, 'en');
+  assert.match(await szoveg(oldal, '#vizsgaHely p.kulcsok'),
+    /^keys \(100, not all: at most 100 keys are listed\): \{[AB]1, /);
+  assert.equal((await vizsgaSorai(oldal))[1][2].endsWith(
+    ' (100, not all: at most 100 keys are listed)'), true);
+  await oldal.context().close();
+});
+
 // The local benchmark family's shape, a little bigger: 2,100,000 lines
 // over 50 names, more than 25 MB.
 function nagyBemenet() {
@@ -328,6 +441,14 @@ test('a 25 MB input completes while the page stays responsive', async () => {
   const [valtas, kesz] = await oldal.evaluate(() =>
     [window.valtasIdeje, Number(document.body.dataset.utolsoEredmeny)]);
   assert.ok(valtas < kesz, `click at ${valtas} ms, result at ${kesz} ms`);
+  // Two million dependencies outrun the budget of the covers and of the
+  // form, which say so; the keys are all there.
+  const keret = 'nincs kiszámítva: elfogyott a keret (3000000 lépés)';
+  assert.equal(await szoveg(oldal, '#vizsgaHely p.fedes'), keret);
+  assert.match(await szoveg(oldal, '#vizsgaHely p.kulcsok'), /^kulcsok \(mind a 50\): /);
+  const [, r1] = await vizsgaSorai(oldal);
+  assert.deepEqual([r1[0], r1[1], r1[3], r1[4]],
+    ['R1', keret, keret, `R1 normálformája: ${keret}`]);
   await oldal.context().close();
 });
 
