@@ -68,7 +68,7 @@ void VizsgaJson::Komponens(Vizsga const& v, int r) {
     Nevek(k.sertes->bal);
     ki_ << ", \"right\": ";
     Nevek({k.sertes->jobb});
-    ki_ << ", \"breaks\": \"" << NormalFormaNeve(k.sertes->serti) << "\"}";
+    ki_ << R"(, "breaks": ")" << NormalFormaNeve(k.sertes->serti) << "\"}";
   } else {
     ki_ << "null";
   }
@@ -99,7 +99,7 @@ void VizsgaJson::Sema(Vizsga const& v) {
   ki_ << ",\n\"not_computed\": [";
   for (std::size_t i = 0; i < v.kihagyasok.size(); ++i) {
     Kihagyas const& k = v.kihagyasok[i];
-    ki_ << (i > 0 ? ",\n  " : "\n  ") << "{\"what\": \"" << DarabNeve(k.mi)
+    ki_ << (i > 0 ? ",\n  " : "\n  ") << R"({"what": ")" << DarabNeve(k.mi)
         << '"';
     if (k.komponens >= 0) ki_ << ", \"component\": " << k.komponens + 1;
     ki_ << R"(, "reason": ")" << KihagyasOka(k) << '"';

@@ -109,7 +109,7 @@ class RovidLevezeto {
   void ZbeTesz(int a, std::vector<int>& kovetkezo);
   // Z ∩ R for the search, a bit per place of component r.
   std::uint64_t ZMaszk(int r) const {
-    std::size_t const rr = static_cast<std::size_t>(r);
+    auto const rr = static_cast<std::size_t>(r);
     return zMaszkJel_[rr] == zMaszkKor_ ? zMaszk_[rr] : 0;
   }
   bool Zarja(std::vector<int> const& kezdok, std::vector<int> const& celok,
