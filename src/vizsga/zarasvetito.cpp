@@ -39,6 +39,15 @@ std::optional<Maszk> GZarasa(std::vector<std::pair<Maszk, Maszk>> const& g,
   return s;
 }
 
+// Adds S -> what of `x` the collected dependencies miss from `s`, if any.
+bool Gyujt(std::vector<std::pair<Maszk, Maszk>>& g, Maszk s, Maszk x,
+           Keret& k) {
+  std::optional<Maszk> const y = GZarasa(g, s, k);
+  if (!y) return false;
+  if ((x & ~*y) != 0) g.push_back({s, x & ~*y});
+  return true;
+}
+
 }  // namespace
 
 ZarasVetito::ZarasVetito(FdLista const& g, Lezaro& z) : g_(g), z_(z) {}
@@ -142,9 +151,8 @@ std::optional<FdLista> ZarasVetito::Vetulet(std::vector<int> const& r,
             if (z_.Benne(r[Ix(i)])) x |= Bit(i);
         }
         if (x == teljes) kulcsok.push_back(s);
-        std::optional<Maszk> const y = GZarasa(g, s, k);
-        if (!y) return std::nullopt;
-        if ((x & ~*y) != 0) g.push_back({s, x & ~*y});
+        // A closed S needs nothing from G: most of them, on a ring.
+        if (x != s && !Gyujt(g, s, x, k)) return std::nullopt;
       }
       if (meret == 0 || KovetkezoAzonosSzamu(s, n) == 0) break;
     }
