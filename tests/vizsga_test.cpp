@@ -49,6 +49,23 @@ TEST(VizsgaKulonbsegTest, AgreesWithTheBruteForceOnSmallProblems) {
   }
 }
 
+// The small problems' components are all within the bound of the
+// projection by closures of subsets; with the bound lowered, the bigger
+// ones go to resolution, and with it at 0 every one does.
+TEST(VizsgaKulonbsegTest, ResolutionAgreesOnComponentsOverTheBound) {
+  for (std::uint32_t mag = 1; mag <= 300; ++mag) {
+    std::string const bemenet = VeletlenBemenet(mag, 2 + mag % 7);
+    SzovegesFeladat const p(bemenet);
+    for (int kis : {0, 3}) {
+      VizsgaKeret keret;
+      keret.kisKomponens = kis;
+      Vizsga const v = Vizsgal(p.F(), keret);
+      EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, true), "")
+          << bemenet << "bound " << kis;
+    }
+  }
+}
+
 TEST(VizsgaKulonbsegTest, ATinyBudgetLeavesOutNeverMisleads) {
   for (std::uint32_t mag = 1; mag <= 300; ++mag) {
     std::string const bemenet = VeletlenBemenet(mag, 8);
@@ -176,6 +193,25 @@ TEST_P(TankonyvTest, GivesThePublishedAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tankonyv, TankonyvTest, ValuesIn(kTankonyv));
+
+// A ring of 3000 names, a -> next: resolution onto a window of three
+// must eliminate every other name, more than a budget of 100000 steps;
+// the closures of its subsets enter the ring as one group at once.
+TEST(VizsgaTest, ASmallComponentOnABigRingGetsItsCover) {
+  std::string s = "a0,a1,a2\na5,a6\n\n";
+  for (int i = 0; i < 3000; ++i)
+    s += "a" + std::to_string(i) + "->a" + std::to_string((i + 1) % 3000) +
+         "\n";
+  SzovegesFeladat const p(s);
+  VizsgaKeret keret{100'000};
+  Vizsga const v = Vizsgal(p.F(), keret);
+  ASSERT_EQ(v.komponensek.size(), 2U);
+  EXPECT_EQ(Fedes(p, v.komponensek[0].fedes), "a2->a0 a2->a1 a0->a2 a1->a2");
+  EXPECT_EQ(Fedes(p, v.komponensek[1].fedes), "a6->a5 a5->a6");
+  keret.kisKomponens = 0;
+  Vizsga const w = Vizsgal(p.F(), keret);
+  EXPECT_FALSE(w.komponensek[0].fedes);
+}
 
 TEST(VizsgaTest, AComponentCoverIsSortedByRightNameThenLeftSide) {
   SzovegesFeladat const p("A,B,C,D\n\nC->A\nB->A\nA,D->B\nB->C\n");

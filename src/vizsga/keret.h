@@ -34,6 +34,9 @@ class Keret {
   // what was left of that was the smaller.
   std::uint64_t Hatar() const { return osszKorlatozta_ ? ossz_ : darab_; }
 
+  // The steps left of the current piece.
+  std::uint64_t Maradek() const { return maradek_; }
+
   // The steps left of the total.
   std::uint64_t OsszMaradek() const { return osszMaradek_; }
 

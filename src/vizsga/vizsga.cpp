@@ -13,6 +13,7 @@
 #include "lezaras.h"
 #include "normalforma.h"
 #include "vetulet.h"
+#include "zarasvetito.h"
 
 namespace {
 
@@ -134,10 +135,12 @@ class Vizsgalo {
   Vizsgalo(Feladat const& f, VizsgaKeret const& keret, int kulcsHatar)
       : f_(f),
         kulcsHatar_(std::max(1, kulcsHatar)),
+        kisKomponens_(std::min(keret.kisKomponens, 31)),
         k_(keret.munka, keret.Osszes()),
         g_(Egyesevel(f)),
         z_(g_),
-        vetito_(g_, z_) {}
+        vetito_(g_, z_),
+        zarasVetito_(g_, z_) {}
 
   Vizsga Futtat() {
     UKulcsai();
@@ -208,7 +211,7 @@ class Vizsgalo {
       fedes = uFedes_;
     } else {
       k_.UjDarab();
-      std::optional<FdLista> vetulet = vetito_.Vetulet(r, k_);
+      std::optional<FdLista> vetulet = Vetulet(r);
       if (vetulet) {
         Lezaro zv(*vetulet);
         fedes = MinimalisFedes(*vetulet, zv, k_);
@@ -267,6 +270,20 @@ class Vizsgalo {
                          nf.sertes->serti};
   }
 
+  // The projection onto R: by closures of subsets for a small component,
+  // within half of what is left of the piece (counted on it), and by
+  // resolution when that is not enough or R is bigger.
+  std::optional<FdLista> Vetulet(std::vector<int> const& r) {
+    if (static_cast<int>(r.size()) <= kisKomponens_) {
+      std::uint64_t const resz = k_.Maradek() / 2;
+      Keret kis(resz, resz);
+      std::optional<FdLista> vetulet = zarasVetito_.Vetulet(r, kis);
+      if (!k_.Lep(resz - kis.OsszMaradek())) return std::nullopt;
+      if (vetulet) return vetulet;
+    }
+    return vetito_.Vetulet(r, k_);
+  }
+
   // Without the cover: the names of R that follow from no others of R are
   // in every key; if they determine R, they are its one key. nullopt
   // otherwise, or if the budget ran out.
@@ -307,10 +324,12 @@ class Vizsgalo {
 
   Feladat const& f_;
   int kulcsHatar_;
+  int kisKomponens_;
   Keret k_;
   FdLista g_;
   Lezaro z_;
   Vetito vetito_;
+  ZarasVetito zarasVetito_;
   Vizsga v_;
   std::optional<FdLista> uFedes_;  // U's cover, sorted as a component's
   std::uint64_t uKulcsKeret_ = 0, uFedesKeret_ = 0;

@@ -126,8 +126,17 @@ struct Kihagyas {
 // keeps the whole analysis of every benchmark family (up to two million
 // dependencies, 100000 names or 10000 components) near a second; the
 // exercises of a course (tens of names) are never cut.
+//
+// A component of at most `kisKomponens` names (at most 31 are used) gets
+// its projection first by closures of its subsets (2^|R| of them at
+// worst), with half of what is left of its piece; if that runs out, by
+// resolution with the rest. 20 keeps the subsets near a million, what a
+// piece's budget can enumerate, while the components of the benchmark
+// families (a dozen names on a ring of thousands, where resolution must
+// eliminate every name of the ring) are all within it.
 struct VizsgaKeret {
   std::uint64_t munka = 3'000'000;
+  int kisKomponens = 20;
   std::uint64_t Osszes() const {
     return munka > UINT64_MAX / 8 ? UINT64_MAX : 8 * munka;
   }
