@@ -182,7 +182,7 @@ class Vizsgalo {
                          ? static_cast<std::uint64_t>(kulcsHatar_)
                          : k_.Hatar();
       uKulcsOka_ = ker.veg == KulcsVeg::kHatar ? Kihagyas::Ok::kDarabszam
-                                                : Kihagyas::Ok::kKeret;
+                                               : Kihagyas::Ok::kKeret;
       Kihagy(Darab::kKulcsok, -1, uKulcsKeret_, uKulcsOka_);
     }
     v_.elsodlegesek = Elsodlegesek(g_, v_.kulcsok);
