@@ -44,7 +44,7 @@ bool Gyujt(std::vector<std::pair<Maszk, Maszk>>& g, Maszk s, Maszk x,
            Keret& k) {
   std::optional<Maszk> const y = GZarasa(g, s, k);
   if (!y) return false;
-  if ((x & ~*y) != 0) g.push_back({s, x & ~*y});
+  if ((x & ~*y) != 0) g.emplace_back(s, x & ~*y);
   return true;
 }
 
@@ -66,13 +66,16 @@ void ZarasVetito::ErosCsoportok() {
     if (g_.Bal(d).size() == 1) el[hely[Ix(*g_.Bal(d).begin())]++] = g_.Jobb(d);
 
   csoport_.assign(n, -1);
-  std::vector<int> sorszam(n, -1), legkisebb(n, 0), verem;
+  std::vector<int> sorszam(n, -1);
+  std::vector<int> legkisebb(n, 0);
+  std::vector<int> verem;
   std::vector<char> veremben(n, 0);
   std::vector<std::pair<int, std::size_t>> ut;  // name, next edge
-  int szamlalo = 0, csoportDb = 0;
+  int szamlalo = 0;
+  int csoportDb = 0;
   for (std::size_t gyoker = 0; gyoker < n; ++gyoker) {
     if (sorszam[gyoker] >= 0) continue;
-    ut.push_back({static_cast<int>(gyoker), kezdet[gyoker]});
+    ut.emplace_back(static_cast<int>(gyoker), kezdet[gyoker]);
     while (!ut.empty()) {
       auto& [a, i] = ut.back();
       std::size_t const ai = Ix(a);
@@ -86,7 +89,7 @@ void ZarasVetito::ErosCsoportok() {
       if (i < kezdet[ai + 1]) {
         int const b = el[i++];
         if (sorszam[Ix(b)] < 0) {
-          ut.push_back({b, kezdet[Ix(b)]});
+          ut.emplace_back(b, kezdet[Ix(b)]);
         } else if (veremben[Ix(b)]) {
           legkisebb[ai] = std::min(legkisebb[ai], sorszam[Ix(b)]);
         }
