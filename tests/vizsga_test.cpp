@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Tankonyv, TankonyvTest, ValuesIn(kTankonyv));
 TEST(VizsgaTest, ASmallComponentOnABigRingGetsItsCover) {
   std::string s = "a0,a1,a2\na5,a6\n\n";
   for (int i = 0; i < 3000; ++i)
-    s += "a" + std::to_string(i) + "->a" + std::to_string((i + 1) % 3000) +
-         "\n";
+    s +=
+        "a" + std::to_string(i) + "->a" + std::to_string((i + 1) % 3000) + "\n";
   SzovegesFeladat const p(s);
   VizsgaKeret keret{100'000};
   Vizsga const v = Vizsgal(p.F(), keret);
