@@ -463,9 +463,9 @@ TEST_F(MagyarazTest, LimitLeavesPiecesOutAndSaysSo) {
   Kiir(P("in.txt"), "A,B,C,D\nA,B,C\n\nA,B->C\nC->D\nD->A\n");
   Futas const szoveg = Indit({"--limit", "1", "--lang", "en", Ut("in.txt")});
   EXPECT_EQ(szoveg.kilepes, 0);
-  EXPECT_NE(szoveg.kimenet.find(Sorvegek(
+  EXPECT_NE(szoveg.kimenet.find(Sorvegek(std::string(
                 "minimal cover (not unique; this one follows the input "
-                "order):\n    not computed: the budget of 1 steps ran out\n")),
+                "order):\n    not computed: the budget of 1 steps ran out\n"))),
             std::string::npos)
       << szoveg.kimenet;
   Futas const json = Indit({"--json", "--limit=1", Ut("in.txt")});
