@@ -228,7 +228,24 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  R1: cover: none (only trivial dependencies); key: {Street, Zip}\n"
      "      R1 is in BCNF.\n"
      "  R2: cover: Zip -> City; key: {Zip}\n"
-     "      R2 is in BCNF.\n",
+     "      R2 is in BCNF.\n"
+     "\n"
+     "Repairs:\n"
+     "  The suggestion, completed:\n"
+     "    R3: 3NF\n"
+     "  3NF synthesis (from the minimal cover above):\n"
+     "    S1 = {Street, Zip, City}: 3NF\n"
+     "    lossless (by the chase); every component in 3NF (checked); "
+     "dependency-preserving (checked).\n"
+     "  BCNF decomposition (split on the cover's first dependency whose left "
+     "side is not a superkey, one that loses nothing where there is one):\n"
+     "    B1 = {Zip, City}: BCNF\n"
+     "    B2 = {Street, Zip}: BCNF\n"
+     "    lossless (by the chase); every component in BCNF (checked); not "
+     "dependency-preserving: it loses 1 dependency:\n"
+     "      1. City, Street -> Zip: Z = {City, Street}, missing: Zip\n"
+     "  Trade-off: the BCNF decomposition loses 1 dependency; the 3NF "
+     "synthesis keeps every one, at the price of S1 not in BCNF.\n",
      "",
      1},
     {"Windows1250ShownAsUtf8",
@@ -374,6 +391,15 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\"keys\": {\"keys\": [[\"A\"]], \"complete\": true},\n"
      "\"prime\": [\"A\"],\n"
      "\"minimal_cover\": [\n  {\"left\": [\"A\"], \"right\": [\"B\"]}\n],\n"
+     "\"repair_needed\": true,\n\"suggestion_key\": null,\n"
+     "\"synthesis_3nf\": {\"components\": [[\"A\", \"B\"]],\n"
+     "  \"lossless\": true, \"preserving\": true, \"normal_forms\": "
+     "[\"BCNF\"], \"lost\": [], \"key_component\": null,\n"
+     "  \"lost_derivations\": []},\n"
+     "\"bcnf_decomposition\": {\"components\": [[\"A\", \"B\"]],\n"
+     "  \"lossless\": true, \"preserving\": true, \"normal_forms\": "
+     "[\"BCNF\"], \"lost\": [],\n"
+     "  \"lost_derivations\": []},\n"
      "\"not_computed\": []\n}\n",
      "",
      1},

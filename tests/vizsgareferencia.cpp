@@ -125,6 +125,13 @@ class Ellenor {
         case Darab::kNormalForma:
           ok = kv && !kv->normalForma;
           break;
+        case Darab::kJavaslatForma:
+        case Darab::kKulcsForma:
+        case Darab::kSzintezis:
+        case Darab::kSzintezisForma:
+        case Darab::kBcnf:
+          ok = false;  // the repairs keep a list of their own
+          break;
       }
       if (!ok) Hiba("a piece listed as left out is there");
     }

@@ -75,12 +75,15 @@ void JsonIro::Vege(Jelentes const& j) {
     Nevek(j.javaslatok[s].nevek);
     ki_ << ", \"for\": ";
     Sorszamok(j.javaslatok[s].javitja);
+    if (j.javitasok && valtozat_.format >= 2)
+      VizsgaJson(ki_, idezett_).Javaslat(*j.javitasok, static_cast<int>(s));
     ki_ << '}';
   }
   ki_ << "\n],\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve);
   Osszekapcsolas(j.osszekapcsolas);
   if (j.vizsga && valtozat_.format >= 2)
-    VizsgaJson(ki_, idezett_).Sema(*j.vizsga);
+    VizsgaJson(ki_, idezett_).Sema(*j.vizsga,
+                                    j.javitasok ? &*j.javitasok : nullptr);
   ki_ << "\n}\n";
   ki_.Atad();
 }

@@ -98,7 +98,7 @@ void OldalIro::Vizsga(Jelentes const& j) {
     ki_ << '}';
   }
   ki_ << ']';
-  iro.Sema(*j.vizsga);
+  iro.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   ki_ << '}';
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "javitasszoveg.h"
 #include "vizsgaszoveg.h"
 
 // The report's words in one language. Hungarian does not inflect a noun
@@ -365,6 +366,12 @@ void SzovegIro::Vege(Jelentes const& j) {
     UresSor();
     VizsgatIr(ki_, *j.vizsga, nevek_, nyelv_);
     Hatar(SzovegResz::kVizsga);
+  }
+  if (j.javitasok) {
+    UresSor();
+    JavitasokatIr(ki_, *j.javitasok, static_cast<int>(j.komponensek.size()),
+                  nevek_, nyelv_);
+    Hatar(SzovegResz::kJavitasok);
   }
   ki_.Atad();
 }

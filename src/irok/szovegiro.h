@@ -30,6 +30,7 @@ enum class SzovegResz {
   kTablo,              // the final tableau, aligned (maybe none)
   kKetKomponens,       // the reason with two components (maybe none)
   kVizsga,             // keys, covers and normal forms (when asked for)
+  kJavitasok,          // the repairs beside the suggestion (when needed)
 };
 
 // Told where each piece of the text report ends, for a reader that shows

@@ -58,10 +58,7 @@ void VizsgaJson::Komponens(Vizsga const& v, int r) {
   ki_ << ", \"keys\": ";
   Kulcsok(k.kulcsok);
   ki_ << ", \"normal_form\": ";
-  if (k.normalForma)
-    ki_ << '"' << NormalFormaNeve(*k.normalForma) << '"';
-  else
-    ki_ << "null";
+  Forma(k.normalForma);
   ki_ << ", \"violation\": ";
   if (k.sertes) {
     ki_ << "{\"left\": ";
@@ -79,7 +76,14 @@ void VizsgaJson::Komponens(Vizsga const& v, int r) {
     ki_ << "null";
 }
 
-void VizsgaJson::Sema(Vizsga const& v) {
+void VizsgaJson::Forma(std::optional<NormalForma> const& nf) {
+  if (nf)
+    ki_ << '"' << NormalFormaNeve(*nf) << '"';
+  else
+    ki_ << "null";
+}
+
+void VizsgaJson::Sema(Vizsga const& v, Javitasok const* jv) {
   std::vector<int> sema(idezett_.size());
   for (std::size_t a = 0; a < sema.size(); ++a) sema[a] = static_cast<int>(a);
   ki_ << ",\n\"schema\": ";
@@ -96,11 +100,91 @@ void VizsgaJson::Sema(Vizsga const& v) {
     Fedes(*v.minimalisFedes, true);
   else
     ki_ << "null";
+  Javitasai(jv);
   ki_ << ",\n\"not_computed\": [";
-  for (std::size_t i = 0; i < v.kihagyasok.size(); ++i) {
-    Kihagyas const& k = v.kihagyasok[i];
-    ki_ << (i > 0 ? ",\n  " : "\n  ") << R"({"what": ")" << DarabNeve(k.mi)
+  NemSzamolt(v.kihagyasok, true);
+  if (jv != nullptr) NemSzamolt(jv->kihagyasok, v.kihagyasok.empty());
+  ki_ << ']';
+}
+
+void VizsgaJson::Javaslat(Javitasok const& jv, int s) {
+  ki_ << ", \"normal_form\": ";
+  Forma(jv.javaslatVizsgak[Ix(s)].normalForma);
+}
+
+void VizsgaJson::Javitasai(Javitasok const* jv) {
+  ki_ << ",\n\"repair_needed\": " << (jv != nullptr ? "true" : "false")
+      << ",\n\"suggestion_key\": ";
+  if (jv != nullptr && jv->kulcs) {
+    ki_ << "{\"names\": ";
+    Nevek(*jv->kulcs);
+    ki_ << ", \"normal_form\": ";
+    Forma(jv->kulcsVizsga.normalForma);
+    ki_ << ", \"lossless\": "
+        << (jv->kulcsszalVesztesegmentes ? "true" : "false") << '}';
+  } else {
+    ki_ << "null";
+  }
+  ki_ << ",\n\"synthesis_3nf\": ";
+  Ajanlat(jv != nullptr ? jv->szintezis : std::nullopt, true);
+  ki_ << ",\n\"bcnf_decomposition\": ";
+  Ajanlat(jv != nullptr ? jv->bcnf : std::nullopt, false);
+}
+
+// A proposal as its checks found it: the components (names in the
+// schema's order), what the chase and the engine say, each component's
+// form, the dependencies lost (indexes, and each one's final Z and missing
+// names); for the synthesis also the component added for a key.
+void VizsgaJson::Ajanlat(std::optional<Ellenorzott> const& e,
+                         bool szintezis) {
+  if (!e) {
+    ki_ << "null";
+    return;
+  }
+  ki_ << "{\"components\": [";
+  for (std::size_t r = 0; r < e->ajanlat.komponensek.size(); ++r) {
+    ki_ << (r > 0 ? ", " : "");
+    Nevek(e->ajanlat.komponensek[r]);
+  }
+  ki_ << "],\n  \"lossless\": " << (e->vesztesegmentes ? "true" : "false")
+      << ", \"preserving\": " << (e->elveszett.empty() ? "true" : "false")
+      << ", \"normal_forms\": [";
+  for (std::size_t r = 0; r < e->ajanlat.vizsgak.size(); ++r) {
+    ki_ << (r > 0 ? ", " : "");
+    Forma(e->ajanlat.vizsgak[r].normalForma);
+  }
+  ki_ << "], \"lost\": [";
+  for (std::size_t i = 0; i < e->elveszett.size(); ++i)
+    ki_ << (i > 0 ? ", " : "") << e->elveszett[i].index + 1;
+  ki_ << ']';
+  if (szintezis) {
+    ki_ << ", \"key_component\": ";
+    if (e->ajanlat.kulcsKomponens >= 0)
+      ki_ << e->ajanlat.kulcsKomponens + 1;
+    else
+      ki_ << "null";
+  }
+  ki_ << ",\n  \"lost_derivations\": [";
+  for (std::size_t i = 0; i < e->elveszett.size(); ++i) {
+    Veszteseg const& l = e->elveszett[i];
+    ki_ << (i > 0 ? ",\n    " : "\n    ") << "{\"index\": " << l.index + 1
+        << ", \"z\": ";
+    Nevek(l.z);
+    ki_ << ", \"missing\": ";
+    Nevek(l.hianyzo);
+    ki_ << '}';
+  }
+  ki_ << (e->elveszett.empty() ? "]}" : "\n  ]}");
+}
+
+void VizsgaJson::NemSzamolt(std::vector<Kihagyas> const& kihagyasok,
+                            bool elso) {
+  for (Kihagyas const& k : kihagyasok) {
+    ki_ << (elso ? "\n  " : ",\n  ") << R"({"what": ")" << DarabNeve(k.mi)
         << '"';
+    elso = false;
+    if (char const* mie = AjanlatNeve(k.mi))
+      ki_ << R"(, "of": ")" << mie << '"';
     if (k.komponens >= 0) ki_ << ", \"component\": " << k.komponens + 1;
     ki_ << R"(, "reason": ")" << KihagyasOka(k) << '"';
     if (szammal_)
@@ -108,7 +192,6 @@ void VizsgaJson::Sema(Vizsga const& v) {
           << (k.ok == Kihagyas::Ok::kDarabszam ? "keys" : "steps") << '"';
     ki_ << '}';
   }
-  ki_ << ']';
 }
 
 char const* DarabNeve(Darab mi) {
@@ -122,10 +205,30 @@ char const* DarabNeve(Darab mi) {
       return "minimal_cover";
     case Darab::kKomponensFedes:
       return "cover";
+    case Darab::kSzintezis:
+      return "synthesis_3nf";
+    case Darab::kBcnf:
+      return "bcnf_decomposition";
     case Darab::kNormalForma:
+    case Darab::kJavaslatForma:
+    case Darab::kKulcsForma:
+    case Darab::kSzintezisForma:
       break;
   }
   return "normal_form";
+}
+
+char const* AjanlatNeve(Darab mi) {
+  switch (mi) {
+    case Darab::kJavaslatForma:
+      return "suggestion";
+    case Darab::kKulcsForma:
+      return "suggestion_key";
+    case Darab::kSzintezisForma:
+      return "synthesis_3nf";
+    default:
+      return nullptr;
+  }
 }
 
 std::string KihagyasOka(Kihagyas const& k) {

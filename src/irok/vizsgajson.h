@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "ajanlatok.h"
 #include "iropuffer.h"
 #include "vizsga.h"
 
 // Writes the exam's fields of the JSON report (docs/report.md): a
-// component's cover, keys, normal form, violation and container, and the
-// schema's names, keys, prime names, minimal cover and what was not
+// component's cover, keys, normal form, violation and container; the
+// schema's names, keys, prime names and minimal cover; the repairs (a
+// suggested component's normal form, the key that makes the suggestion
+// lossless, the 3NF synthesis, the BCNF decomposition); and what was not
 // computed. Names are written from `idezett`: each name quoted, after
 // ", ", by id. With `szammal`, each piece not computed also carries its
 // budget as a number ("budget") and what it counts ("unit": "steps" or
@@ -23,21 +26,32 @@ class VizsgaJson {
 
   // The fields of component r, each after ", ".
   void Komponens(Vizsga const& v, int r);
-  // The top-level fields, each after ",\n".
-  void Sema(Vizsga const& v);
+  // The top-level fields, each after ",\n": the schema's, then the
+  // repairs' (`jv`: nullptr when none is needed), then what was not
+  // computed of either.
+  void Sema(Vizsga const& v, Javitasok const* jv);
+  // The fields that suggested component s gains, each after ", ".
+  void Javaslat(Javitasok const& jv, int s);
 
  private:
   void Nevek(std::vector<int> const& ids);
   void Fedes(std::vector<Fd1> const& fedes, bool sorokban);
   void Kulcsok(std::optional<KulcsLista> const& k);
+  void Forma(std::optional<NormalForma> const& nf);
+  void Javitasai(Javitasok const* jv);
+  void Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis);
+  void NemSzamolt(std::vector<Kihagyas> const& ki, bool elso);
 
   IroPuffer& ki_;
   std::vector<std::string> const& idezett_;
   bool szammal_;
 };
 
-// What a piece left out is called in "not_computed", and why, as text.
+// What a piece left out is called in "not_computed", and why, as text;
+// for a repair's normal form, which repair it is part of ("of"), else
+// nullptr.
 char const* DarabNeve(Darab mi);
+char const* AjanlatNeve(Darab mi);
 std::string KihagyasOka(Kihagyas const& k);
 
 #endif  // FUGGORZO_VIZSGAJSON_H

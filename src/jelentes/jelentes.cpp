@@ -112,6 +112,7 @@ class Gyujto : public JelentesFogado {
     j_.javaslatok = j.javaslatok;
     j_.javitasEllenorizve = j.javitasEllenorizve;
     j_.osszekapcsolas = j.osszekapcsolas;
+    j_.javitasok = j.javitasok;
   }
   Jelentes Eredmeny() && { return std::move(j_); }
 
@@ -178,6 +179,15 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
   }
   j.osszekapcsolas = OsszekapcsolasVizsgal(
       TabloFeladata(feladat, static_cast<int>(j.komponensek.size())));
+  if (j.vizsga && JavitasKell(feladat.NevDb(), j.osszekapcsolas.vesztesegmentes,
+                              j.elveszett, *j.vizsga)) {
+    std::vector<std::vector<int>> javaslatok;
+    for (Jelentes::Javaslat const& javaslat : j.javaslatok)
+      javaslatok.push_back(javaslat.nevek);
+    j.javitasok =
+        JavitasokKeszit(feladat, *j.vizsga, javaslatok,
+                        j.osszekapcsolas.vesztesegmentes, *k.vizsga, h);
+  }
   fogado.Vege(j);
   return j;
 }

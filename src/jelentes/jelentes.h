@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ajanlatok.h"
 #include "feladat.h"
 #include "hangolas.h"
 #include "levezetes.h"
@@ -74,6 +75,9 @@ struct Jelentes {
   Osszekapcsolas osszekapcsolas;
   // Keys, covers and normal forms, when asked for.
   std::optional<Vizsga> vizsga;
+  // With them, when the decomposition needs repair (see JavitasKell): the
+  // suggestion completed, the 3NF synthesis and the BCNF decomposition.
+  std::optional<Javitasok> javitasok;
 };
 
 // Takes a report piece by piece, in the order the writers show it, so that

@@ -119,6 +119,25 @@ Feladat::Feladat(std::vector<Halmaz> const& felbontas,
   nevDb_ = static_cast<int>(nevek_->Meret());
 }
 
+Feladat::Feladat(Feladat const& alap,
+                 std::vector<std::vector<int>> const& komponensek)
+    : nevek_(std::make_unique<NevSzotar>()),
+      nevDb_(alap.nevDb_),
+      fuggosegek_(alap.fuggosegek_),
+      sajat_(alap.sajat_),
+      komponensSorok_(nullptr),
+      fuggosegSorok_(alap.fuggosegSorok_) {
+  nevek_->Foglal(Ix(nevDb_));
+  for (int id = 0; id < nevDb_; ++id) nevek_->Azonosito(alap.Nev(id));
+  std::size_t nevDb = 0;
+  for (std::vector<int> const& r : komponensek) nevDb += r.size();
+  komponensek_.Foglal(komponensek.size(), nevDb);
+  for (std::vector<int> const& r : komponensek) {
+    for (int a : r) komponensek_.Hozzaad(a);
+    komponensek_.Lezar();
+  }
+}
+
 Feladat::~Feladat() = default;
 
 std::string_view Feladat::Nev(int id) const { return nevek_->Nev(Ix(id)); }

@@ -63,6 +63,12 @@ class Feladat {
           FuggosegiHalmaz const& fuggosegek,
           std::vector<int> const* komponensSorok = nullptr,
           std::vector<int> const* fuggosegSorok = nullptr);
+  // The problem `alap` with other components (ids of alap's names): the
+  // same names on the same ids and the same dependencies, for asking what
+  // a proposed decomposition keeps. It views what `alap` views, which must
+  // outlive it as well; the components' lines are not known.
+  Feladat(Feladat const& alap,
+          std::vector<std::vector<int>> const& komponensek);
   ~Feladat();
   Feladat(Feladat const&) = delete;
   Feladat& operator=(Feladat const&) = delete;

@@ -93,7 +93,13 @@ enum class Darab {
   kFedes,             // Vizsga::minimalisFedes
   kKomponensFedes,    // KomponensVizsga::fedes
   kKomponensKulcsok,  // KomponensVizsga::kulcsok (or it is not complete)
-  kNormalForma        // KomponensVizsga::normalForma and sertes
+  kNormalForma,       // KomponensVizsga::normalForma and sertes
+  // The repairs (each with a total budget of its own, see VizsgaKeret):
+  kJavaslatForma,   // a suggested component's normal form
+  kKulcsForma,      // the normal form of the key suggested for losslessness
+  kSzintezis,       // the 3NF synthesis as a whole
+  kSzintezisForma,  // a synthesis component's normal form
+  kBcnf             // the BCNF decomposition as a whole
 };
 
 // A piece that was not computed, or for keys not completed.

@@ -1,0 +1,23 @@
+#ifndef FUGGORZO_JAVITASSZOVEG_H
+#define FUGGORZO_JAVITASSZOVEG_H
+
+#include <string>
+#include <vector>
+
+#include "ajanlatok.h"
+#include "iropuffer.h"
+#include "nyelv.h"
+
+// Writes the repairs section: each suggested component's normal form (the
+// suggested components are numbered on from the `komponensDb` of the
+// input, as the repair lists them), the key that makes it lossless as
+// well; the 3NF synthesis and the BCNF decomposition, each with its
+// components and their forms, what the chase and the engine found, and
+// the dependencies it loses with their final Z; and, when BCNF loses
+// some, the trade-off against the synthesis in a sentence. A check that
+// failed is said as a warning, never as the property. `nevek` are the
+// names as the report shows them, by id.
+void JavitasokatIr(IroPuffer& ki, Javitasok const& jv, int komponensDb,
+                   std::vector<std::string> const& nevek, Nyelv nyelv);
+
+#endif  // FUGGORZO_JAVITASSZOVEG_H

@@ -1,0 +1,20 @@
+#ifndef FUGGORZO_VIZSGA_AJANLAT_H
+#define FUGGORZO_VIZSGA_AJANLAT_H
+
+#include <vector>
+
+#include "vizsga.h"
+
+// A decomposition proposed in place of the problem's own: its components
+// (ids, each sorted ascending) in the order made, and each one's cover,
+// keys and normal form (`tartalmazo` is -1: no component of a proposal
+// holds another).
+struct Ajanlat {
+  std::vector<std::vector<int>> komponensek;
+  std::vector<KomponensVizsga> vizsgak;
+  // The 3NF synthesis: the index of the component added because no other
+  // holds a key of the schema, or -1.
+  int kulcsKomponens = -1;
+};
+
+#endif  // FUGGORZO_VIZSGA_AJANLAT_H
