@@ -1,6 +1,7 @@
 #include "segito.h"
 
 #include <cstddef>
+#include <random>
 #include <sstream>
 
 Halmaz H(Nevsor const& nevek) {
@@ -66,5 +67,27 @@ std::string SzovegesFeladat::Nevek(std::vector<int> const& ids) const {
   std::string s;
   for (std::size_t i = 0; i < ids.size(); ++i)
     s += (i > 0 ? "," : "") + std::string(f_->Nev(ids[i]));
+  return s;
+}
+
+std::string KisVeletlenBemenet(std::uint32_t mag, int nevDb) {
+  std::mt19937 g(mag);
+  auto const nev = [&] {
+    return std::string(1, static_cast<char>('A' + g() % nevDb));
+  };
+  auto const oldal = [&](int db) {
+    std::string s;
+    for (int i = 0; i < db; ++i) s += (i ? "," : "") + nev();
+    return s;
+  };
+  std::string s;
+  int const komponensDb = 1 + static_cast<int>(g() % 4);
+  for (int r = 0; r < komponensDb; ++r)
+    s += oldal(1 + static_cast<int>(g() % nevDb)) + "\n";
+  s += "\n";
+  int const fuggosegDb = static_cast<int>(g() % 11);
+  for (int d = 0; d < fuggosegDb; ++d)
+    s += oldal(static_cast<int>(g() % 4)) + "->" +
+         oldal(1 + static_cast<int>(g() % 2)) + "\n";
   return s;
 }

@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_TESTS_SEGITO_H
 #define FUGGORZO_TESTS_SEGITO_H
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -26,6 +27,11 @@ FuggosegiHalmaz::Fuggoseg F(Nevsor const& bal, Nevsor const& jobb);
 
 // A dependency set built by adding `fuggosegek` in order.
 FuggosegiHalmaz FH(std::vector<FuggosegiHalmaz::Fuggoseg> const& fuggosegek);
+
+// The text of a random problem of at most `nevDb` names A, B, ...: 1 to
+// 4 components, up to 10 dependencies of 0 to 3 left and 1 to 2 right
+// names (repeats allowed), the same for the same `mag`.
+std::string KisVeletlenBemenet(std::uint32_t mag, int nevDb);
 
 // "A,B->C" style text of every dependency in order, each side in its order.
 std::vector<std::string> Leiras(FuggosegiHalmaz const& fh);

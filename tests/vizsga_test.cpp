@@ -1,7 +1,6 @@
 #include "vizsga.h"
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,33 +15,9 @@ using ::testing::TestWithParam;
 using ::testing::ValuesIn;
 using tablazat::operator<<;
 
-// A random problem of at most `nevDb` names A, B, ...: 1 to 4 components,
-// up to 10 dependencies of 0 to 3 left and 1 to 2 right names.
-std::string VeletlenBemenet(std::uint32_t mag, int nevDb) {
-  std::mt19937 g(mag);
-  auto const nev = [&] {
-    return std::string(1, static_cast<char>('A' + g() % nevDb));
-  };
-  auto const oldal = [&](int db) {
-    std::string s;
-    for (int i = 0; i < db; ++i) s += (i ? "," : "") + nev();
-    return s;
-  };
-  std::string s;
-  int const komponensDb = 1 + static_cast<int>(g() % 4);
-  for (int r = 0; r < komponensDb; ++r)
-    s += oldal(1 + static_cast<int>(g() % nevDb)) + "\n";
-  s += "\n";
-  int const fuggosegDb = static_cast<int>(g() % 11);
-  for (int d = 0; d < fuggosegDb; ++d)
-    s += oldal(static_cast<int>(g() % 4)) + "->" +
-         oldal(1 + static_cast<int>(g() % 2)) + "\n";
-  return s;
-}
-
 TEST(VizsgaKulonbsegTest, AgreesWithTheBruteForceOnSmallProblems) {
   for (std::uint32_t mag = 1; mag <= 600; ++mag) {
-    std::string const bemenet = VeletlenBemenet(mag, 2 + mag % 7);
+    std::string const bemenet = KisVeletlenBemenet(mag, 2 + mag % 7);
     SzovegesFeladat const p(bemenet);
     Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
     EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, true), "") << bemenet;
@@ -54,7 +29,7 @@ TEST(VizsgaKulonbsegTest, AgreesWithTheBruteForceOnSmallProblems) {
 // ones go to resolution, and with it at 0 every one does.
 TEST(VizsgaKulonbsegTest, ResolutionAgreesOnComponentsOverTheBound) {
   for (std::uint32_t mag = 1; mag <= 300; ++mag) {
-    std::string const bemenet = VeletlenBemenet(mag, 2 + mag % 7);
+    std::string const bemenet = KisVeletlenBemenet(mag, 2 + mag % 7);
     SzovegesFeladat const p(bemenet);
     for (int kis : {0, 3}) {
       VizsgaKeret keret;
@@ -68,7 +43,7 @@ TEST(VizsgaKulonbsegTest, ResolutionAgreesOnComponentsOverTheBound) {
 
 TEST(VizsgaKulonbsegTest, ATinyBudgetLeavesOutNeverMisleads) {
   for (std::uint32_t mag = 1; mag <= 300; ++mag) {
-    std::string const bemenet = VeletlenBemenet(mag, 8);
+    std::string const bemenet = KisVeletlenBemenet(mag, 8);
     SzovegesFeladat const p(bemenet);
     for (std::uint64_t munka : {1, 5, 30, 200, 2000}) {
       Vizsga const v = Vizsgal(p.F(), VizsgaKeret{munka});
@@ -83,7 +58,7 @@ TEST(VizsgaKulonbsegTest, ATinyBudgetLeavesOutNeverMisleads) {
 
 TEST(VizsgaKulonbsegTest, AKeyLimitListsRealKeysAndSaysSo) {
   for (std::uint32_t mag = 1; mag <= 300; ++mag) {
-    std::string const bemenet = VeletlenBemenet(mag, 8);
+    std::string const bemenet = KisVeletlenBemenet(mag, 8);
     SzovegesFeladat const p(bemenet);
     for (int hatar : {1, 2}) {
       Vizsga const v = Vizsgal(p.F(), VizsgaKeret{}, hatar);
