@@ -1,12 +1,15 @@
 #include "javitas.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ajanlatok.h"
 #include "elemzo.h"
 #include "jelentes.h"
 #include "segito.h"
@@ -174,5 +177,159 @@ INSTANTIATE_TEST_SUITE_P(Inputs, JavitasTest, ValuesIn(kJavitasEsetek),
                          [](auto const& i) {
                            return std::string(i.param.nev);
                          });
+
+// Names by id in order of first appearance in `komponensek`, and each
+// component as ids of them.
+struct Idk {
+  std::vector<std::string> nevek;
+  std::vector<std::vector<int>> komponensek;
+};
+
+Idk IdkKeszit(std::vector<Nevsor> const& komponensek) {
+  Jelentes const j = Javaslatokkal(komponensek);
+  Idk idk{j.nevek, {}};
+  for (Jelentes::Javaslat const& javaslat : j.javaslatok)
+    idk.komponensek.push_back(javaslat.nevek);
+  return idk;
+}
+
+std::string Kicserelve(std::string const& bemenet,
+                       std::vector<Nevsor> const& komponensek) {
+  std::istringstream be(bemenet);
+  Elemzo const elotte(be);
+  Idk const idk = IdkKeszit(komponensek);
+  return KicsereltBemenet(bemenet, elotte.KomponensVege(), idk.nevek,
+                          idk.komponensek);
+}
+
+struct CsereEset {
+  char const* nev;
+  std::string bemenet;
+  std::vector<Nevsor> komponensek;
+  std::string kicserelt;
+};
+
+class CsereTest : public TestWithParam<CsereEset> {};
+
+TEST_P(CsereTest, ReplacesTheComponentSection) {
+  CsereEset const& e = GetParam();
+  EXPECT_EQ(Kicserelve(e.bemenet, e.komponensek), e.kicserelt);
+}
+
+// Read back, the input has exactly the new components, and the same
+// dependencies as before.
+TEST_P(CsereTest, ReadBackItHoldsTheNewComponentsAndTheSameDependencies) {
+  CsereEset const& e = GetParam();
+  std::istringstream be(e.bemenet);
+  Elemzo const elotte(be);
+  std::istringstream kicserelt(Kicserelve(e.bemenet, e.komponensek));
+  Elemzo const utana(kicserelt);
+  EXPECT_EQ(Komponensek(utana), e.komponensek);
+  EXPECT_EQ(Leiras(utana.Fuggosegek()), Leiras(elotte.Fuggosegek()));
+}
+
+CsereEset const kCsereEsetek[] = {
+    {"Lf",
+     "A,B\nB,C\n\nA->C\nC->A\n",
+     {{"A", "C"}, {"B", "C"}},
+     "A,C\nB,C\n\nA->C\nC->A\n"},
+    {"FewerLines", "A\nB\nC\n\nA->B\n", {{"A", "B", "C"}}, "A,B,C\n\nA->B\n"},
+    {"MoreLines",
+     "A,B,C\n\nA->B\n",
+     {{"A"}, {"B"}, {"C"}},
+     "A\nB\nC\n\nA->B\n"},
+    {"NoComponents", "\nA->B\n", {{"A", "B"}}, "A,B\n\nA->B\n"},
+    {"NoEmptyLine", "A,B\n", {{"B", "C"}}, "B,C\n\n"},
+    {"EmptyInput", "", {{"A"}}, "A\n\n"},
+    {"NoLineEndAtTheEnd",
+     "A,B\nB,C\n\nA->C",
+     {{"A", "B", "C"}},
+     "A,B,C\n\nA->C"},
+    // The last line, read as a dependency, stays one.
+    {"NoEmptyLineLastLineWithoutLineEnd",
+     "A,B\nB,C\nA->C",
+     {{"A", "B", "C"}},
+     "A,B,C\n\nA->C"},
+    {"LinesAfterTheDependenciesKept",
+     "A\n\nA->B\n\nX->Y\n",
+     {{"A", "B"}},
+     "A,B\n\nA->B\n\nX->Y\n"},
+    {"SingleEmptyName", "A\n\n->A\n", {{""}, {"A"}}, ",\nA\n\n->A\n"},
+    {"Windows1250BytesKept",
+     "v\xE1ros,x\nx,ir\xE1ny\xEDt\xF3sz\xE1m\n\nx->ir\xE1ny\xEDt\xF3sz\xE1m\n",
+     {{"v\xE1ros", "x", "ir\xE1ny\xEDt\xF3sz\xE1m"}},
+     "v\xE1ros,x,ir\xE1ny\xEDt\xF3sz\xE1m\n\nx->ir\xE1ny\xEDt\xF3sz\xE1m\n"},
+#ifndef _WIN32
+    // CR LF line ends as the page's module reads them (see BeszurasTest).
+    {"CrLf",
+     "A,B\r\nB,C\r\n\r\nA->C\r\n",
+     {{"A", "C"}, {"B", "C"}},
+     "A,C\r\nB,C\r\n\r\nA->C\r\n"},
+    {"CrLfNoLineEndAtTheEnd",
+     "A,B\r\nB,C\r\n\r\nA->C",
+     {{"A", "B", "C"}},
+     "A,B,C\r\n\r\nA->C"},
+    {"CrLfNoComponents", "\r\nA->B\r\n", {{"A", "B"}}, "A,B\r\n\r\nA->B\r\n"},
+    {"CrLfNoEmptyLine", "A,B\r\n", {{"B", "C"}}, "B,C\r\n\r\n"},
+    {"NameEndingInCr",
+     "A\n\nA->B\r\r\n",
+     {{"A", "B\r"}},
+     "A,B\r\r\n\nA->B\r\r\n"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CsereTest, ValuesIn(kCsereEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
+// The report's own repairs, written in place of the components, give the
+// verdict each claims, and read back as the repair's components.
+struct AjanlatEset {
+  char const* nev;
+  std::string bemenet;
+};
+
+class AjanlatCsereTest : public TestWithParam<AjanlatEset> {};
+
+TEST_P(AjanlatCsereTest, TheProposalsVerdictOnTheRewrittenInput) {
+  std::string const& bemenet = GetParam().bemenet;
+  std::istringstream be(bemenet);
+  Elemzo const elotte(be);
+  JelentesKeres keres;
+  keres.vizsga = VizsgaKeret{};
+  Jelentes const j = JelentesKeszit(elotte, false, {}, keres);
+  ASSERT_TRUE(j.javitasok);
+  for (std::optional<Ellenorzott> const* e :
+       {&j.javitasok->szintezis, &j.javitasok->bcnf}) {
+    ASSERT_TRUE(*e);
+    std::vector<std::vector<int>> const& komponensek =
+        (*e)->ajanlat.komponensek;
+    std::istringstream ujra(KicsereltBemenet(bemenet, elotte.KomponensVege(),
+                                             j.nevek, komponensek));
+    Elemzo const utana(ujra);
+    EXPECT_EQ(utana.FuggOrzo(), (*e)->elveszett.empty());
+    std::vector<Nevsor> vart;
+    for (std::vector<int> const& k : komponensek) {
+      vart.emplace_back();
+      for (int a : k)
+        vart.back().push_back(j.nevek[static_cast<std::size_t>(a)]);
+    }
+    EXPECT_EQ(Komponensek(utana), vart);
+    EXPECT_EQ(Leiras(utana.Fuggosegek()), Leiras(elotte.Fuggosegek()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AjanlatCsereTest,
+    ValuesIn(std::vector<AjanlatEset>{
+        // BCNF loses Street, City -> Zip; the synthesis keeps it.
+        {"StreetCityZip",
+         "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n"},
+        {"RingWithSideNames",
+         "A,B\nB,C\nC,D\nE,F\n\nA->B\nB->C\nC->D\nD->A\nD->F\nA->F\nC->E\n"},
+        {"LossyCrLfNoFinalLineEnd", "A,B\r\nC,D\r\n\r\nA->B\r\nB->C"},
+    }),
+    [](auto const& i) { return std::string(i.param.nev); });
 
 }  // namespace

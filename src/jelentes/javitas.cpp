@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -24,6 +24,22 @@ void KomponensSor(std::string& ki, std::vector<int> const& ids,
   ki += '\n';
 }
 
+// The component lines `sorok` where the section ended, after the input's
+// first `eleje` bytes (its own component lines, or none of them), then
+// the rest of the input. When no empty line ended the section, one is
+// made, so that the rest still reads as dependencies.
+std::string Osszerak(std::string_view bemenet, KomponensSzakaszVege const& vege,
+                     std::size_t eleje, std::string sorok) {
+  if (!vege.uresSor) sorok += vege.crLf ? "\r\n" : "\n";
+  std::size_t const hely = std::min(vege.hely, bemenet.size());
+  std::string ki;
+  ki.reserve(eleje + sorok.size() + (bemenet.size() - hely));
+  ki.append(bemenet.substr(0, std::min(eleje, hely)));
+  ki += sorok;
+  ki.append(bemenet.substr(hely));
+  return ki;
+}
+
 }  // namespace
 
 std::string JavitottBemenet(std::string_view bemenet,
@@ -33,12 +49,15 @@ std::string JavitottBemenet(std::string_view bemenet,
   std::string sorok;
   for (Jelentes::Javaslat const& javaslat : j.javaslatok)
     KomponensSor(sorok, javaslat.nevek, j.nevek, vege.crLf);
-  if (!vege.uresSor) sorok += vege.crLf ? "\r\n" : "\n";
-  std::size_t const hely = std::min(vege.hely, bemenet.size());
-  std::string ki;
-  ki.reserve(bemenet.size() + sorok.size());
-  ki.append(bemenet.substr(0, hely));
-  ki += sorok;
-  ki.append(bemenet.substr(hely));
-  return ki;
+  return Osszerak(bemenet, vege, vege.hely, std::move(sorok));
+}
+
+std::string KicsereltBemenet(std::string_view bemenet,
+                             KomponensSzakaszVege const& vege,
+                             std::vector<std::string> const& nevek,
+                             std::vector<std::vector<int>> const& komponensek) {
+  std::string sorok;
+  for (std::vector<int> const& k : komponensek)
+    KomponensSor(sorok, k, nevek, vege.crLf);
+  return Osszerak(bemenet, vege, 0, std::move(sorok));
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "elemzo.h"
 #include "jelentes.h"
@@ -17,5 +18,16 @@
 std::string JavitottBemenet(std::string_view bemenet,
                             KomponensSzakaszVege const& vege,
                             Jelentes const& j);
+
+// `bemenet` with its component section replaced by `komponensek` (each a
+// list of ids of `nevek`, the names' bytes as read), a line each, written
+// and ended as JavitottBemenet writes its lines; then the rest of the
+// input from where the section ended (`vege`), behind the empty line that
+// separates the sections, so that the dependencies read as before. For a
+// repair that stands in for the input's decomposition.
+std::string KicsereltBemenet(std::string_view bemenet,
+                             KomponensSzakaszVege const& vege,
+                             std::vector<std::string> const& nevek,
+                             std::vector<std::vector<int>> const& komponensek);
 
 #endif  // FUGGORZO_JAVITAS_H
