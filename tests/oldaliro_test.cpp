@@ -207,6 +207,59 @@ TEST(OldalIroTest, TheExamWithIds) {
   EXPECT_EQ(v["components"][2]["violation"], nullptr);
 }
 
+// The textbook trade-off: the synthesis keeps City, Street -> Zip in one
+// 3NF component, BCNF splits on Zip -> City and loses it. The suggestion
+// adds the lost dependency's names, with their form.
+TEST(OldalIroTest, TheRepairsWithIds) {
+  json const d = VizsgaOldal(
+      "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n", Nyelv::kAngol);
+  ASSERT_EQ(d["names"], json({"Street", "Zip", "City"}));
+  json const& v = d["exam"];
+  EXPECT_EQ(v["repair_needed"], true);
+  EXPECT_EQ(v["suggestion"], json::parse(R"([
+    {"names": [2, 0, 1], "for": [1], "normal_form": "3NF"}])"));
+  EXPECT_EQ(v["suggestion_checked"], true);
+  EXPECT_EQ(v["suggestion_lossless"], true);
+  EXPECT_EQ(v["suggestion_key"], nullptr);
+  EXPECT_EQ(v["synthesis_3nf"], json::parse(R"({"components": [[0, 1, 2]],
+    "lossless": true, "preserving": true, "normal_forms": ["3NF"],
+    "lost": [], "key_component": null, "lost_derivations": []})"));
+  EXPECT_EQ(v["bcnf_decomposition"], json::parse(R"({
+    "components": [[1, 2], [0, 1]], "lossless": true, "preserving": false,
+    "normal_forms": ["BCNF", "BCNF"], "lost": [1],
+    "lost_derivations": [{"index": 1, "z": [2, 0], "missing": [1]}]})"));
+  EXPECT_EQ(v["lost_sides"], json::parse(R"({"synthesis_3nf": [],
+    "bcnf_decomposition": [{"index": 1, "left": [2, 0], "right": [1]}]})"));
+}
+
+// Lossy and nothing lost: no suggestion, the key of U to add instead,
+// which makes it lossless; the synthesis appends that key as a component.
+TEST(OldalIroTest, TheSuggestedKeyWhenNothingIsLost) {
+  json const v = VizsgaOldal("A,B\nC,D\n\nA->B\n", Nyelv::kMagyar)["exam"];
+  EXPECT_EQ(v["repair_needed"], true);
+  EXPECT_EQ(v["suggestion"], json::array());
+  EXPECT_EQ(v["suggestion_checked"], true);
+  EXPECT_EQ(v["suggestion_lossless"], false);
+  EXPECT_EQ(v["suggestion_key"],
+            json::parse(R"({"names": [0, 2, 3], "normal_form": "BCNF",
+                            "lossless": true})"));
+  EXPECT_EQ(v["synthesis_3nf"]["key_component"], 2);
+  EXPECT_EQ(v["synthesis_3nf"]["components"],
+            json::parse("[[0, 1], [0, 2, 3]]"));
+}
+
+// Nothing to repair: the repairs' fields say so, with no proposal.
+TEST(OldalIroTest, NoRepairsWhenNoneIsNeeded) {
+  json const v = VizsgaOldal(kGyuru, Nyelv::kAngol)["exam"];
+  EXPECT_EQ(v["repair_needed"], false);
+  EXPECT_EQ(v["suggestion"], json::array());
+  EXPECT_EQ(v["synthesis_3nf"], nullptr);
+  EXPECT_EQ(v["bcnf_decomposition"], nullptr);
+  EXPECT_EQ(
+      v["lost_sides"],
+      json::parse(R"({"synthesis_3nf": null, "bcnf_decomposition": null})"));
+}
+
 TEST(OldalIroTest, NoExamWhenNotAsked) {
   EXPECT_EQ(OldalKeszit(kGyuru, Nyelv::kMagyar).dokumentum["exam"], nullptr);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "jsoniro.h"
+#include "szintezis.h"
 #include "vizsgajson.h"
 
 namespace {
@@ -98,8 +99,73 @@ void OldalIro::Vizsga(Jelentes const& j) {
     ki_ << '}';
   }
   ki_ << ']';
+  Javaslatok(j, iro);
   iro.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
+  VesztettOldalak(j.javitasok ? &*j.javitasok : nullptr);
   ki_ << '}';
+}
+
+// The suggested components as the JSON report's "suggestion" has them,
+// with ids for names; whether the verdict engine found the input with them
+// preserving, and whether the chase finds it lossless.
+void OldalIro::Javaslatok(Jelentes const& j, VizsgaJson& iro) {
+  ki_ << ",\n\"suggestion\": [";
+  for (std::size_t s = 0; s < j.javaslatok.size(); ++s) {
+    ki_ << (s > 0 ? ",\n  " : "\n  ") << "{\"names\": ";
+    Ids(j.javaslatok[s].nevek);
+    ki_ << ", \"for\": [";
+    std::vector<int> const& javitja = j.javaslatok[s].javitja;
+    for (std::size_t k = 0; k < javitja.size(); ++k)
+      ki_ << (k > 0 ? ", " : "") << javitja[k] + 1;
+    ki_ << ']';
+    if (j.javitasok)
+      iro.Javaslat(*j.javitasok, static_cast<int>(s));
+    else
+      ki_ << ", \"normal_form\": null";
+    ki_ << '}';
+  }
+  ki_ << (j.javaslatok.empty() ? "]" : "\n]")
+      << ",\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve)
+      << ",\n\"suggestion_lossless\": ";
+  // The repairs name a key to add exactly when the input with the
+  // suggestions is lossy by the chase and a key of U is known; so without
+  // one, a known key means that it is lossless. A lossless input stays so.
+  if (j.osszekapcsolas.vesztesegmentes)
+    ki_ << "true";
+  else if (!j.javitasok)
+    ki_ << "null";
+  else if (j.javitasok->kulcs)
+    ki_ << "false";
+  else
+    ki_ << (LegkisebbKulcs(*j.vizsga) != nullptr ? "true" : "null");
+}
+
+// The sides of the dependencies each repair loses, in the order of its
+// "lost_derivations", so that the page can write them out.
+void OldalIro::VesztettOldalak(Javitasok const* jv) {
+  ki_ << ",\n\"lost_sides\": {\"synthesis_3nf\": ";
+  Oldalai(jv != nullptr ? &jv->szintezis : nullptr);
+  ki_ << ", \"bcnf_decomposition\": ";
+  Oldalai(jv != nullptr ? &jv->bcnf : nullptr);
+  ki_ << '}';
+}
+
+void OldalIro::Oldalai(std::optional<Ellenorzott> const* e) {
+  if (e == nullptr || !*e) {
+    ki_ << "null";
+    return;
+  }
+  std::vector<Veszteseg> const& elveszett = (*e)->elveszett;
+  ki_ << '[';
+  for (std::size_t i = 0; i < elveszett.size(); ++i) {
+    ki_ << (i > 0 ? ", " : "") << "{\"index\": " << elveszett[i].index + 1
+        << ", \"left\": ";
+    Ids(elveszett[i].bal);
+    ki_ << ", \"right\": ";
+    Ids(elveszett[i].jobb);
+    ki_ << '}';
+  }
+  ki_ << ']';
 }
 
 // Each piece goes on into the text report as it is; the page keeps the few

@@ -12,6 +12,8 @@
 #include "kodolas.h"
 #include "szovegiro.h"
 
+class VizsgaJson;
+
 // The most dependencies the page lists; the reports have them all.
 constexpr int kOldalFuggosegHatar = 2000;
 
@@ -56,7 +58,19 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                 has them, each not_computed entry with its budget as a
 //                 number too: "budget" (N of the reason) and "unit"
 //                 ("steps": a budget of N steps ran out; "keys": at most
-//                 N keys are listed)
+//                 N keys are listed); and the repairs: "suggestion" (as the
+//                 JSON report's, with ids: per suggested component its
+//                 "names", "for" and "normal_form", null without repairs),
+//                 "suggestion_checked" (as the JSON report's),
+//                 "suggestion_lossless" (the input with the suggestions is
+//                 lossless by the chase; false when "suggestion_key" is
+//                 to be added; null when not known: no key of U is), then
+//                 "repair_needed", "suggestion_key", "synthesis_3nf",
+//                 "bcnf_decomposition" as the JSON report has them, and
+//                 "lost_sides": per proposal ("synthesis_3nf",
+//                 "bcnf_decomposition"; null when that one is), the
+//                 dependencies it loses as {"index", "left", "right"}, in
+//                 the order of its "lost_derivations"
 // The texts are the text report's own pieces, each without its last line
 // end (the page shows each in an element of its own).
 class OldalIro : public JelentesFogado, private SzovegHatarok {
@@ -101,6 +115,9 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   void Rovid(std::vector<RovidLepes> const& rovid);
   void Tablo(std::vector<std::vector<int>> const& tablo);
   void Vizsga(Jelentes const& j);
+  void Javaslatok(Jelentes const& j, VizsgaJson& iro);
+  void VesztettOldalak(Javitasok const* jv);
+  void Oldalai(std::optional<Ellenorzott> const* e);
 
   Resz resz_;
   std::ostream reszKi_;
