@@ -87,12 +87,38 @@ void JelentestEllenoriz(std::string const& bemenet, bool orzo,
   }
 }
 
+// Whatever the budget, a proposal that is shown holds what it promises,
+// by the chase and the engine: the synthesis lossless and losing nothing,
+// the BCNF decomposition lossless, and each in its form where known.
+void JavitasokatEllenoriz(Elemzo const& e, VizsgaKeret keret) {
+  JelentesKeres k;
+  k.vizsga = keret;
+  Jelentes const j = JelentesKeszit(e, false, {}, k);
+  if (!j.javitasok) return;
+  auto const formaban = [](Ellenorzott const& a, NormalForma cel) {
+    for (KomponensVizsga const& kv : a.ajanlat.vizsgak)
+      if (kv.normalForma && *kv.normalForma < cel) return false;
+    return true;
+  };
+  Javitasok const& jv = *j.javitasok;
+  if (jv.szintezis && (!jv.szintezis->vesztesegmentes ||
+                       !jv.szintezis->elveszett.empty() ||
+                       !formaban(*jv.szintezis, NormalForma::k3NF)))
+    Elteres("3NF synthesis");
+  if (jv.bcnf &&
+      (!jv.bcnf->vesztesegmentes || !formaban(*jv.bcnf, NormalForma::kBCNF)))
+    Elteres("BCNF decomposition");
+  if (jv.kulcs && !jv.kulcsszalVesztesegmentes) Elteres("suggested key");
+}
+
 // The brute force looks at every subset of the names; beyond 8 only the
 // small budget's run, for hangs and crashes.
 void VizsgatEllenoriz(Elemzo const& e) {
   Feladat const f(e.Felbontas(), e.Fuggosegek());
   Vizsga const kicsi = Vizsgal(f, VizsgaKeret{300});
+  JavitasokatEllenoriz(e, VizsgaKeret{300});
   if (f.NevDb() > 8) return;
+  JavitasokatEllenoriz(e, VizsgaKeret{});
   KisFeladat const p = KisFeladatbol(f);
   if (!VizsgaElteres(p, kicsi, 100, false).empty())
     Elteres("exam analyses, small budget");
