@@ -121,6 +121,29 @@ int fw_javitva(char const* bemenet, int n) {
   return 0;
 }
 
+int fw_csere(char const* bemenet, int n, int melyik) {
+  for (std::string& e : eredmenyek) e.clear();
+  std::istringstream be{std::string(Bajtok(bemenet, n))};
+  Elemzo const elemzo(be);
+  if (elemzo.OlvasasiHiba()) return 2;
+  if (melyik != kFwSzintezis && melyik != kFwBcnf) return 3;
+  // The report as fw_elemez makes it, so that the repair is the one the
+  // page shows; no derivations, which the repairs do not need.
+  Sehova sehova;
+  JelentesKeres keres;
+  keres.rovid = false;
+  keres.vizsga = VizsgaKeret{};
+  Jelentes const j = JelentesKeszit(elemzo, false, sehova, {}, keres);
+  if (!j.javitasok) return 3;
+  std::optional<Ellenorzott> const& e =
+      melyik == kFwSzintezis ? j.javitasok->szintezis : j.javitasok->bcnf;
+  if (!e) return 3;
+  Eredmeny(kFwJavitott) =
+      KicsereltBemenet(Bajtok(bemenet, n), elemzo.KomponensVege(), j.nevek,
+                       e->ajanlat.komponensek);
+  return 0;
+}
+
 char const* fw_eredmeny(int melyik) { return Eredmeny(melyik).data(); }
 
 int fw_eredmeny_hossz(int melyik) {

@@ -13,7 +13,8 @@ enum FwEredmeny {
   kFwJson = 1,      // fuggorzo-magyaraz --json --format 2
   kFwSzoveg = 2,    // fuggorzo-magyaraz's text report
   kFwOldal = 3,     // what the page shows, as JSON (oldaliro.h)
-  kFwJavitott = 4,  // the input with the repair's components (fw_javitva)
+  kFwJavitott = 4,  // the input with the repair's components (fw_javitva,
+                    // fw_csere)
 };
 
 // Reads the `n` bytes at `bemenet` as fuggorzo does and makes the results
@@ -30,6 +31,19 @@ int fw_kimenet(char const* bemenet, int n);
 // section (kFwJavitott; javitas.h), the others left empty: the input as it
 // is when nothing is lost. Returns 0, or 2 when the input cannot be read.
 int fw_javitva(char const* bemenet, int n);
+
+// Which repair fw_csere writes in place of the input's components.
+enum FwCsere {
+  kFwSzintezis = 0,  // the 3NF synthesis
+  kFwBcnf = 1,       // the BCNF decomposition
+};
+
+// The input with its component section replaced by the components of the
+// repair `melyik` (FwCsere) that the report proposes (kFwJavitott;
+// javitas.h), the others left empty. Returns 0; 2 when the input cannot be
+// read; 3 when that repair is not there: none is needed, it was not
+// computed within the budget, or `melyik` names none.
+int fw_csere(char const* bemenet, int n, int melyik);
 
 // One result of the last run, and its length in bytes.
 char const* fw_eredmeny(int melyik);

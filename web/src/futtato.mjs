@@ -30,6 +30,12 @@ export class Futtato {
     return this.kerdez({ tipus: 'javitva' }, bajtok);
   }
 
+  // `bajtok` with the components of a repair ('szintezis' or 'bcnf') in
+  // place of its own: { kod, bemenet }.
+  csere(bajtok, melyik) {
+    return this.kerdez({ tipus: 'csere', melyik }, bajtok);
+  }
+
   kerdez(kerdes, bajtok) {
     const sorszam = ++this.sorszam;
     const masolat = bajtok.slice();

@@ -7,6 +7,9 @@ const SZOVEG = 2;
 const OLDAL = 3; // what the page shows (src/oldaliro.h)
 const JAVITOTT = 4;
 
+// The repairs fw_csere writes in place of the components.
+const CSERE = { szintezis: 0, bcnf: 1 };
+
 // `modulGyar` is the factory of the emscripten module (fuggorzo_web.mjs).
 export async function motorBetolt(modulGyar) {
   const modul = await modulGyar();
@@ -49,6 +52,16 @@ export async function motorBetolt(modulGyar) {
     // lost.
     javitva(bajtok) {
       const kod = bemenetbe(bajtok, (h, n) => modul._fw_javitva(h, n));
+      return { kod, bemenet: eredmeny(JAVITOTT) };
+    },
+    // `bajtok` with its component section replaced by the components of
+    // the 3NF synthesis (`melyik` 'szintezis') or of the BCNF
+    // decomposition ('bcnf'): { kod, bemenet }, kod 0, 2 (the input could
+    // not be read) or 3 (the report proposes no such repair; bemenet is
+    // then empty).
+    csere(bajtok, melyik) {
+      const szam = CSERE[melyik] ?? -1;
+      const kod = bemenetbe(bajtok, (h, n) => modul._fw_csere(h, n, szam));
       return { kod, bemenet: eredmeny(JAVITOTT) };
     },
   };

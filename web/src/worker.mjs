@@ -4,11 +4,14 @@ import { motorBetolt } from './motor.mjs';
 
 const motor = motorBetolt(modulGyar);
 
-// What the page asks for: the results it shows and downloads, or the input
-// with the repair added.
-function valasz(m, { tipus, bajtok, angol }) {
-  if (tipus === 'javitva') {
-    const { kod, bemenet } = m.javitva(new Uint8Array(bajtok));
+// What the page asks for: the results it shows and downloads, the input
+// with the suggestion added, or the input with a repair in place of its
+// components.
+function valasz(m, { tipus, bajtok, angol, melyik }) {
+  if (tipus === 'javitva' || tipus === 'csere') {
+    const { kod, bemenet } = tipus === 'javitva'
+      ? m.javitva(new Uint8Array(bajtok))
+      : m.csere(new Uint8Array(bajtok), melyik);
     return [{ kod, bemenet }, [bemenet.buffer]];
   }
   const { kod, kimenet, json, oldal } = m.elemez(new Uint8Array(bajtok), angol);

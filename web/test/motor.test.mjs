@@ -90,6 +90,7 @@ function vizsgaEgyezik(oldal, jelentes, nevei, nev) {
     assert.ok(['keys', 'steps'].includes(k.unit), nev);
     assert.equal(k.reason, okSzoveg(k), nev);
   }
+  javitasokEgyeznek(v, jelentes, nevek, nev);
   assert.equal(v.components.length, jelentes.components.length, nev);
   v.components.forEach((k, r) => {
     const j = jelentes.components[r];
@@ -101,6 +102,33 @@ function vizsgaEgyezik(oldal, jelentes, nevei, nev) {
       right: nevek(k.violation.right), breaks: k.violation.breaks }, j.violation, nev);
     assert.equal(k.contained_in, j.contained_in, nev);
   });
+}
+
+// The repairs in the document are the JSON report's, by id: the
+// suggestions with their forms, the key, both proposals; and each lost
+// dependency's sides are the report's. `nevek` names ids by the schema.
+function javitasokEgyeznek(v, jelentes, nevek, nev) {
+  assert.equal(v.repair_needed, jelentes.repair_needed, nev);
+  assert.equal(v.suggestion_checked, jelentes.suggestion_checked, nev);
+  assert.deepEqual(v.suggestion.map((s) => ({ ...s, names: nevek(s.names) })),
+    jelentes.suggestion, nev);
+  assert.deepEqual(v.suggestion_key && { ...v.suggestion_key,
+    names: nevek(v.suggestion_key.names) }, jelentes.suggestion_key, nev);
+  if (v.suggestion_key) assert.equal(v.suggestion_lossless, false, nev);
+  if (jelentes.lossless) assert.equal(v.suggestion_lossless, true, nev);
+  for (const mi of ['synthesis_3nf', 'bcnf_decomposition']) {
+    const a = v[mi];
+    assert.deepEqual(a && { ...a, components: a.components.map(nevek),
+      lost_derivations: a.lost_derivations.map((l) => ({ index: l.index,
+        z: nevek(l.z), missing: nevek(l.missing) })) }, jelentes[mi], nev);
+    assert.equal(v.lost_sides[mi] !== null, a !== null, nev);
+    if (!a) continue;
+    assert.deepEqual(v.lost_sides[mi].map((l) => l.index), a.lost, nev);
+    for (const l of v.lost_sides[mi]) {
+      const d = jelentes.dependencies[l.index - 1];
+      assert.deepEqual([nevek(l.left), nevek(l.right)], [d.left, d.right], nev);
+    }
+  }
 }
 
 // The page's document says what the reports say: the same verdict, join
@@ -156,6 +184,47 @@ function javitasEgyezik(bajtok, jelentes, nev) {
   if (jelentes.suggestion_checked) assert.equal(utana.preserved, true, nev);
 }
 
+// The verdict at the end of the output file, in ISO 8859-2.
+const ITELET = {
+  true: Buffer.from('f\xFCgg\xF5s\xE9g\xF5rz\xF5', 'latin1'),
+  false: Buffer.from('nem f\xFCgg\xF5s\xE9g\xF5rz\xF5', 'latin1'),
+};
+
+const itelete = (kimenet) => kimenet.subarray(kimenet.lastIndexOf(10) + 1);
+
+// The JSON report's repair in the module's words.
+const CSEREK = [['szintezis', 'synthesis_3nf'], ['bcnf', 'bcnf_decomposition']];
+
+// Each proposal written in place of the components, as the native
+// programs read it: exactly the proposal's components, the same
+// dependencies, and the verdict (of fuggorzo and of the report) and join
+// the proposal claimed; code 3 with nothing written when the report has
+// no such proposal.
+function csereEgyezik(bajtok, jelentes, nev) {
+  for (const [melyik, mi] of CSEREK) {
+    const c = motor.csere(bajtok, melyik);
+    const ajanlat = jelentes[mi] ?? null;
+    if (!ajanlat) {
+      assert.equal(c.kod, 3, `${nev} ${melyik}`);
+      assert.equal(c.bemenet.length, 0, `${nev} ${melyik}`);
+      continue;
+    }
+    assert.equal(c.kod, 0, `${nev} ${melyik}`);
+    const n = nativ(fajlba(c.bemenet));
+    assert.deepEqual(itelete(readFileSync(n.kiUt)), ITELET[ajanlat.preserving],
+      `${nev} ${melyik}`);
+    const utana = JSON.parse(n.json.toString('utf8'));
+    assert.deepEqual(utana.components.map((k) => k.names), ajanlat.components,
+      `${nev} ${melyik}`);
+    const oldalak = (d) => [d.left, d.right];
+    assert.deepEqual(utana.dependencies.map(oldalak),
+      jelentes.dependencies.map(oldalak), `${nev} ${melyik}`);
+    assert.equal(utana.preserved, ajanlat.preserving, `${nev} ${melyik}`);
+    assert.equal(utana.lossless, ajanlat.lossless, `${nev} ${melyik}`);
+    assert.equal(utana.encoding, jelentes.encoding, `${nev} ${melyik}`);
+  }
+}
+
 function osszevet(bajtok, nev) {
   const n = nativ(fajlba(bajtok));
   const w = motor.elemez(bajtok, false);
@@ -166,6 +235,7 @@ function osszevet(bajtok, nev) {
   const jelentes = JSON.parse(n.json.toString('utf8'));
   oldalEgyezik(w.oldal, jelentes, n.szoveg.toString('utf8'), nev);
   javitasEgyezik(bajtok, jelentes, nev);
+  csereEgyezik(bajtok, jelentes, nev);
 }
 
 test('examples', () => {
@@ -188,6 +258,41 @@ const TANKONYV = [
   Array.from({ length: 8 }, (_, i) => `A${i},B${i}`).join(',') + '\n\n' +
     Array.from({ length: 8 }, (_, i) => `A${i}->B${i}\nB${i}->A${i}\n`).join(''),
 ];
+
+// The proposals' components in place of the input's, byte for byte: the
+// line ends of the component section, the bytes of the names as read, the
+// rest of the input as it was.
+const CSERE_ESETEK = [
+  { nev: 'street, city, zip', be: 'Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n',
+    szintezis: 'Street,Zip,City\n\nCity,Street->Zip\nZip->City\n',
+    bcnf: 'Zip,City\nStreet,Zip\n\nCity,Street->Zip\nZip->City\n' },
+  { nev: 'CR LF, no final line end', be: 'Street,Zip\r\nCity,Zip\r\n\r\nCity,Street->Zip\r\nZip->City',
+    szintezis: 'Street,Zip,City\r\n\r\nCity,Street->Zip\r\nZip->City',
+    bcnf: 'Zip,City\r\nStreet,Zip\r\n\r\nCity,Street->Zip\r\nZip->City' },
+  { nev: 'Windows-1250, no empty line', be: 'v\xE1ros\nir\xE1ny\nv\xE1ros->ir\xE1ny',
+    szintezis: 'v\xE1ros,ir\xE1ny\n\nv\xE1ros->ir\xE1ny',
+    bcnf: 'v\xE1ros,ir\xE1ny\n\nv\xE1ros->ir\xE1ny' },
+  { nev: 'nothing to repair', be: 'A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n',
+    szintezis: null, bcnf: null },
+];
+
+test('a repair in place of the components', () => {
+  for (const e of CSERE_ESETEK) {
+    for (const melyik of ['szintezis', 'bcnf']) {
+      const c = motor.csere(Buffer.from(e.be, 'latin1'), melyik);
+      assert.equal(c.kod, e[melyik] === null ? 3 : 0, `${e.nev} ${melyik}`);
+      assert.deepEqual(Buffer.from(c.bemenet),
+        Buffer.from(e[melyik] ?? '', 'latin1'), `${e.nev} ${melyik}`);
+    }
+  }
+  // The synthesis keeps City, Street -> Zip, the BCNF decomposition loses it.
+  const be = Buffer.from(CSERE_ESETEK[0].be);
+  for (const [melyik, orzo] of [['szintezis', true], ['bcnf', false]]) {
+    const ki = readFileSync(nativ(fajlba(motor.csere(be, melyik).bemenet)).kiUt);
+    assert.deepEqual(itelete(ki), ITELET[orzo], melyik);
+  }
+  assert.equal(motor.csere(be, 'semmi').kod, 3);
+});
 
 test('textbook cases', () => {
   TANKONYV.forEach((s, i) => osszevet(Buffer.from(s, 'latin1'), `case ${i}`));
