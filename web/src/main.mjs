@@ -66,19 +66,30 @@ function kesleltetve() {
   if (allapot.bajtok.length < AZONNALI_HATAR) idozito = setTimeout(ellenoriz, 300);
 }
 
-// The engine adds the suggested components to the bytes as they are (a
-// Windows-1250 file stays one); the result is shown and run like a file.
-async function javitasFelvesz() {
+// Why the engine could not rewrite the input: its code, worded.
+function atirasHiba(e) {
+  if (e.hiba) return e.hiba;
+  if (e.kod === 3)
+    return angol() ? 'the report proposes no such repair' : 'a jelentés nem javasol ilyen javítást';
+  return angol() ? 'the input cannot be read' : 'a bemenet nem olvasható';
+}
+
+// The engine rewrites the bytes as they are (a Windows-1250 file stays
+// one): `kerdes` asks for the suggested components added, or a repair's
+// in place of the components; the result is shown and run like a file.
+async function atir(kerdes) {
   const bajtok = allapot.bajtok;
-  const e = await futtato.javitva(bajtok);
+  const e = await kerdes(bajtok);
   if (allapot.bajtok !== bajtok) return; // edited meanwhile: that input stands
   if (e.hiba || e.kod !== 0) {
-    hibat((angol() ? 'The repair failed: ' : 'A javítás nem sikerült: ') +
-      (e.hiba || (angol() ? 'the input cannot be read' : 'a bemenet nem olvasható')));
+    hibat((angol() ? 'The repair failed: ' : 'A javítás nem sikerült: ') + atirasHiba(e));
     return;
   }
   betolt(e.bemenet, allapot.nev);
 }
+
+const javitasFelvesz = () => atir((bajtok) => futtato.javitva(bajtok));
+const csere = (melyik) => () => atir((bajtok) => futtato.csere(bajtok, melyik));
 
 function betolt(bajtok, nev) {
   allapot.bajtok = bajtok;
@@ -172,6 +183,9 @@ function indul() {
     if (e.dataTransfer.files[0]) fajlbol(e.dataTransfer.files[0]);
   });
   $('javitasFelvesz').addEventListener('click', javitasFelvesz);
+  $('javaslatFelvesz').addEventListener('click', javitasFelvesz);
+  $('szintezisCsere').addEventListener('click', csere('szintezis'));
+  $('bcnfCsere').addEventListener('click', csere('bcnf'));
   $('letoltKimenet').addEventListener('click', () => {
     const lf = document.querySelector('input[name=sorveg]:checked').value === 'lf';
     const bajtok = allapot.eredmeny.kimenet;

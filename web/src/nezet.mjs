@@ -248,10 +248,13 @@ const kulcsSor = (oldal, kulcsok) => kulcsok.map((k) => halmaz(oldal, k)).join('
 
 // Why a piece of the schema (r = null) or of component r (from 0) is
 // missing, or its keys are not all: the entry's number, worded in the
-// page's language. The entries count components from 1.
-function kihagyasOka(v, sz, mi, r) {
+// page's language. The entries count components from 1; a repair's piece
+// names the repair (`resze`: "suggestion", "synthesis_3nf", ...), the
+// input's pieces none.
+function kihagyasOka(v, sz, mi, r, resze = null) {
   const komponens = r === null ? null : r + 1;
-  const k = v.not_computed.find((e) => e.what === mi && (e.component ?? null) === komponens);
+  const k = v.not_computed.find((e) => e.what === mi &&
+    (e.component ?? null) === komponens && (e.of ?? null) === resze);
   if (!k) return '';
   return k.unit === 'keys' ? sz.kulcsHatar(k.budget) : sz.keret(k.budget);
 }
@@ -382,6 +385,188 @@ function tobb(hely, sz, n) {
   if (n > VIZSGA_HATAR) hely.append(elem('p', 'segitseg', sz.tobb(n - VIZSGA_HATAR)));
 }
 
+// The repairs' words, as the text report has them
+// (src/irok/javitasszoveg.cpp).
+const JAVITAS_SZAVAK = {
+  hu: {
+    javaslatLeiras: 'A bemenet komponensei mellé.',
+    nincsFelveendo: 'Egy függőség sem veszett el: értük nincs felveendő komponens.',
+    nincsKiszamitva: 'nincs kiszámítva',
+    javitja: (ns) => `(javított függőség${ns.length > 1 ? 'ek' : ''}: ${ns.map((n) => n + '.').join(', ')})`,
+    kulcsJel: ' (U egy kulcsa)',
+    kulcsEleg: (r) => `Ha ${r} (U egy kulcsa) is hozzákerül, a felbontás veszteségmentes is (a tabló szerint).`,
+    kulcsNemEleg: (r) => `Figyelem: ${r} (U egy kulcsa) hozzávételével sem veszteségmentes: ez hiba, kérjük, jelezze.`,
+    javaslattalVesztesegmentes: 'A javaslattal kiegészített felbontás veszteségmentes (a tabló szerint).',
+    javaslattalVeszteseges: 'A javaslattal kiegészített felbontás nem veszteségmentes (a tabló szerint).',
+    javaslattalOrzo: 'A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).',
+    javaslattalNemOrzo: 'Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.',
+    szintezisLeiras: 'A fenti minimális fedésből; a bemenet komponensei helyett.',
+    bcnfLeiras: 'A fedés első olyan függőségén bontva, amelynek bal oldala nem szuperkulcs, ha lehet, olyanon, amely semmit sem veszít el; a bemenet komponensei helyett.',
+    kulcsKomponens: ' (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)',
+    vesztesegmentes: 'veszteségmentes (a tabló szerint)',
+    nemVesztesegmentes: 'figyelem: a tabló szerint nem veszteségmentes (ez hiba, kérjük, jelezze)',
+    orzo: 'függőségőrző (ellenőrizve)',
+    nemOrzo: (n) => `nem függőségőrző: ${n} függőséget elveszít:`,
+    mind: { '3NF': 'minden komponense 3NF-ben van (ellenőrizve)',
+      BCNF: 'minden komponense BCNF-ben van (ellenőrizve)' },
+    nemMind: (rs) => `figyelem: nem mind van a kívánt normálformában (ez hiba, kérjük, jelezze): ${rs}`,
+    vesztett: (f, z, h) => `${f}: Z = ${z}, hiányzik: ${h}`,
+    merlegeles: (n, rs) => `Mérlegelés: a BCNF-felbontás ${n} függőséget elveszít; a 3NF-szintézis mindet megőrzi, cserébe nincs BCNF-ben: ${rs}.`,
+  },
+  en: {
+    javaslatLeiras: 'Beside the input\'s components.',
+    nincsFelveendo: 'No dependency is lost: none needs a component added.',
+    nincsKiszamitva: 'not computed',
+    javitja: (ns) => `(for dependenc${ns.length > 1 ? 'ies' : 'y'} ${ns.join(', ')})`,
+    kulcsJel: ' (a key of U)',
+    kulcsEleg: (r) => `With ${r} (a key of U) as well, the decomposition is also lossless (by the chase).`,
+    kulcsNemEleg: (r) => `Warning: with ${r} (a key of U) added, it is still lossy: this is a bug, please report it.`,
+    javaslattalVesztesegmentes: 'With them the decomposition is lossless (by the chase).',
+    javaslattalVeszteseges: 'With them the decomposition is lossy (by the chase).',
+    javaslattalOrzo: 'With them the decomposition is dependency-preserving (checked).',
+    javaslattalNemOrzo: 'Warning: even with them the decomposition is not dependency-preserving.',
+    szintezisLeiras: 'From the minimal cover above; in place of the input\'s components.',
+    bcnfLeiras: 'Split on the cover\'s first dependency whose left side is not a superkey, one that loses nothing where there is one; in place of the input\'s components.',
+    kulcsKomponens: ' (a key of U, as no other component holds one)',
+    vesztesegmentes: 'lossless (by the chase)',
+    nemVesztesegmentes: 'warning: lossy by the chase (this is a bug, please report it)',
+    orzo: 'dependency-preserving (checked)',
+    nemOrzo: (n) => `not dependency-preserving: it loses ${n} dependenc${n === 1 ? 'y' : 'ies'}:`,
+    mind: { '3NF': 'every component in 3NF (checked)',
+      BCNF: 'every component in BCNF (checked)' },
+    nemMind: (rs) => `warning: not every component is in the form it should be (this is a bug, please report it): ${rs}`,
+    vesztett: (f, z, h) => `${f}: Z = ${z}, missing: ${h}`,
+    merlegeles: (n, rs) => `Trade-off: the BCNF decomposition loses ${n} dependenc${n === 1 ? 'y' : 'ies'}; the 3NF synthesis keeps every one, at the price of ${rs} not in BCNF.`,
+  },
+};
+
+// The forms in order, to tell which components fall short of a
+// proposal's aim (the text report's warning) and which are not in BCNF
+// (the trade-off).
+const FORMAK = ['1NF', '2NF', '3NF', 'BCNF'];
+const alatta = (forma, cel) => forma !== null && FORMAK.indexOf(forma) < FORMAK.indexOf(cel);
+
+// "R5 = {D, F}: BCNF", a component and its form, or why its form is not
+// known (`resze`: which repair's piece, `r` from 0 as not_computed counts).
+function komponensSor(oldal, v, sz, nev, ids, forma, resze, r) {
+  return `${nev} = ${halmaz(oldal, ids)}: ${forma ?? kihagyasOka(v, sz, 'normal_form', r, resze)}`;
+}
+
+function bekezdes(osztaly, szoveg) {
+  return elem('p', osztaly, szoveg);
+}
+
+// The suggestion: the components to add, numbered after the input's, and
+// the key of U when the join needs it too; what the checks found.
+function javaslatResz(oldal, v, sz, jsz) {
+  const hely = $('javaslatHely');
+  hely.replaceChildren();
+  $('javaslatFelvesz').hidden = v.suggestion.length === 0;
+  let n = oldal.components.length;
+  hely.append(bekezdes('segitseg', jsz.javaslatLeiras));
+  if (v.suggestion.length === 0) hely.append(bekezdes('', jsz.nincsFelveendo));
+  const ul = elem('ul', 'komponensek');
+  v.suggestion.forEach((s, i) => {
+    const li = elem('li', '', komponensSor(oldal, v, sz, 'R' + ++n, s.names, s.normal_form,
+      'suggestion', i));
+    li.append(elem('span', 'javitja', ' ' + jsz.javitja(s.for)));
+    ul.append(li);
+  });
+  const k = v.suggestion_key;
+  let kulcsNev = '';
+  if (k) {
+    kulcsNev = 'R' + ++n;
+    const li = elem('li', 'kulcs', komponensSor(oldal, v, sz, kulcsNev, k.names, k.normal_form,
+      'suggestion_key', null));
+    li.append(elem('span', 'kulcsJel', jsz.kulcsJel));
+    ul.append(li);
+  }
+  if (ul.children.length) hely.append(ul);
+  if (v.suggestion.length) {
+    hely.append(bekezdes(v.suggestion_checked ? 'orzes igen' : 'orzes figyelem',
+      v.suggestion_checked ? jsz.javaslattalOrzo : jsz.javaslattalNemOrzo));
+  }
+  // Without components to add, the input's own join answer stands above.
+  if (v.suggestion_lossless !== null && v.suggestion.length) {
+    hely.append(bekezdes(v.suggestion_lossless ? 'veszteseg igen' : 'veszteseg nem',
+      v.suggestion_lossless ? jsz.javaslattalVesztesegmentes : jsz.javaslattalVeszteseges));
+  }
+  if (k) {
+    hely.append(bekezdes(k.lossless ? 'kulcsVeszteseg igen' : 'kulcsVeszteseg figyelem',
+      (k.lossless ? jsz.kulcsEleg : jsz.kulcsNemEleg)(`${kulcsNev} = ${halmaz(oldal, k.names)}`)));
+  }
+}
+
+// A proposal that replaces the input's components: its components (named
+// with `betu` and a number) and their forms, the key component marked, the
+// chase's answer, whether every component reaches `cel`, and the
+// dependencies it loses with their final Z and missing names.
+function ajanlatResz(oldal, v, sz, jsz, { hely, gomb, mi, betu, cel, leiras }) {
+  const e = v[mi];
+  const doboz = $(hely);
+  doboz.replaceChildren();
+  $(gomb).hidden = !e;
+  doboz.append(bekezdes('segitseg', leiras));
+  if (!e) {
+    doboz.append(bekezdes('nincs figyelem', kihagyasOka(v, sz, mi, null) || jsz.nincsKiszamitva));
+    return;
+  }
+  const ul = elem('ul', 'komponensek');
+  e.components.forEach((ids, r) => {
+    const li = elem('li', alatta(e.normal_forms[r], cel) ? 'nem' : '',
+      komponensSor(oldal, v, sz, betu + (r + 1), ids, e.normal_forms[r], mi, r));
+    if (e.key_component === r + 1) li.append(elem('span', 'kulcsJel', jsz.kulcsKomponens));
+    ul.append(li);
+  });
+  doboz.append(ul);
+  doboz.append(bekezdes(e.lossless ? 'veszteseg igen' : 'veszteseg figyelem',
+    e.lossless ? jsz.vesztesegmentes : jsz.nemVesztesegmentes));
+  const gyengebb = e.components.map((_, r) => r).filter((r) => alatta(e.normal_forms[r], cel));
+  doboz.append(bekezdes(gyengebb.length ? 'forma figyelem' : 'forma igen', gyengebb.length
+    ? jsz.nemMind(gyengebb.map((r) => betu + (r + 1)).join(', '))
+    : jsz.mind[cel]));
+  if (e.preserving) {
+    doboz.append(bekezdes('orzes igen', jsz.orzo));
+    return;
+  }
+  doboz.append(bekezdes('orzes nem', jsz.nemOrzo(e.lost.length)));
+  const oldalak = v.lost_sides[mi];
+  const vesztett = elem('ul', 'vesztett');
+  e.lost_derivations.forEach((l, i) => {
+    const f = `${l.index}. ${fd1(oldal, oldalak[i])}`;
+    vesztett.append(elem('li', '', jsz.vesztett(f, halmaz(oldal, l.z), nevsor(oldal, l.missing))));
+  });
+  doboz.append(vesztett);
+}
+
+// When BCNF loses dependencies and the synthesis keeps them all, at the
+// price of components not in BCNF: which ones, as the text report says.
+function merlegeles(v, jsz) {
+  const p = $('merlegeles');
+  const s = v.synthesis_3nf;
+  const b = v.bcnf_decomposition;
+  const nemBcnf = s ? s.normal_forms.map((f, r) => [f, r])
+    .filter(([f]) => alatta(f, 'BCNF')).map(([, r]) => 'S' + (r + 1)) : [];
+  p.hidden = !(s && b && s.preserving && !b.preserving && nemBcnf.length);
+  p.textContent = p.hidden ? '' : jsz.merlegeles(b.lost.length, nemBcnf.join(', '));
+}
+
+// The three proposals, when the document says a repair is needed.
+function javitasok(oldal, angol) {
+  const v = oldal.exam;
+  $('javitasok').hidden = !v || !v.repair_needed;
+  if ($('javitasok').hidden) return;
+  const nyelv = angol ? 'en' : 'hu';
+  const sz = VIZSGA_SZAVAK[nyelv];
+  const jsz = JAVITAS_SZAVAK[nyelv];
+  javaslatResz(oldal, v, sz, jsz);
+  ajanlatResz(oldal, v, sz, jsz, { hely: 'szintezisHely', gomb: 'szintezisCsere',
+    mi: 'synthesis_3nf', betu: 'S', cel: '3NF', leiras: jsz.szintezisLeiras });
+  ajanlatResz(oldal, v, sz, jsz, { hely: 'bcnfHely', gomb: 'bcnfCsere',
+    mi: 'bcnf_decomposition', betu: 'B', cel: 'BCNF', leiras: jsz.bcnfLeiras });
+  merlegeles(v, jsz);
+}
+
 // Fills the result section from one run's document.
 export function mutat(oldal, angol) {
   $('iteletSzoveg').textContent = oldal.verdict;
@@ -399,5 +584,6 @@ export function mutat(oldal, angol) {
   $('vesztesegSzoveg').textContent = oldal.join;
   tablo(oldal, angol);
   vizsga(oldal, angol);
+  javitasok(oldal, angol);
   $('eredmeny').hidden = false;
 }

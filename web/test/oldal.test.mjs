@@ -3,13 +3,14 @@
 // downloads (compared byte for byte with the native programs), and that it
 // stays responsive on a big input.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { inditas } from './kiszolgalo.mjs';
-import { fajlba, forras, nativ, veletlen, webBuild } from './segito.mjs';
+import { fajlba, forras, nativ, nativBuild, veletlen, webBuild } from './segito.mjs';
 
 const hely = path.join(webBuild, 'site');
 let bongeszo;
@@ -410,6 +411,143 @@ test('keys cut short by their limit say so in both languages', async () => {
     /^keys \(100, not all: at most 100 keys are listed\): \{[AB]1, /);
   assert.equal((await vizsgaSorai(oldal))[1][2].endsWith(
     ' (100, not all: at most 100 keys are listed)'), true);
+  await oldal.context().close();
+});
+
+const liSzovegek = (oldal, sel) => oldal.$$eval(`${sel} li`,
+  (lis) => lis.map((li) => li.textContent));
+
+// The line of the native text report that starts with `eleje`, in the
+// language `nyelv`.
+function jelentesSora(bemenet, nyelv, eleje) {
+  const ut = fajlba(Buffer.from(bemenet));
+  const szoveg = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
+    ['--lang', nyelv, ut]).stdout.toString('utf8');
+  return szoveg.split('\n').map((s) => s.trim()).find((s) => s.startsWith(eleje));
+}
+
+// The boxes' places: side by side when their tops agree, stacked when each
+// is below the one before.
+const dobozok = (oldal) => oldal.$$eval('#javitasok .javitasKartya',
+  (ks) => ks.map((k) => { const r = k.getBoundingClientRect(); return [r.left, r.top]; }));
+
+const UTCA = 'Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n';
+
+// The textbook trade-off: the synthesis keeps City, Street -> Zip in one
+// component in 3NF, the BCNF decomposition splits on Zip -> City and
+// loses it. Each button rewrites the input, and its run shows.
+test('the three repairs side by side in both languages, and their buttons',
+  async () => {
+    const oldal = await megnyit();
+    assert.equal(await oldal.isVisible('#javitasok'), false); // the ring needs none
+    await beir(oldal, UTCA);
+    assert.equal(await oldal.isVisible('#javitasok'), true);
+    assert.equal(await szoveg(oldal, '#javitasok h3'), 'Javítások');
+    assert.deepEqual(await liSzovegek(oldal, '#javaslatHely'),
+      ['R3 = {City, Street, Zip}: 3NF (javított függőség: 1.)']);
+    assert.match(await szoveg(oldal, '#javaslatHely'),
+      /A javaslattal kiegészített felbontás függőségőrző \(ellenőrizve\)\./);
+    assert.deepEqual(await liSzovegek(oldal, '#szintezisHely'), ['S1 = {Street, Zip, City}: 3NF']);
+    assert.match(await szoveg(oldal, '#szintezisHely'),
+      /veszteségmentes \(a tabló szerint\)minden komponense 3NF-ben van \(ellenőrizve\)függőségőrző \(ellenőrizve\)$/);
+    assert.deepEqual(await liSzovegek(oldal, '#bcnfHely ul.komponensek'),
+      ['B1 = {Zip, City}: BCNF', 'B2 = {Street, Zip}: BCNF']);
+    assert.match(await szoveg(oldal, '#bcnfHely'), /nem függőségőrző: 1 függőséget elveszít:/);
+    assert.deepEqual(await liSzovegek(oldal, '#bcnfHely ul.vesztett'),
+      ['1. City, Street -> Zip: Z = {City, Street}, hiányzik: Zip']);
+    assert.equal(await szoveg(oldal, '#merlegeles'), jelentesSora(UTCA, 'hu', 'Mérlegelés:'));
+    for (const gomb of ['#javaslatFelvesz', '#szintezisCsere', '#bcnfCsere'])
+      assert.equal(await oldal.isVisible(gomb), true, gomb);
+    // Side by side on a wide screen, one under the other on a phone, and
+    // the page no wider than the window.
+    const szeles = await dobozok(oldal);
+    assert.ok(szeles.every(([, t]) => t === szeles[0][1]), JSON.stringify(szeles));
+    await oldal.setViewportSize({ width: 360, height: 740 });
+    const keskeny = await dobozok(oldal);
+    assert.ok(keskeny.every(([, t], i) => i === 0 || t > keskeny[i - 1][1]),
+      JSON.stringify(keskeny));
+    const [lap, ablak] = await oldal.evaluate(() =>
+      [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    assert.ok(lap <= ablak, `the page is ${lap} px wide in ${ablak} px`);
+    await oldal.screenshot({ path: path.join(webBuild, 'web-javitasok.png'), fullPage: true });
+    await oldal.setViewportSize({ width: 1280, height: 800 });
+
+    await nyelvre(oldal, 'en');
+    assert.equal(await szoveg(oldal, '#javitasok h3'), 'Repairs');
+    assert.equal(await szoveg(oldal, '#bcnfCim'), 'BCNF decomposition');
+    assert.deepEqual(await liSzovegek(oldal, '#javaslatHely'),
+      ['R3 = {City, Street, Zip}: 3NF (for dependency 1)']);
+    assert.match(await szoveg(oldal, '#szintezisHely'),
+      /lossless \(by the chase\)every component in 3NF \(checked\)dependency-preserving \(checked\)$/);
+    assert.deepEqual(await liSzovegek(oldal, '#bcnfHely ul.vesztett'),
+      ['1. City, Street -> Zip: Z = {City, Street}, missing: Zip']);
+    assert.match(await szoveg(oldal, '#bcnfHely'), /not dependency-preserving: it loses 1 dependency:/);
+    assert.equal(await szoveg(oldal, '#merlegeles'), jelentesSora(UTCA, 'en', 'Trade-off:'));
+
+    let n = await futasok(oldal);
+    await oldal.click('#bcnfCsere');
+    await ujFutas(oldal, n);
+    assert.equal(await oldal.inputValue('#bemenet'),
+      'Zip,City\nStreet,Zip\n\nCity,Street->Zip\nZip->City\n');
+    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+    assert.match(await szoveg(oldal, '#osszegzes'), /^Summary: 2 components, 2 dependencies, 1 lost/);
+    n = await futasok(oldal);
+    await oldal.click('#szintezisCsere');
+    await ujFutas(oldal, n);
+    // Names in the order the rewritten input first gives them.
+    assert.equal(await oldal.inputValue('#bemenet'),
+      'Zip,City,Street\n\nCity,Street->Zip\nZip->City\n');
+    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+    // In 3NF, lossless, nothing lost: nothing to repair.
+    assert.equal(await oldal.isVisible('#javitasok'), false);
+    await oldal.context().close();
+  });
+
+// Lossy and losing three: the suggestion's two components, each with its
+// form, make it whole; the synthesis has four components, the BCNF
+// decomposition is U itself. Nothing to trade off.
+test('the repairs of the lossy example, and the suggestion\'s button', async () => {
+  const oldal = await megnyit();
+  const n = await futasok(oldal);
+  await oldal.selectOption('#pelda', 'javitando.txt');
+  await ujFutas(oldal, n);
+  assert.deepEqual(await liSzovegek(oldal, '#javaslatHely'), [
+    'R5 = {D, F}: BCNF (javított függőségek: 6., 7.)',
+    'R6 = {C, E}: BCNF (javított függőség: 8.)',
+  ]);
+  assert.match(await szoveg(oldal, '#javaslatHely'),
+    /A javaslattal kiegészített felbontás veszteségmentes \(a tabló szerint\)\./);
+  assert.deepEqual(await liSzovegek(oldal, '#szintezisHely'), ['S1 = {A, B, F}: BCNF',
+    'S2 = {B, C}: BCNF', 'S3 = {C, D, E}: BCNF', 'S4 = {A, D}: BCNF']);
+  assert.deepEqual(await liSzovegek(oldal, '#bcnfHely'), ['B1 = {A, B, C, D, E, F}: BCNF']);
+  assert.equal(await oldal.isVisible('#merlegeles'), false);
+  const elotte = await futasok(oldal);
+  await oldal.click('#javaslatFelvesz');
+  await ujFutas(oldal, elotte);
+  assert.match(await oldal.inputValue('#bemenet'), /^A,B\nB,C\nC,D\nE,F\nD,F\nC,E\n\nA->B\n/);
+  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await szoveg(oldal, '#veszteseg'), 'veszteségmentes');
+  await oldal.context().close();
+});
+
+// Nothing lost, but lossy: no component to add, the key of U instead;
+// the synthesis appends it as its key component.
+test('the suggested key and the synthesis\'s key component', async () => {
+  const oldal = await megnyit();
+  await beir(oldal, 'A,B\nC,D\n\nA->B\n');
+  assert.deepEqual(await liSzovegek(oldal, '#javaslatHely'), ['R3 = {A, C, D}: BCNF (U egy kulcsa)']);
+  assert.match(await szoveg(oldal, '#javaslatHely'),
+    /^A bemenet komponensei mellé\.Egy függőség sem veszett el: értük nincs felveendő komponens\.R3/);
+  assert.match(await szoveg(oldal, '#javaslatHely'),
+    /Ha R3 = \{A, C, D\} \(U egy kulcsa\) is hozzákerül, a felbontás veszteségmentes is \(a tabló szerint\)\.$/);
+  assert.equal(await oldal.isVisible('#javaslatFelvesz'), false);
+  assert.deepEqual(await liSzovegek(oldal, '#szintezisHely'), ['S1 = {A, B}: BCNF',
+    'S2 = {A, C, D}: BCNF (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)']);
+  await nyelvre(oldal, 'en');
+  assert.deepEqual(await liSzovegek(oldal, '#szintezisHely'), ['S1 = {A, B}: BCNF',
+    'S2 = {A, C, D}: BCNF (a key of U, as no other component holds one)']);
+  assert.match(await szoveg(oldal, '#javaslatHely'),
+    /With R3 = \{A, C, D\} \(a key of U\) as well, the decomposition is also lossless \(by the chase\)\.$/);
   await oldal.context().close();
 });
 
