@@ -144,14 +144,14 @@ TEST(AjanlatokKulonbsegTest, EveryProposalHoldsUpAgainstTheBruteForce) {
       std::uint32_t bitek = 0;
       for (int a : javaslat.ajanlat.komponensek[s]) bitek |= 1u << a;
       kp.komponensek = {bitek};
-      EXPECT_EQ(VizsgaElteres(kp,
-                              AjanlatVizsgaja(*j.vizsga,
-                                              {jv.javaslatVizsgak[s]}),
-                              100, true),
-                "")
+      EXPECT_EQ(
+          VizsgaElteres(kp, AjanlatVizsgaja(*j.vizsga, {jv.javaslatVizsgak[s]}),
+                        100, true),
+          "")
           << "suggestion " << s;
     }
-    bool const kiegeszitveVm = Igazi(Csere(p, bemenet, kiegeszitett)).vesztesegmentes;
+    bool const kiegeszitveVm =
+        Igazi(Csere(p, bemenet, kiegeszitett)).vesztesegmentes;
     EXPECT_EQ(jv.kulcs.has_value(), !kiegeszitveVm);
     if (jv.kulcs) {
       kiegeszitett.push_back(*jv.kulcs);
@@ -245,11 +245,11 @@ TankonyviEset const kTankonyv[] = {
     {"SilberschatzFiveNames", "A,B,C\nC,D,E\n\nA->B,C\nC,D->E\nB->D\nE->A\n",
      "A,B,C C,D,E B,D A,E", "B,D A,B,C,E", "2"},
     // No group of the cover holds a key of the schema: A, C is added.
-    {"KeyAddedWhenNoComponentHoldsOne", "A,B\nC\n\nA->B\n",
-     "A,B A,C", "A,B A,C", ""},
+    {"KeyAddedWhenNoComponentHoldsOne", "A,B\nC\n\nA->B\n", "A,B A,C",
+     "A,B A,C", ""},
     // A chain whose middle link goes: 3NF keeps it.
-    {"ChainSplitOnTheFirstLink", "A,B,C,D\nD\n\nA->B\nB->C\n",
-     "A,B B,C A,D", "B,C A,B A,D", ""},
+    {"ChainSplitOnTheFirstLink", "A,B,C,D\nD\n\nA->B\nB->C\n", "A,B B,C A,D",
+     "B,C A,B A,D", ""},
 };
 
 class TankonyvTest : public TestWithParam<TankonyviEset> {};

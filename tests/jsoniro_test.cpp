@@ -1,5 +1,6 @@
 #include "jsoniro.h"
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,6 +181,61 @@ TEST(JsonIroTest, WhatWasNotComputedIsListed) {
   }
   EXPECT_EQ(j["not_computed"][0]["what"], "keys");
   EXPECT_FALSE(j["not_computed"][0].contains("component"));
+}
+
+// The repairs: each proposal with its checks, and on a budget too small,
+// null with an entry naming what it was part of.
+TEST(JsonIroTest, Format2GivesTheRepairs) {
+  std::string const bemenet =
+      "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n";
+  auto const dokumentum = [&](std::uint64_t keret) {
+    std::istringstream be(bemenet);
+    std::ostringstream ki;
+    JsonIro iro(ki, std::nullopt, {2, false});
+    JelentesKeszit(Elemzo(be), false, iro, {},
+                   {true, false, VizsgaKeret{keret}});
+    return json::parse(ki.str());
+  };
+  json const j = dokumentum(VizsgaKeret{}.munka);
+  EXPECT_EQ(j["repair_needed"], true);
+  EXPECT_EQ(j["suggestion"][0]["normal_form"], "3NF");
+  EXPECT_EQ(j["suggestion_key"], nullptr);
+  EXPECT_EQ(j["synthesis_3nf"], json::parse(R"({
+    "components": [["Street", "Zip", "City"]], "lossless": true,
+    "preserving": true, "normal_forms": ["3NF"], "lost": [],
+    "key_component": null, "lost_derivations": []})"));
+  EXPECT_EQ(j["bcnf_decomposition"], json::parse(R"({
+    "components": [["Zip", "City"], ["Street", "Zip"]], "lossless": true,
+    "preserving": false, "normal_forms": ["BCNF", "BCNF"], "lost": [1],
+    "lost_derivations": [{"index": 1, "z": ["City", "Street"],
+                          "missing": ["Zip"]}]})"));
+  EXPECT_EQ(j["not_computed"], json::array());
+
+  json const k = dokumentum(1);
+  EXPECT_EQ(k["suggestion"][0]["normal_form"], nullptr);
+  EXPECT_EQ(k["synthesis_3nf"], nullptr);
+  EXPECT_EQ(k["bcnf_decomposition"], nullptr);
+  json const& nc = k["not_computed"];
+  json const vege(nc.end() - 3, nc.end());
+  EXPECT_EQ(vege, json::parse(R"([
+    {"what": "normal_form", "of": "suggestion", "component": 1,
+     "reason": "the budget of 1 steps ran out"},
+    {"what": "synthesis_3nf", "reason": "the budget of 1 steps ran out"},
+    {"what": "bcnf_decomposition",
+     "reason": "the budget of 1 steps ran out"}])"));
+}
+
+// Nothing to repair: the fields are there, null, and nothing is listed.
+TEST(JsonIroTest, NoRepairNeededLeavesTheProposalsNull) {
+  std::istringstream be("A,B\nB,C\n\nA->B\nB->C\n");
+  std::ostringstream ki;
+  JsonIro iro(ki, std::nullopt, {2, false});
+  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{}});
+  json const j = json::parse(ki.str());
+  EXPECT_EQ(j["repair_needed"], false);
+  EXPECT_EQ(j["synthesis_3nf"], nullptr);
+  EXPECT_EQ(j["bcnf_decomposition"], nullptr);
+  EXPECT_EQ(j["not_computed"], json::array());
 }
 
 TEST(JsonIroTest, Format2TraceIsFormat1Steps) {

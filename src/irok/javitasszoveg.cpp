@@ -55,8 +55,9 @@ constexpr Szavak kMagyar = {
     /* nincsKiszamitva */ "nincs kiszámítva: elfogyott a keret (",
     /* nincsKiszamitvaVege */ " lépés)",
     /* formaNincs */ "normálformája nincs kiszámítva: elfogyott a keret (",
-    /* kulcsKomponens */ " (U egy kulcsa, mert más komponens nem tartalmaz "
-                         "kulcsot)",
+    /* kulcsKomponens */
+    " (U egy kulcsa, mert más komponens nem tartalmaz "
+    "kulcsot)",
     /* vesztesegmentes */ "veszteségmentes (a tabló szerint)",
     /* nemVesztesegmentes */
     "figyelem: a tabló szerint nem veszteségmentes (ez hiba, kérjük, "
@@ -67,8 +68,9 @@ constexpr Szavak kMagyar = {
     /* nemOrzoVegeN */ " függőséget elveszít:",
     /* mind3nf */ "minden komponense 3NF-ben van (ellenőrizve)",
     /* mindBcnf */ "minden komponense BCNF-ben van (ellenőrizve)",
-    /* nemMind */ "figyelem: nem mind van a kívánt normálformában (ez hiba, "
-                  "kérjük, jelezze): ",
+    /* nemMind */
+    "figyelem: nem mind van a kívánt normálformában (ez hiba, "
+    "kérjük, jelezze): ",
     /* hianyzik */ "hiányzik: ",
     /* merlegeles */ "Mérlegelés: a BCNF-felbontás ",
     /* merlegelesKozep1 */
@@ -153,6 +155,11 @@ class Iro {
       Lista(ids);
   }
 
+  // The budget of a piece left out, as the report writes numbers.
+  static long long Keret(Kihagyas const* k) {
+    return k != nullptr ? static_cast<long long>(k->keret) : 0;
+  }
+
   Kihagyas const* Kihagyott(Darab mi, int r) const {
     for (Kihagyas const& k : jv_.kihagyasok)
       if (k.mi == mi && k.komponens == r) return &k;
@@ -169,8 +176,7 @@ class Iro {
       ki_ << NormalFormaNeve(*kv.normalForma);
     } else {
       Kihagyas const* k = Kihagyott(Darab::kSzintezisForma, r);
-      ki_ << sz_.formaNincs << (k != nullptr ? k->keret : 0)
-          << sz_.nincsKiszamitvaVege;
+      ki_ << sz_.formaNincs << Keret(k) << sz_.nincsKiszamitvaVege;
     }
   }
 
@@ -186,9 +192,9 @@ class Iro {
       if (kv.normalForma) {
         ki_ << NormalFormaNeve(*kv.normalForma);
       } else {
-        Kihagyas const* k = Kihagyott(Darab::kJavaslatForma, static_cast<int>(s));
-        ki_ << sz_.formaNincs << (k != nullptr ? k->keret : 0)
-            << sz_.nincsKiszamitvaVege;
+        Kihagyas const* k =
+            Kihagyott(Darab::kJavaslatForma, static_cast<int>(s));
+        ki_ << sz_.formaNincs << Keret(k) << sz_.nincsKiszamitvaVege;
       }
       ki_ << '\n';
     }
@@ -203,7 +209,7 @@ class Iro {
                NormalForma cel) {
     if (!e) {
       Kihagyas const* k = Kihagyott(mi, -1);
-      ki_ << "    " << sz_.nincsKiszamitva << (k != nullptr ? k->keret : 0)
+      ki_ << "    " << sz_.nincsKiszamitva << Keret(k)
           << sz_.nincsKiszamitvaVege << '\n';
       return;
     }

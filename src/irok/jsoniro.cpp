@@ -82,8 +82,8 @@ void JsonIro::Vege(Jelentes const& j) {
   ki_ << "\n],\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve);
   Osszekapcsolas(j.osszekapcsolas);
   if (j.vizsga && valtozat_.format >= 2)
-    VizsgaJson(ki_, idezett_).Sema(*j.vizsga,
-                                    j.javitasok ? &*j.javitasok : nullptr);
+    VizsgaJson(ki_, idezett_)
+        .Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   ki_ << "\n}\n";
   ki_.Atad();
 }

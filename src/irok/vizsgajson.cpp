@@ -135,8 +135,7 @@ void VizsgaJson::Javitasai(Javitasok const* jv) {
 // schema's order), what the chase and the engine say, each component's
 // form, the dependencies lost (indexes, and each one's final Z and missing
 // names); for the synthesis also the component added for a key.
-void VizsgaJson::Ajanlat(std::optional<Ellenorzott> const& e,
-                         bool szintezis) {
+void VizsgaJson::Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis) {
   if (!e) {
     ki_ << "null";
     return;

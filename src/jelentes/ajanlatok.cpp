@@ -25,8 +25,8 @@ void Kiegeszit(Feladat const& feladat, Vizsga const& v,
                bool vesztesegmentes, KomponensElemzo& e, Javitasok& ki) {
   for (std::size_t i = 0; i < javaslatok.size(); ++i) {
     std::vector<Kihagyas> sajat;
-    ki.javaslatVizsgak.push_back(e.Komponens(
-        static_cast<int>(i), Rendezett(javaslatok[i]), sajat));
+    ki.javaslatVizsgak.push_back(
+        e.Komponens(static_cast<int>(i), Rendezett(javaslatok[i]), sajat));
     if (!ki.javaslatVizsgak.back().normalForma)
       ki.kihagyasok.push_back(
           {Darab::kJavaslatForma, static_cast<int>(i), sajat.back().keret});
@@ -65,9 +65,8 @@ Ellenorzott Ellenoriz(Feladat const& feladat, Ajanlat a,
                       OrzesHangolas const& h) {
   Feladat const uj(feladat, a.komponensek);
   Ellenorzott e;
-  e.vesztesegmentes =
-      OsszekapcsolasVizsgal(TabloFeladata(uj, uj.KomponensDb()))
-          .vesztesegmentes;
+  e.vesztesegmentes = OsszekapcsolasVizsgal(TabloFeladata(uj, uj.KomponensDb()))
+                          .vesztesegmentes;
   OrzesMotor motor(uj, h);
   Levezetes lev;
   for (int d = 0; d < uj.FuggosegDb(); ++d) {

@@ -92,9 +92,8 @@ std::optional<Vagas> Bonto::Valaszt(std::vector<int> const& r,
 std::optional<Ajanlat> Bonto::Bont() {
   std::vector<std::vector<int>> reszek;
   std::vector<KomponensVizsga> vizsgak;
-  std::vector<std::vector<int>> verem(1, std::vector<int>(
-                                             static_cast<std::size_t>(
-                                                 e_.NevDb())));
+  std::vector<std::vector<int>> verem(
+      1, std::vector<int>(static_cast<std::size_t>(e_.NevDb())));
   for (std::size_t a = 0; a < verem[0].size(); ++a)
     verem[0][a] = static_cast<int>(a);
   while (!verem.empty()) {

@@ -31,8 +31,8 @@ std::vector<std::vector<int>> Csoportok(std::vector<Fd1> const& fedes) {
   return r;
 }
 
-std::vector<std::vector<int>> Tartalmazatlanok(
-    std::vector<std::vector<int>> r, int nevDb) {
+std::vector<std::vector<int>> Tartalmazatlanok(std::vector<std::vector<int>> r,
+                                               int nevDb) {
   std::vector<std::vector<int>> marad;
   for (std::size_t i : Megmaradok(r, nevDb)) marad.push_back(std::move(r[i]));
   return marad;
@@ -76,14 +76,14 @@ std::vector<int> const* LegkisebbKulcs(Vizsga const& v) {
 std::optional<Ajanlat> Szintezis(Vizsga const& v, KomponensElemzo& e,
                                  std::vector<Kihagyas>& ki) {
   if (!v.minimalisFedes || !v.kulcsok || v.kulcsok->kulcsok.empty()) {
-    ki.push_back({Darab::kSzintezis, -1,
-                  Kerete(v, v.minimalisFedes ? Darab::kKulcsok : Darab::kFedes)});
+    ki.push_back(
+        {Darab::kSzintezis, -1,
+         Kerete(v, v.minimalisFedes ? Darab::kKulcsok : Darab::kFedes)});
     return std::nullopt;
   }
   Ajanlat a;
   if (e.NevDb() == 0) return a;  // nothing to hold
-  a.komponensek =
-      Tartalmazatlanok(Csoportok(*v.minimalisFedes), e.NevDb());
+  a.komponensek = Tartalmazatlanok(Csoportok(*v.minimalisFedes), e.NevDb());
   std::optional<bool> const van = VanSzuperkulcs(a.komponensek, *v.kulcsok, e);
   if (!van) {
     ki.push_back({Darab::kSzintezis, -1, e.Hatar()});

@@ -10,8 +10,7 @@
 // third set holding it, if any), so that dropping every set with an index
 // keeps exactly one of each group of equals and loses no name. Each set is
 // compared only with the sets that hold its rarest name.
-std::vector<int> Tartalmazok(std::vector<std::vector<int>> const& r,
-                             int nevDb);
+std::vector<int> Tartalmazok(std::vector<std::vector<int>> const& r, int nevDb);
 
 // The indexes of the sets that no other set holds (see Tartalmazok), in
 // order: what is left of a decomposition after its redundant components

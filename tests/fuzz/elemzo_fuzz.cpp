@@ -101,9 +101,9 @@ void JavitasokatEllenoriz(Elemzo const& e, VizsgaKeret keret) {
     return true;
   };
   Javitasok const& jv = *j.javitasok;
-  if (jv.szintezis && (!jv.szintezis->vesztesegmentes ||
-                       !jv.szintezis->elveszett.empty() ||
-                       !formaban(*jv.szintezis, NormalForma::k3NF)))
+  if (jv.szintezis &&
+      (!jv.szintezis->vesztesegmentes || !jv.szintezis->elveszett.empty() ||
+       !formaban(*jv.szintezis, NormalForma::k3NF)))
     Elteres("3NF synthesis");
   if (jv.bcnf &&
       (!jv.bcnf->vesztesegmentes || !formaban(*jv.bcnf, NormalForma::kBCNF)))
