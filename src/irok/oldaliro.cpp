@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "jsoniro.h"
-#include "szintezis.h"
 #include "vizsgajson.h"
 
 namespace {
@@ -127,17 +126,12 @@ void OldalIro::Javaslatok(Jelentes const& j, VizsgaJson& iro) {
   ki_ << (j.javaslatok.empty() ? "]" : "\n]")
       << ",\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve)
       << ",\n\"suggestion_lossless\": ";
-  // The repairs name a key to add exactly when the input with the
-  // suggestions is lossy by the chase and a key of U is known; so without
-  // one, a known key means that it is lossless. A lossless input stays so.
-  if (j.osszekapcsolas.vesztesegmentes)
-    ki_ << "true";
-  else if (!j.javitasok)
-    ki_ << "null";
-  else if (j.javitasok->kulcs)
-    ki_ << "false";
+  // Known from the repairs; without them (nothing to repair, or not
+  // asked for), only a lossless input's answer is.
+  if (j.javitasok)
+    ki_ << Bool(j.javitasok->javaslattalVesztesegmentes);
   else
-    ki_ << (LegkisebbKulcs(*j.vizsga) != nullptr ? "true" : "null");
+    ki_ << (j.osszekapcsolas.vesztesegmentes ? "true" : "null");
 }
 
 // The sides of the dependencies each repair loses, in the order of its

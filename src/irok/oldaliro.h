@@ -63,8 +63,8 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                 "names", "for" and "normal_form", null without repairs),
 //                 "suggestion_checked" (as the JSON report's),
 //                 "suggestion_lossless" (the input with the suggestions is
-//                 lossless by the chase; false when "suggestion_key" is
-//                 to be added; null when not known: no key of U is), then
+//                 lossless by the chase; null when no repair was made and
+//                 the input itself is lossy), then
 //                 "repair_needed", "suggestion_key", "synthesis_3nf",
 //                 "bcnf_decomposition" as the JSON report has them, and
 //                 "lost_sides": per proposal ("synthesis_3nf",

@@ -31,14 +31,17 @@ void Kiegeszit(Feladat const& feladat, Vizsga const& v,
       ki.kihagyasok.push_back(
           {Darab::kJavaslatForma, static_cast<int>(i), sajat.back().keret});
   }
-  std::vector<int> const* kulcs = LegkisebbKulcs(v);
-  if (vesztesegmentes || kulcs == nullptr) return;
+  ki.javaslattalVesztesegmentes = vesztesegmentes;
+  if (vesztesegmentes) return;
   // The chase again only when the suggestions may have changed its answer:
   // on a big input it costs more than the rest of the repairs.
   TabloFeladat t = TabloFeladata(feladat, feladat.KomponensDb());
   t.komponensek.insert(t.komponensek.end(), javaslatok.begin(),
                        javaslatok.end());
-  if (!javaslatok.empty() && OsszekapcsolasVizsgal(t).vesztesegmentes) return;
+  if (!javaslatok.empty())
+    ki.javaslattalVesztesegmentes = OsszekapcsolasVizsgal(t).vesztesegmentes;
+  std::vector<int> const* kulcs = LegkisebbKulcs(v);
+  if (ki.javaslattalVesztesegmentes || kulcs == nullptr) return;
   ki.kulcs = *kulcs;
   std::vector<Kihagyas> sajat;
   ki.kulcsVizsga = e.Komponens(-1, *kulcs, sajat);

@@ -32,6 +32,9 @@ struct Javitasok {
   // Each suggested component's cover, keys and form, in the suggestions'
   // order.
   std::vector<KomponensVizsga> javaslatVizsgak;
+  // Whether the input's components with the suggestions are lossless, by
+  // the chase (the input's own answer when there are no suggestions).
+  bool javaslattalVesztesegmentes = false;
   // When the input's components with the suggestions are lossy: a key of
   // the schema (the smallest listed) to add as well, its analysis, and
   // whether the chase found the whole lossless then. nullopt when that is
