@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <optional>
 
+#include "nevlista.h"
 #include "vizsgaszoveg.h"
 
 namespace {
-
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 struct Szavak {
   char const* cim;
@@ -132,28 +131,15 @@ class Iro {
     Javaslat();
     ki_ << "  " << sz_.szintezis << '\n';
     Ajanlat(jv_.szintezis, Darab::kSzintezis, 'S', NormalForma::k3NF);
-    // A BCNF decomposition is only made of parts whose form is known.
     ki_ << "  " << sz_.bcnf << '\n';
     Ajanlat(jv_.bcnf, Darab::kBcnf, 'B', NormalForma::kBCNF);
     Merlegeles();
   }
 
  private:
-  void Lista(std::vector<int> const& ids) {
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      ki_ << (i > 0 ? ", " : "") << nevek_[Ix(ids[i])];
-  }
-  void Halmaz(std::vector<int> const& ids) {
-    ki_ << '{';
-    Lista(ids);
-    ki_ << '}';
-  }
-  void Oldal(std::vector<int> const& ids) {
-    if (ids.empty())
-      ki_ << "∅";
-    else
-      Lista(ids);
-  }
+  void Lista(std::vector<int> const& ids) { ::Nevsor(ki_, ids, nevek_); }
+  void Halmaz(std::vector<int> const& ids) { NevHalmaz(ki_, ids, nevek_); }
+  void Oldal(std::vector<int> const& ids) { NevOldal(ki_, ids, nevek_); }
 
   // The budget of a piece left out, as the report writes numbers.
   static long long Keret(Kihagyas const* k) {
@@ -231,13 +217,13 @@ class Iro {
       ki_ << (cel == NormalForma::kBCNF ? sz_.mindBcnf : sz_.mind3nf);
     } else {
       ki_ << sz_.nemMind;
-      Nevsor(betu, alatta);
+      Komponenssor(betu, alatta);
     }
     ki_ << "; ";
     Orzes(*e);
   }
 
-  void Nevsor(char betu, std::vector<int> const& komponensek) {
+  void Komponenssor(char betu, std::vector<int> const& komponensek) {
     for (std::size_t i = 0; i < komponensek.size(); ++i)
       ki_ << (i > 0 ? ", " : "") << betu << komponensek[i] + 1;
   }
@@ -277,7 +263,7 @@ class Iro {
     std::size_t const db = jv_.bcnf->elveszett.size();
     ki_ << "  " << sz_.merlegeles << db
         << (db == 1 ? sz_.merlegelesKozep1 : sz_.merlegelesKozepN);
-    Nevsor('S', nemBcnf);
+    Komponenssor('S', nemBcnf);
     ki_ << sz_.merlegelesVege << '\n';
   }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "nevlista.h"
+
 namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
@@ -147,20 +149,10 @@ class Iro {
   }
 
  private:
-  void Lista(std::vector<int> const& ids) {
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      ki_ << (i > 0 ? ", " : "") << nevek_[Ix(ids[i])];
-  }
-  void Halmaz(std::vector<int> const& ids) {
-    ki_ << '{';
-    Lista(ids);
-    ki_ << '}';
-  }
+  void Lista(std::vector<int> const& ids) { Nevsor(ki_, ids, nevek_); }
+  void Halmaz(std::vector<int> const& ids) { NevHalmaz(ki_, ids, nevek_); }
   void Fd(Fd1 const& fd) {
-    if (fd.bal.empty())
-      ki_ << "∅";
-    else
-      Lista(fd.bal);
+    Bal(fd.bal);
     ki_ << " -> " << nevek_[Ix(fd.jobb)];
   }
 
@@ -279,12 +271,7 @@ class Iro {
   void Komponensnev(int r) {
     if (sz_.komponenssel) ki_ << " R" << r + 1;
   }
-  void Bal(std::vector<int> const& bal) {
-    if (bal.empty())
-      ki_ << "∅";
-    else
-      Lista(bal);
-  }
+  void Bal(std::vector<int> const& bal) { NevOldal(ki_, bal, nevek_); }
 
   IroPuffer& ki_;
   Vizsga const& v_;
