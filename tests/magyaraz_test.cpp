@@ -2,6 +2,7 @@
 // standard output, standard error and the exit status byte for byte.
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,23 @@ std::string const kVesztesegesOrzoKimenet =
     "hold.\n"
     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n";
+// The ring as a textbook prints it, and how the report opens on it.
+std::string const kRingTankonyv =
+    "R1(A, B); R2(B, C); R3(C, D)\nF = {A → B, B → C, C → D, D → A}\n";
+std::string const kRingOlvasat =
+    "  1: A,B\n"
+    "  2: B,C\n"
+    "  3: C,D\n"
+    "  4:\n"
+    "  5: A->B\n"
+    "  6: B->C\n"
+    "  7: C->D\n"
+    "  8: D->A\n"
+    "\n";
+std::string const kRingOlvasatAngolul =
+    "Read as textbook notation, in the input format (the report's line "
+    "numbers refer to these lines):\n" +
+    kRingOlvasat;
 std::string const kVaros =
     "v\xE1ros,ir\xE1ny\xEDt\xF3sz\xE1m\n\nir\xE1ny\xEDt\xF3sz\xE1m->v\xE1ros\n";
 
@@ -404,6 +422,98 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\"not_computed\": []\n}\n",
      "",
      1},
+    // Textbook notation: the translation, then the report on it.
+    {"TextbookNotation",
+     {"--notation", "textbook", "--lang", "en", "--lost-only"},
+     {},
+     kRingTankonyv,
+     kRingOlvasatAngolul + kRingCsakElveszettAngolul,
+     "",
+     0},
+    {"AutoFindsTextbookMarks",
+     {"--notation=auto", "--lang", "en", "--lost-only", "{dir}/in.txt"},
+     kRingTankonyv,
+     {},
+     kRingOlvasatAngolul + kRingCsakElveszettAngolul,
+     "",
+     0},
+    {"AutoKeepsTheInputFormat",
+     {"--notation", "auto", "--lang", "en", "--lost-only"},
+     {},
+     kRing,
+     kRingCsakElveszettAngolul,
+     "",
+     0},
+    {"NotationFileIsTheDefault",
+     {"--notation", "file", "--lang", "en", "--lost-only"},
+     {},
+     kRing,
+     kRingCsakElveszettAngolul,
+     "",
+     0},
+    {"AsFile",
+     {"--notation", "textbook", "--as-file"},
+     {},
+     "R(A, B, C, D, E)\nρ = {R1(A, B), R2(B, C, D)}\nF = {AB → C, C ↔ D}\n",
+     "A,B\nB,C,D\n\nA,B->C\nC->D\nD->C\nE->\n",
+     "",
+     0},
+    {"AutoAsFileKeepsTheInputFormat",
+     {"--notation", "auto", "--as-file", "{dir}/in.txt"},
+     kRing,
+     {},
+     kRing,
+     "",
+     0},
+    {"TextbookPreambleWithWarning",
+     {"--notation", "textbook", "--lost-only"},
+     {},
+     "R = ABC\nρ = (AB, BC)\nF = {B → C}\n",
+     "Tankönyvi jelölésként olvasva, a bemeneti formátumban (a jelentés "
+     "sorszámai ezekre a sorokra utalnak):\n"
+     "  1: A,B\n"
+     "  2: B,C\n"
+     "  3:\n"
+     "  4: B->C\n"
+     "A több betűs futamok betűnként olvasva (AB = A, B), a tankönyvi szokás "
+     "szerint, mert minden név egy betű.\n"
+     "Figyelem: kétértelmű: ABC egyetlen név is lehet; a vesszővel "
+     "elválasztott, több betűs nevek egy-egy névként olvasódnak.\n"
+     "\n"
+     "Elveszett függőségek (összesen 1 függőségből):\n"
+     "  nincs\n"
+     "\n"
+     "Összegzés: 2 komponens, 1 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n"
+     "  két komponens: R1 ∩ R2 = {B}, lezárása {B, C}, ami tartalmazza "
+     "R2 \\ R1 = {C} halmazt\n",
+     "",
+     0},
+    {"NotationError",
+     {"--notation", "textbook", "{dir}/in.txt"},
+     "R(A, B)\nA -> B : C\n",
+     {},
+     "",
+     "fuggorzo-magyaraz: 2:8: unexpected character ':'\n",
+     2},
+    {"NotationErrorAsFile",
+     {"--as-file", "--notation", "auto"},
+     {},
+     "F = {A → B,\n",
+     "",
+     "fuggorzo-magyaraz: 1:5: unclosed '{'\n",
+     2},
+    {"AsFileNeedsTranslation",
+     {"--as-file", "{dir}/in.txt"},
+     kRing,
+     {},
+     "",
+     "fuggorzo-magyaraz: option '--as-file' needs '--notation textbook' or "
+     "'auto' (see --help)\n",
+     2},
     {"Help", {"--help"}, {}, {}, Sugo(), "", 0},
     {"ShortHelp", {"-h", "{dir}/none.txt"}, {}, {}, Sugo(), "", 0},
     {"Version",
@@ -508,6 +618,77 @@ TEST_F(MagyarazTest, LimitLeavesPiecesOutAndSaysSo) {
   EXPECT_FALSE(nlohmann::json::parse(regi.kimenet).contains("keys"));
   EXPECT_EQ(Indit({"--lost-only", Ut("in.txt")}).kimenet.find("Kulcsok"),
             std::string::npos);
+}
+
+// On a textbook exercise, the report after its opening section is the
+// report on the same problem in the input format, in both languages, and
+// the JSON document is that of the input format.
+TEST_F(MagyarazTest, TextbookReportIsTheFileFormsAfterThePreamble) {
+  std::string const tankonyv =
+      "R(Street, City, Zip)\n"
+      "ρ = {R1(Street, Zip), R2(City, Zip)}\n"
+      "F = {City, Street → Zip; Zip → City}\n";
+  std::string const fajl =
+      "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n";
+  std::string const sorok =
+      "  1: Street,Zip\n  2: City,Zip\n  3:\n  4: City,Street->Zip\n"
+      "  5: Zip->City\n";
+  std::map<std::string, std::string> const olvasat = {
+      {"hu",
+       "Tankönyvi jelölésként olvasva, a bemeneti formátumban (a jelentés "
+       "sorszámai ezekre a sorokra utalnak):\n" +
+           sorok +
+           "A több betűs futamok egy-egy névként olvasva (AB egy név).\n\n"},
+      {"en",
+       "Read as textbook notation, in the input format (the report's line "
+       "numbers refer to these lines):\n" +
+           sorok +
+           "Runs of several letters read as one name each (AB is one "
+           "name).\n\n"}};
+  for (auto const& [nyelv, eleje] : olvasat) {
+    Futas const t =
+        Indit({"--notation", "textbook", "--lang", nyelv}, tankonyv);
+    Futas const f = Indit({"--lang", nyelv}, fajl);
+    EXPECT_EQ(f.kilepes, 1);
+    EXPECT_EQ(t.kilepes, f.kilepes);
+    EXPECT_EQ(t.hibak, "");
+    EXPECT_EQ(t.kimenet, Sorvegek(eleje) + f.kimenet) << nyelv;
+  }
+  Futas const tj = Indit({"--notation", "auto", "--json"}, tankonyv);
+  Futas const fj = Indit({"--json"}, fajl);
+  EXPECT_EQ(tj.kimenet, fj.kimenet);
+  EXPECT_EQ(tj.kilepes, fj.kilepes);
+}
+
+// The translation is a file that fuggorzo reads to the same problem: its
+// verdict on it is its verdict on the input format.
+TEST_F(MagyarazTest, AsFileRoundTripsThroughFuggorzo) {
+  struct Eset {
+    std::string tankonyv, fajl;
+  };
+  Eset const esetek[] = {
+      {kRingTankonyv, kRing},
+      {"R(A, B, C, D)\nρ = {AB, BC, CD}\nF = {AB → C, C → D, D → AB}\n",
+       "A,B\nB,C\nC,D\n\nA,B->C\nC->D\nD->A,B\n"},
+      {"R1(Street, Zip), R2(City, Zip)\nCity, Street → Zip\nZip → City\n",
+       "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n"},
+      {"{A, B}; {C}\nA ↔ C\n", "A,B\nC\n\nA->C\nC->A\n"},
+  };
+  auto const itelet = [&](std::string const& be) {
+    Kiir(P("be.txt"), be);
+    Futas const f = Futtat(FUGGORZO_PROGRAM, {Ut("be.txt"), Ut("ki.txt")});
+    EXPECT_EQ(f.kimenet, "Sikeres vegrehajtas.");
+    std::string const ki = Beolvas(P("ki.txt")).value();
+    return ki.substr(ki.rfind('\n') + 1);
+  };
+  for (Eset const& e : esetek) {
+    Futas const t = Indit({"--notation", "textbook", "--as-file"}, e.tankonyv);
+    ASSERT_EQ(t.kilepes, 0) << t.hibak;
+    EXPECT_EQ(t.kimenet, Sorvegek(e.fajl));
+    std::string const v = itelet(t.kimenet);
+    EXPECT_EQ(v, itelet(e.fajl)) << e.tankonyv;
+    EXPECT_FALSE(v.empty());
+  }
 }
 
 #ifndef _WIN32

@@ -123,6 +123,13 @@ HibaEset const kHibaEsetek[] = {
     {"NegativeLimit",
      {"--limit=-5"},
      "invalid value '-5' for '--limit' (a positive number of steps)"},
+    {"BadNotation",
+     {"--notation", "latex"},
+     "invalid value 'latex' for '--notation' (file, textbook or auto)"},
+    {"AsFileWithValue", {"--as-file=yes"}, "option '--as-file' takes no value"},
+    {"AsFileNeedsTranslation",
+     {"--as-file", "--notation=file"},
+     "option '--as-file' needs '--notation textbook' or 'auto'"},
     {"LimitBeyondSixtyFourBits",
      {"--limit", "99999999999999999999"},
      "invalid value '99999999999999999999' for '--limit' (a positive number "
@@ -155,6 +162,22 @@ TEST(OpcioTest, Limit) {
   ASSERT_TRUE(ParancssorElemez({"--limit=9999999999999999999"}, b, hiba))
       << hiba;
   EXPECT_EQ(b.keret, 9999999999999999999u);
+}
+
+TEST(OpcioTest, NotationAndAsFile) {
+  MagyarazBeallitas b;
+  std::string hiba;
+  EXPECT_EQ(b.jeloles, Jeloles::kFajl);
+  EXPECT_FALSE(b.fajlkent);
+  ASSERT_TRUE(ParancssorElemez({"--notation", "textbook"}, b, hiba)) << hiba;
+  EXPECT_EQ(b.jeloles, Jeloles::kTankonyv);
+  ASSERT_TRUE(ParancssorElemez({"--as-file", "--notation=auto"}, b, hiba))
+      << hiba;
+  EXPECT_EQ(b.jeloles, Jeloles::kAuto);
+  EXPECT_TRUE(b.fajlkent);
+  MagyarazBeallitas c;
+  ASSERT_TRUE(ParancssorElemez({"--notation", "file"}, c, hiba)) << hiba;
+  EXPECT_EQ(c.jeloles, Jeloles::kFajl);
 }
 
 TEST(OpcioTest, HelpAndVersion) {

@@ -4,15 +4,20 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "bemenet.h"
 #include "elemzo.h"
 #include "jelentes.h"
+#include "jeloles.h"
 #include "jsoniro.h"
 #include "memoria.h"
+#include "olvasatleiras.h"
 #include "parancssor.h"
 #include "szovegiro.h"
 
@@ -49,11 +54,14 @@ int Kiirva(int kilepes) {
   return kilepes;
 }
 
-// The report on what `be` holds, written to standard output.
-int Jelent(MagyarazBeallitas const& b, std::istream& be,
-           std::string const& nev) {
+// The report on what `be` holds, written to standard output; the text
+// opens with how a textbook exercise was read, when `olvasat` says so.
+int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
+               std::string const& nev, JelolesOlvasat const* olvasat) {
   Elemzo const elemzo(be);
   if (elemzo.OlvasasiHiba()) return Baj("cannot read " + nev);
+  if (olvasat && !b.json)
+    std::cout << OlvasatLeiras(*olvasat, b.nyelv == Nyelv::kAngol);
   std::unique_ptr<JelentesFogado> iro;
   // Short derivations and the sweeps' steps are worked out only for a
   // document that shows them.
@@ -73,6 +81,41 @@ int Jelent(MagyarazBeallitas const& b, std::istream& be,
   bool const jo =
       j.megorzott && (!b.vesztesegStatusz || j.osszekapcsolas.vesztesegmentes);
   return Kiirva(jo ? kOrzo : kElveszett);
+}
+
+// The whole input, for the textbook reader; false when a read fails.
+bool Egeszet(std::istream& be, std::string& szoveg) {
+  char puffer[65536];
+  while (!std::istream::traits_type::eq_int_type(
+      be.peek(), std::istream::traits_type::eof())) {
+    be.read(puffer, sizeof puffer);
+    szoveg.append(puffer, static_cast<std::size_t>(be.gcount()));
+  }
+  return !be.bad();
+}
+
+// The report on what `be` holds, read as --notation asks; or, with
+// --as-file, the input in the input format.
+int Jelent(MagyarazBeallitas const& b, std::istream& be,
+           std::string const& nev) {
+  if (b.jeloles == Jeloles::kFajl) return JelentesIr(b, be, nev, nullptr);
+  std::string szoveg;
+  if (!Egeszet(be, szoveg)) return Baj("cannot read " + nev);
+  std::optional<JelolesOlvasat> olvasat;
+  if (b.jeloles == Jeloles::kTankonyv || TankonyviJelolesnek(szoveg)) {
+    JelolesEredmeny e = JelolestOlvas(szoveg);
+    if (!e.olvasat)
+      return Baj(std::to_string(e.hiba.sor) + ":" +
+                 std::to_string(e.hiba.oszlop) + ": " + e.hiba.uzenet);
+    olvasat = std::move(e.olvasat);
+    szoveg = olvasat->fajl;
+  }
+  if (b.fajlkent) {
+    std::cout << szoveg;
+    return Kiirva(kOrzo);
+  }
+  std::istringstream fajl(szoveg);
+  return JelentesIr(b, fajl, nev, olvasat ? &*olvasat : nullptr);
 }
 
 // The report on the input file or standard input.

@@ -34,6 +34,18 @@ bool FormatErtek(std::string const& e, MagyarazBeallitas& b) {
   return true;
 }
 
+bool JelolesErtek(std::string const& e, MagyarazBeallitas& b) {
+  if (e == "file")
+    b.jeloles = Jeloles::kFajl;
+  else if (e == "textbook")
+    b.jeloles = Jeloles::kTankonyv;
+  else if (e == "auto")
+    b.jeloles = Jeloles::kAuto;
+  else
+    return false;
+  return true;
+}
+
 // A positive count of steps, in decimal, that fits in 64 bits.
 bool KeretErtek(std::string const& e, MagyarazBeallitas& b) {
   if (e.empty() || e.size() > 19 ||
@@ -55,6 +67,8 @@ bool Kapcsolo(std::string const& nev, MagyarazBeallitas& b) {
     b.csakElveszett = true;
   else if (nev == "--lossless-status")
     b.vesztesegStatusz = true;
+  else if (nev == "--as-file")
+    b.fajlkent = true;
   else if (nev == "-h" || nev == "--help")
     b.sugo = true;
   else if (nev == "--version")
@@ -86,6 +100,9 @@ class Elemzes {
         bemenetVolt = true;
       }
     }
+    // The input format has nothing to translate.
+    if (b_.fajlkent && b_.jeloles == Jeloles::kFajl)
+      return Hiba("option '--as-file' needs '--notation textbook' or 'auto'");
     return true;
   }
 
@@ -95,7 +112,7 @@ class Elemzes {
     std::string const nev = a.substr(0, egyenlo);
     if (egyenlo == std::string::npos && Kapcsolo(nev, b_)) return true;
     if (nev != "--lang" && nev != "--encoding" && nev != "--format" &&
-        nev != "--limit")
+        nev != "--limit" && nev != "--notation")
       return Hiba(Kapcsolo(nev, b_) ? "option '" + nev + "' takes no value"
                                     : "unknown option '" + nev + "'");
     std::string ertek;
@@ -106,16 +123,18 @@ class Elemzes {
     } else {
       return Hiba("option '" + nev + "' needs a value");
     }
-    bool const jo = nev == "--lang"     ? NyelvErtek(ertek, b_)
-                    : nev == "--format" ? FormatErtek(ertek, b_)
-                    : nev == "--limit"  ? KeretErtek(ertek, b_)
-                                        : KodolasErtek(ertek, b_);
+    bool const jo = nev == "--lang"       ? NyelvErtek(ertek, b_)
+                    : nev == "--format"   ? FormatErtek(ertek, b_)
+                    : nev == "--limit"    ? KeretErtek(ertek, b_)
+                    : nev == "--notation" ? JelolesErtek(ertek, b_)
+                                          : KodolasErtek(ertek, b_);
     if (jo) return true;
     return Hiba("invalid value '" + ertek + "' for '" + nev + "' (" +
-                (nev == "--lang"     ? "hu or en"
-                 : nev == "--format" ? "1 or 2"
-                 : nev == "--limit"  ? "a positive number of steps"
-                                     : "auto, utf-8 or windows-1250") +
+                (nev == "--lang"       ? "hu or en"
+                 : nev == "--format"   ? "1 or 2"
+                 : nev == "--limit"    ? "a positive number of steps"
+                 : nev == "--notation" ? "file, textbook or auto"
+                                       : "auto, utf-8 or windows-1250") +
                 ")");
   }
 
@@ -147,6 +166,18 @@ std::string Sugo() {
          "input format of fuggorzo, and writes the report to standard "
          "output.\n"
          "\n"
+         "  --notation file|textbook|auto\n"
+         "                          how INPUT is written (default file: the "
+         "input\n"
+         "                          format; textbook: as exercises print "
+         "it, R(A, B),\n"
+         "                          F = {A → B}; auto: textbook when INPUT "
+         "has one of\n"
+         "                          → ⟶ ↔ ⟷ ∅ { } ( ) = --> <-> or spaces "
+         "at ->)\n"
+         "  --as-file               with textbook or auto, write INPUT in "
+         "the input\n"
+         "                          format instead of the report\n"
          "  --json                  the report as one JSON document\n"
          "  --format 1|2            the JSON document's format (default 2;\n"
          "                          1 is the one before short derivations\n"

@@ -11,6 +11,10 @@
 #include "szovegiro.h"
 #include "vizsga.h"
 
+// How the input is read: as the input format of fuggorzo, as textbook
+// notation, or as whichever of the two the input's marks suggest.
+enum class Jeloles { kFajl, kTankonyv, kAuto };
+
 // What the report program was asked for on its command line.
 struct MagyarazBeallitas {
   bool json = false;
@@ -23,6 +27,8 @@ struct MagyarazBeallitas {
   bool vesztesegStatusz = false;   // exit 0 only when lossless as well
   std::optional<Kodolas> kodolas;  // none: as the names suggest
   std::string bemenet = "-";       // "-": standard input
+  Jeloles jeloles = Jeloles::kFajl;
+  bool fajlkent = false;  // the textbook input translated, not the report
   bool sugo = false;
   bool verzio = false;
 };

@@ -1,0 +1,56 @@
+#ifndef FUGGORZO_JELOLES_H
+#define FUGGORZO_JELOLES_H
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How a run of letters such as AB was read.
+enum class AbOlvasat {
+  kNincs,      // no run of two or more letters was written: nothing to decide
+  kBetunkent,  // AB is the two names A, B (every name a single letter)
+  kEgyben,     // AB is one name
+};
+
+// A textbook exercise in the input format of fuggorzo, and what reading it
+// took.
+struct JelolesOlvasat {
+  // Component lines, an empty line, dependency lines; each line ends in
+  // "\n".
+  std::string fajl;
+  AbOlvasat ab = AbOlvasat::kNincs;
+  // The other reading of AB would fit the input as well; `ketesFutam` is
+  // the first run, as written, that the choice decided.
+  bool ketes = false;
+  std::string ketesFutam;
+  // The names of the schema when the exercise names one (empty otherwise),
+  // and those of them that no component holds.
+  std::vector<std::string> sema;
+  std::vector<std::string> fedetlen;
+};
+
+// Where and why the notation could not be read.
+struct JelolesHiba {
+  int sor = 0;     // from 1
+  int oszlop = 0;  // from 1, counted in characters
+  std::string uzenet;
+};
+
+struct JelolesEredmeny {
+  std::optional<JelolesOlvasat> olvasat;  // none when reading failed
+  JelolesHiba hiba;                       // when reading failed
+};
+
+// Reads an exercise as textbooks print it (UTF-8): relations such as
+// R(A, B) or {A, B}, a schema before a labelled decomposition such as
+// ρ = {...}, and dependencies such as A → B or {A, B} -> C; see
+// docs/notation.md.
+JelolesEredmeny JelolestOlvas(std::string_view bemenet);
+
+// True when `bemenet` holds a mark that the input format never needs: one
+// of → ⟶ ↔ ⟷ ∅ { } ( ) =, an arrow --> or <->, or whitespace right before or
+// after ->.
+bool TankonyviJelolesnek(std::string_view bemenet);
+
+#endif  // FUGGORZO_JELOLES_H

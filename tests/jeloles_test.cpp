@@ -1,0 +1,309 @@
+#include "jeloles.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "olvasatleiras.h"
+
+namespace {
+
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+
+struct OlvasasEset {
+  char const* nev;
+  std::string bemenet;
+  std::string fajl;  // the input format it means
+  AbOlvasat ab;
+  bool ketes;
+  std::vector<std::string> fedetlen;
+};
+
+class OlvasasTest : public TestWithParam<OlvasasEset> {};
+
+TEST_P(OlvasasTest, MeansTheInputFormat) {
+  OlvasasEset const& e = GetParam();
+  JelolesEredmeny const r = JelolestOlvas(e.bemenet);
+  ASSERT_TRUE(r.olvasat) << r.hiba.sor << ":" << r.hiba.oszlop << ": "
+                         << r.hiba.uzenet;
+  EXPECT_EQ(r.olvasat->fajl, e.fajl);
+  EXPECT_EQ(r.olvasat->ab, e.ab);
+  EXPECT_EQ(r.olvasat->ketes, e.ketes);
+  EXPECT_EQ(r.olvasat->fedetlen, e.fedetlen);
+}
+
+constexpr AbOlvasat kNincs = AbOlvasat::kNincs;
+constexpr AbOlvasat kBetu = AbOlvasat::kBetunkent;
+constexpr AbOlvasat kEgy = AbOlvasat::kEgyben;
+
+OlvasasEset const kOlvasasEsetek[] = {
+    {"NamedRelation", "R(A, B, C)\n", "A,B,C\n\n", kNincs, false, {}},
+    {"NumberedRelation", "R1(A,B)\nR2(B,C)", "A,B\nB,C\n\n", kNincs, false, {}},
+    {"LabelledBraces", "R1 = {A, B}", "A,B\n\n", kNincs, false, {}},
+    {"LabelledParentheses", "R1 = (A, B)", "A,B\n\n", kNincs, false, {}},
+    {"BareBraces", "{A, B}; {B, C}", "A,B\nB,C\n\n", kNincs, false, {}},
+    {"RunOfLettersWithSingleLetters",
+     "ABC\nA -> B\nB -> C",
+     "A,B,C\n\nA->B\nB->C\n",
+     kBetu,
+     false,
+     {}},
+    {"DecompositionList",
+     "ρ = {R1(A,B), R2(B,C)}",
+     "A,B\nB,C\n\n",
+     kNincs,
+     false,
+     {}},
+    {"DecompositionOfRuns",
+     "D = (AB, BC)\nF = {A -> C, B -> A}",
+     "A,B\nB,C\n\nA->C\nB->A\n",
+     kBetu,
+     false,
+     {}},
+    {"SchemaBeforeDecomposition",
+     "R(A, B, C, D)\nρ = {R1(A,B), R2(B,C)}\nF = {A → B}",
+     "A,B\nB,C\n\nA->B\nD->\n",
+     kNincs,
+     false,
+     {"D"}},
+    {"SchemaNameInADependencyAddsNothing",
+     "R = ABCD\nd = {AB, BC}\nF = {A → D, B → C}",
+     "A,B\nB,C\n\nA->D\nB->C\n",
+     kBetu,
+     false,
+     {"D"}},
+    {"RelationsNamedByTheDecomposition",
+     "R1(A,B)\nR2(B,C)\nρ = {R1, R2}\nA -> C",
+     "A,B\nB,C\n\nA->C\n",
+     kNincs,
+     false,
+     {}},
+    {"WithoutDecompositionEveryRelationIsAComponent",
+     "R(A,B,C)\nS(B,C)",
+     "A,B,C\nB,C\n\n",
+     kNincs,
+     false,
+     {}},
+    {"EveryArrow",
+     "A -> B\nB → C\nC --> D\nD ⟶ A\nA--->B",
+     "\nA->B\nB->C\nC->D\nD->A\nA->B\n",
+     kNincs,
+     false,
+     {}},
+    {"LeftSides",
+     "A,B -> C\nA B -> C\n{A, B} -> {C}\nAB -> CD\nD -> A",
+     "\nA,B->C\nA,B->C\nA,B->C\nA,B->C,D\nD->A\n",
+     kBetu,
+     false,
+     {}},
+    {"DependencyList",
+     "F = {A → B, B → C; C → D\n D → A}",
+     "\nA->B\nB->C\nC->D\nD->A\n",
+     kNincs,
+     false,
+     {}},
+    {"ListOverLines",
+     "F = {\n  A → B,\n  B → C\n}\n",
+     "\nA->B\nB->C\n",
+     kNincs,
+     false,
+     {}},
+    {"BothDirections",
+     "A ↔ B\nC <-> D, E",
+     "\nA->B\nB->A\nC->D,E\nD,E->C\n",
+     kNincs,
+     false,
+     {}},
+    {"CommaNamesJoinTheNextArrowElseThePrevious",
+     "A -> B, C, D -> E, F",
+     "\nA->B\nC,D->E,F\n",
+     kNincs,
+     false,
+     {}},
+    {"EmptySides",
+     "∅ -> A\n{} -> B\nA -> ∅",
+     "\n->A\n->B\nA->\n",
+     kNincs,
+     false,
+     {}},
+    {"RepeatedNamesOnce",
+     "R(A, B, A)\nAA -> B",
+     "A,B\n\nA->B\n",
+     kBetu,
+     false,
+     {}},
+    {"WordsAreNames",
+     "R(Name, City)\nF = {Name → City}",
+     "Name,City\n\nName->City\n",
+     kEgy,
+     false,
+     {}},
+    {"SmallWordsCouldBeLetters", "ab -> cd", "\nab->cd\n", kEgy, true, {}},
+    {"CapitalRunsOnlyAreLetters",
+     "R = ABC\nρ = (AB, BC)",
+     "A,B\nB,C\n\n",
+     kBetu,
+     true,
+     {}},
+    {"LetterNeverAloneIsAmbiguous",
+     "R(A, B)\nSSN -> A",
+     "A,B\n\nS,N->A\n",
+     kBetu,
+     true,
+     {}},
+    {"PrimesAndDigitsStayWithTheirLetter",
+     "A1A2 -> B'\nA1 -> A2",
+     "\nA1,A2->B'\nA1->A2\n",
+     kBetu,
+     false,
+     {}},
+    {"AnyScript",
+     "R(város, irányítószám)\nirányítószám → város",
+     "város,irányítószám\n\nirányítószám->város\n",
+     kEgy,
+     true,
+     {}},
+    {"GreekLetters", "R(Α, Β)\nΑΒ → Γ", "Α,Β\n\nΑ,Β->Γ\n", kBetu, false, {}},
+    {"CopiedSpacesAndCrLf",
+     "\xEF\xBB\xBFR(A,\xC2\xA0"
+     "B)\r\n\r\nA → B\r\n",
+     "A,B\n\nA->B\n",
+     kNincs,
+     false,
+     {}},
+    {"Mixture",
+     "R(A,B,C,D,E)\nρ = {R1(A,B,C); {C,D}, DE}\nF = {AB → C, C ↔ D}\nE -> A",
+     "A,B,C\nC,D\nD,E\n\nA,B->C\nC->D\nD->C\nE->A\n",
+     kBetu,
+     false,
+     {}},
+    {"Empty", "", "\n", kNincs, false, {}},
+    {"EmptyDependencyList", "R(A)\nF = {}", "A\n\n", kNincs, false, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notations, OlvasasTest, ValuesIn(kOlvasasEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
+struct HibaEset {
+  char const* nev;
+  std::string bemenet;
+  int sor, oszlop;
+  std::string uzenet;
+};
+
+class HibaTest : public TestWithParam<HibaEset> {};
+
+TEST_P(HibaTest, LineColumnAndMessage) {
+  HibaEset const& e = GetParam();
+  JelolesEredmeny const r = JelolestOlvas(e.bemenet);
+  ASSERT_FALSE(r.olvasat) << r.olvasat->fajl;
+  EXPECT_EQ(r.hiba.sor, e.sor);
+  EXPECT_EQ(r.hiba.oszlop, e.oszlop);
+  EXPECT_EQ(r.hiba.uzenet, e.uzenet);
+}
+
+HibaEset const kHibaEsetek[] = {
+    {"UnknownCharacter", "A -> B\nA : B", 2, 3, "unexpected character ':'"},
+    {"ColumnsCountCharacters", "ő → ű ×", 1, 7, "unexpected character '×'"},
+    {"InvalidUtf8", "A\xFF", 1, 2, "invalid UTF-8"},
+    {"UnclosedParenthesis", "R(A, B\nA -> B", 1, 2, "unclosed '('"},
+    {"UnclosedList", "F = {A -> B,\nB -> C", 1, 5, "unclosed '{'"},
+    {"SecondArrow", "A -> B -> C", 1, 8, "a dependency has one arrow"},
+    {"MissingRightSide", "A ->", 1, 5, "expected a name, '{' or '('"},
+    {"MissingLeftSide", "-> A", 1, 1, "expected a name, '{' or '('"},
+    {"DanglingDash", "A - B", 1, 3, "expected '->'"},
+    {"EmptyComponent", "R()", 1, 1, "a relation needs at least one name"},
+    {"LeadingComma", ",A", 1, 1, "expected an item before the separator"},
+    {"TrailingComma", "A -> B,", 1, 8, "expected an item after the separator"},
+    {"EmptyName", "R(A,,B)", 1, 5, "expected a name"},
+    {"NoSeparator", "R(A) S(B)", 1, 6, "expected ',', ';' or a line end"},
+    {"RelationAsSide", "R(A) -> B", 1, 6,
+     "a named relation cannot be a side of a dependency"},
+    {"RelationAmongDependencies", "F = {A -> B, {C}}", 1, 14,
+     "a relation in a list of dependencies"},
+    {"NamesWithoutArrow", "F = {A -> B; C}", 1, 14,
+     "names without an arrow in a list of dependencies"},
+    {"DependencyInDecomposition", "ρ = {R1(A), B -> C}", 1, 13,
+     "a dependency in a decomposition"},
+    {"SecondDecomposition", "ρ = {AB}\nd = {BC}", 2, 1,
+     "a second decomposition"},
+    {"RelationBesideTheDecomposition", "R(A,B)\nS(A)\nρ = {AB}", 2, 1,
+     "a relation that is neither the schema nor in the decomposition"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Errors, HibaTest, ValuesIn(kHibaEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
+struct JelEset {
+  char const* nev;
+  std::string bemenet;
+  bool tankonyv;
+};
+
+class JelTest : public TestWithParam<JelEset> {};
+
+TEST_P(JelTest, TextbookMarks) {
+  EXPECT_EQ(TankonyviJelolesnek(GetParam().bemenet), GetParam().tankonyv);
+}
+
+JelEset const kJelEsetek[] = {
+    {"InputFormat", "A,B\nB,C\n\nA->B\n", false},
+    {"InputFormatWithSpacesInNames", "Street Name,Zip\n\nZip->Street Name",
+     false},
+    {"LongerArrowOfTheInputFormat", "A\n\nA->>B", false},
+    {"UnicodeArrow", "A → B", true},
+    {"LongArrow", "A ⟶ B", true},
+    {"BothWays", "A ↔ B", true},
+    {"EmptySet", "∅->A", true},
+    {"Braces", "{A,B}", true},
+    {"Parentheses", "R(A)", true},
+    {"Label", "R = AB", true},
+    {"DashedArrow", "A-->B", true},
+    {"AsciiBothWays", "A<->B", true},
+    {"SpaceBeforeArrow", "A ->B", true},
+    {"SpaceAfterArrow", "A->\tB", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Auto, JelTest, ValuesIn(kJelEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
+// The opening section of the report, in both languages, with the schema's
+// uncovered names and the warning.
+TEST(OlvasatLeirasTest, BothLanguages) {
+  JelolesEredmeny const r = JelolestOlvas("R = ABCD\nρ = (AB, BC)\nA -> C");
+  ASSERT_TRUE(r.olvasat);
+  EXPECT_EQ(OlvasatLeiras(*r.olvasat, true),
+            "Read as textbook notation, in the input format (the report's "
+            "line numbers refer to these lines):\n"
+            "  1: A,B\n"
+            "  2: B,C\n"
+            "  3:\n"
+            "  4: A->C\n"
+            "  5: D->\n"
+            "Uncovered names (in the schema, in no component): D\n"
+            "Runs of several letters read letter by letter (AB = A, B), the "
+            "textbook convention, since every name is a single letter.\n"
+            "Warning: ambiguous: ABCD could also be one name; names of "
+            "several letters written between commas are read as one name "
+            "each.\n"
+            "\n");
+  JelolesEredmeny const szavak = JelolestOlvas("R(Név, Város)");
+  ASSERT_TRUE(szavak.olvasat);
+  EXPECT_EQ(OlvasatLeiras(*szavak.olvasat, false),
+            "Tankönyvi jelölésként olvasva, a bemeneti formátumban (a "
+            "jelentés sorszámai ezekre a sorokra utalnak):\n"
+            "  1: Név,Város\n"
+            "  2:\n"
+            "A több betűs futamok egy-egy névként olvasva (AB egy név).\n"
+            "\n");
+}
+
+}  // namespace
