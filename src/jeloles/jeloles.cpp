@@ -30,7 +30,8 @@ Karakter Dekodol(std::string_view s, std::size_t i) {
   unsigned char const c = b(i);
   if (c < 0x80) return {c, 1};
   std::size_t n = 0;
-  char32_t kod = 0, legkisebb = 0;
+  char32_t kod = 0;
+  char32_t legkisebb = 0;
   if ((c & 0xE0) == 0xC0) {
     n = 2, kod = c & 0x1F, legkisebb = 0x80;
   } else if ((c & 0xF0) == 0xE0) {
@@ -659,7 +660,8 @@ std::vector<std::string> Egysegek(std::string const& futam) {
 
 // Whether the run has both capitals and small letters (Name).
 bool VegyesEset(std::string const& futam) {
-  bool nagy = false, kicsi = false;
+  bool nagy = false;
+  bool kicsi = false;
   for (std::size_t i = 0; i < futam.size();) {
     Karakter const k = Dekodol(futam, i);
     nagy = nagy || Eset(k.kod) > 0;
@@ -684,7 +686,10 @@ bool CsupaNagy(std::string const& futam) {
 // letters holds one that is never written on its own (read letter by
 // letter), or when every run could have been split (read whole).
 void AbDont(std::vector<Futam const*> const& futamok, JelolesOlvasat& o) {
-  bool bonthato = true, vegyes = false, egyBetu = false, nagy = true;
+  bool bonthato = true;
+  bool vegyes = false;
+  bool egyBetu = false;
+  bool nagy = true;
   Futam const* tobbBetus = nullptr;
   std::set<std::string> onallo;
   for (Futam const* f : futamok) {
@@ -737,7 +742,8 @@ class Fordito {
       gyujt(f.jobb);
     }
     AbDont(futamok, o_);
-    std::set<std::string> komponensben, fuggosegben;
+    std::set<std::string> komponensben;
+    std::set<std::string> fuggosegben;
     for (Futamok const& k : p_.komponensek) {
       std::vector<std::string> const n = Nevek(k);
       komponensben.insert(n.begin(), n.end());
@@ -745,7 +751,8 @@ class Fordito {
     }
     o_.fajl += "\n";
     for (Fuggoseg const& f : p_.fuggosegek) {
-      std::vector<std::string> const bal = Nevek(f.bal), jobb = Nevek(f.jobb);
+      std::vector<std::string> const bal = Nevek(f.bal);
+      std::vector<std::string> const jobb = Nevek(f.jobb);
       fuggosegben.insert(bal.begin(), bal.end());
       fuggosegben.insert(jobb.begin(), jobb.end());
       o_.fajl += Sor(bal) + "->" + Sor(jobb) + "\n";
