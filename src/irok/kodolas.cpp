@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "utf8.h"
+
 namespace {
 
 // Windows-1250's bytes 80..FF as Unicode code points; U+FFFD for the five it
@@ -28,54 +30,10 @@ constexpr std::uint16_t kWindows1250[128] = {
 
 constexpr char32_t kCsere = 0xFFFD;
 
-void Utf8Kiir(char32_t c, std::string& ki) {
-  if (c < 0x80) {
-    ki += static_cast<char>(c);
-  } else if (c < 0x800) {
-    ki += static_cast<char>(0xC0 | (c >> 6));
-    ki += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    ki += static_cast<char>(0xE0 | (c >> 12));
-    ki += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    ki += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    ki += static_cast<char>(0xF0 | (c >> 18));
-    ki += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    ki += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    ki += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // The length of the well-formed UTF-8 sequence at s[i], or 0 if there is
 // none there.
 std::size_t SorozatHossz(std::string_view s, std::size_t i) {
-  auto const b = [&](std::size_t k) {
-    return static_cast<unsigned char>(s[i + k]);
-  };
-  unsigned char const elso = b(0);
-  if (elso < 0x80) return 1;
-  std::size_t n;
-  // The bounds of the second byte.
-  unsigned char also = 0x80;
-  unsigned char felso = 0xBF;
-  if (elso >= 0xC2 && elso <= 0xDF) {
-    n = 2;
-  } else if (elso >= 0xE0 && elso <= 0xEF) {
-    n = 3;
-    if (elso == 0xE0) also = 0xA0;   // overlong
-    if (elso == 0xED) felso = 0x9F;  // surrogates
-  } else if (elso >= 0xF0 && elso <= 0xF4) {
-    n = 4;
-    if (elso == 0xF0) also = 0x90;   // overlong
-    if (elso == 0xF4) felso = 0x8F;  // above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  if (b(1) < also || b(1) > felso) return 0;
-  for (std::size_t k = 2; k < n; ++k)
-    if (b(k) < 0x80 || b(k) > 0xBF) return 0;
-  return n;
+  return Utf8Olvas(s, i).hossz;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "utf8.h"
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -15,41 +17,6 @@ struct Hely {
   int sor = 1;
   int oszlop = 1;
 };
-
-// One code point decoded from UTF-8; `hossz` 0 for bytes that are not valid
-// UTF-8 (overlong forms and surrogates included).
-struct Karakter {
-  char32_t kod = 0;
-  std::size_t hossz = 0;
-};
-
-Karakter Dekodol(std::string_view s, std::size_t i) {
-  auto const b = [&](std::size_t k) {
-    return static_cast<unsigned char>(s[k]);
-  };
-  unsigned char const c = b(i);
-  if (c < 0x80) return {c, 1};
-  std::size_t n = 0;
-  char32_t kod = 0;
-  char32_t legkisebb = 0;
-  if ((c & 0xE0) == 0xC0) {
-    n = 2, kod = c & 0x1F, legkisebb = 0x80;
-  } else if ((c & 0xF0) == 0xE0) {
-    n = 3, kod = c & 0x0F, legkisebb = 0x800;
-  } else if ((c & 0xF8) == 0xF0) {
-    n = 4, kod = c & 0x07, legkisebb = 0x10000;
-  } else {
-    return {};
-  }
-  if (i + n > s.size()) return {};
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return {};
-    kod = (kod << 6) | (b(i + k) & 0x3F);
-  }
-  if (kod < legkisebb || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
-    return {};
-  return {kod, n};
-}
 
 // Spaces that copying from a printed page brings along.
 bool Szokoz(char32_t k) {
@@ -102,21 +69,7 @@ int Eset(char32_t k) {
 
 std::string Utf8(char32_t k) {
   std::string s;
-  if (k < 0x80) {
-    s += static_cast<char>(k);
-  } else if (k < 0x800) {
-    s += static_cast<char>(0xC0 | (k >> 6));
-    s += static_cast<char>(0x80 | (k & 0x3F));
-  } else if (k < 0x10000) {
-    s += static_cast<char>(0xE0 | (k >> 12));
-    s += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (k & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (k >> 18));
-    s += static_cast<char>(0x80 | ((k >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (k & 0x3F));
-  }
+  Utf8Kiir(k, s);
   return s;
 }
 
@@ -154,7 +107,7 @@ class Szetbonto {
 
   bool Mind() {
     while (i_ < be_.size()) {
-      Karakter const k = Dekodol(be_, i_);
+      Utf8Karakter const k = Utf8Olvas(be_, i_);
       if (k.hossz == 0) return Hiba("invalid UTF-8");
       if (!Egy(k)) return false;
     }
@@ -163,7 +116,7 @@ class Szetbonto {
   }
 
  private:
-  bool Egy(Karakter k) {
+  bool Egy(Utf8Karakter k) {
     if (k.kod == '\n') {
       Tesz(Jel::kSorvege, hely_);
       ++i_;
@@ -232,7 +185,7 @@ class Szetbonto {
     Hely const kezdet = hely_;
     std::size_t const eleje = i_;
     while (i_ < be_.size()) {
-      Karakter const k = Dekodol(be_, i_);
+      Utf8Karakter const k = Utf8Olvas(be_, i_);
       if (k.hossz == 0 || !NevKarakter(k.kod)) break;
       Lep(k, 1);
     }
@@ -240,7 +193,7 @@ class Szetbonto {
     return true;
   }
 
-  bool Lep(Karakter k, int oszlop) {
+  bool Lep(Utf8Karakter k, int oszlop) {
     i_ += k.hossz;
     hely_.oszlop += oszlop;
     return true;
@@ -647,7 +600,7 @@ bool Rendez(Feladvany& f, Problema& p, JelolesHiba& hiba) {
 std::vector<std::string> Egysegek(std::string const& futam) {
   std::vector<std::string> egysegek;
   for (std::size_t i = 0; i < futam.size();) {
-    Karakter const k = Dekodol(futam, i);
+    Utf8Karakter const k = Utf8Olvas(futam, i);
     if (Betu(k.kod))
       egysegek.emplace_back();
     else if (egysegek.empty())
@@ -663,7 +616,7 @@ bool VegyesEset(std::string const& futam) {
   bool nagy = false;
   bool kicsi = false;
   for (std::size_t i = 0; i < futam.size();) {
-    Karakter const k = Dekodol(futam, i);
+    Utf8Karakter const k = Utf8Olvas(futam, i);
     nagy = nagy || Eset(k.kod) > 0;
     kicsi = kicsi || Eset(k.kod) < 0;
     i += k.hossz;
@@ -673,7 +626,7 @@ bool VegyesEset(std::string const& futam) {
 
 bool CsupaNagy(std::string const& futam) {
   for (std::size_t i = 0; i < futam.size();) {
-    Karakter const k = Dekodol(futam, i);
+    Utf8Karakter const k = Utf8Olvas(futam, i);
     if (Betu(k.kod) && Eset(k.kod) <= 0) return false;
     i += k.hossz;
   }
