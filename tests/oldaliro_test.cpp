@@ -85,7 +85,7 @@ TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
   // The lost one first.
   EXPECT_EQ(d["dependencies"], json::parse(R"([
     {"index": 2, "preserved": false, "left": [1], "right": [2], "text": "B -> C (5. sor): ELVESZETT\n       végső Z = {B}\n       hiányzik: C\n       ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:\n             A  B  C\n         t1  1  1  1\n         t2  2  1  2\n       A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C.",
-     "counterexample": {"equal": [1], "different": [0, 2]}},
+     "counterexample": {"equal": [1], "different": [0, 2]}, "missing": [2]},
     {"index": 1, "preserved": true, "left": [0], "right": [1], "text": "A -> B (4. sor): megmarad, az R1 komponensben"}
   ])"));
   EXPECT_EQ(d["more"], 0);
@@ -95,7 +95,9 @@ TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
             "Javítás: vegye fel ezeket a komponenseket:\n"
             "  R3 = {B, C} (javított függőség: 2.)\n"
             "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).");
+  EXPECT_EQ(d["uncovered"], json::array());
   EXPECT_EQ(d["lossless"], true);
+  EXPECT_EQ(d["full_row"], 1);
   EXPECT_EQ(d["join"],
             "  az R1 sora csupa a lett\n"
             "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami "
@@ -322,6 +324,7 @@ TEST(OldalIroTest, TooManyKeysNamesTheLimit) {
 TEST(OldalIroTest, ALossyJoinInEnglish) {
   json const d = OldalKeszit(kHarom, Nyelv::kAngol).dokumentum;
   EXPECT_EQ(d["lossless"], false);
+  EXPECT_EQ(d["full_row"], nullptr);
   EXPECT_EQ(d["join"],
             "  no row became all a; the final tableau:\n"
             "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
@@ -332,6 +335,18 @@ TEST(OldalIroTest, ALossyJoinInEnglish) {
   EXPECT_EQ(d["dependencies"][2]["text"],
             "A, B -> A (line 5): kept, trivial (the right side lies in the "
             "left side)");
+}
+
+// Names only dependencies mention are uncovered, by id in id order; a
+// lost dependency's missing names keep Y's order.
+TEST(OldalIroTest, UncoveredNamesAndMissingOnes) {
+  json const d =
+      OldalKeszit("B,A\n\nA->E,D,B\nC->C\n", Nyelv::kAngol).dokumentum;
+  ASSERT_EQ(d["names"], json({"B", "A", "E", "D", "C"}));
+  EXPECT_EQ(d["uncovered"], json({2, 3, 4}));
+  EXPECT_EQ(d["dependencies"][0]["missing"], json({2, 3}));
+  EXPECT_FALSE(d["dependencies"][1].contains("missing"));
+  EXPECT_EQ(d["full_row"], nullptr);
 }
 
 // Windows-1250 bytes that the code page leaves undefined are both shown

@@ -6,18 +6,21 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "elemzo.h"
 #include "javitas.h"
 #include "jelentes.h"
+#include "jeloles.h"
 #include "jsoniro.h"
 #include "oldaliro.h"
+#include "olvasatleiras.h"
 #include "szovegiro.h"
 
 namespace {
 
 // The results of the last run, kept for the caller to copy out.
-std::string eredmenyek[5];
+std::string eredmenyek[7];
 
 std::string& Eredmeny(int melyik) {
   return eredmenyek[static_cast<std::size_t>(melyik)];
@@ -69,9 +72,60 @@ std::optional<Elemzo> Olvas(char const* bemenet, int n,
   return elemzo;
 }
 
+std::string JsonNevek(std::vector<std::string> const& nevek) {
+  std::string s = "[";
+  for (std::size_t i = 0; i < nevek.size(); ++i)
+    s += (i > 0 ? ", " : "") + JsonSzoveg(nevek[i]);
+  return s + "]";
+}
+
+char const* AbSzo(AbOlvasat ab) {
+  switch (ab) {
+    case AbOlvasat::kBetunkent:
+      return "\"letters\"";
+    case AbOlvasat::kEgyben:
+      return "\"words\"";
+    case AbOlvasat::kNincs:
+      break;
+  }
+  return "\"none\"";
+}
+
+std::string OlvasatJson(JelolesOlvasat const& o, bool angol) {
+  return "{\"as_file\": " + JsonSzoveg(o.fajl) +
+         ", \"reading\": " + AbSzo(o.ab) + ", \"ambiguous\": " +
+         (o.ketes ? JsonSzoveg(o.ketesFutam) : std::string("null")) +
+         ", \"schema\": " + JsonNevek(o.sema) +
+         ", \"uncovered\": " + JsonNevek(o.fedetlen) +
+         ", \"description\": " + JsonSzoveg(OlvasatLeiras(o, angol)) + "}";
+}
+
+std::string HibaJson(JelolesHiba const& h) {
+  return "{\"line\": " + std::to_string(h.sor) +
+         ", \"column\": " + std::to_string(h.oszlop) +
+         ", \"message\": " + JsonSzoveg(h.uzenet) + "}";
+}
+
 }  // namespace
 
 extern "C" {
+
+int fw_jelol(char const* bemenet, int n, int jeloles, int angol) {
+  for (std::string& e : eredmenyek) e.clear();
+  std::string_view const szoveg = Bajtok(bemenet, n);
+  bool const tankonyv =
+      jeloles == kFwJelolesTankonyv ||
+      (jeloles == kFwJelolesAuto && TankonyviJelolesnek(szoveg));
+  if (!tankonyv) return 0;
+  JelolesEredmeny e = JelolestOlvas(szoveg);
+  if (!e.olvasat) {
+    Eredmeny(kFwOlvasat) = HibaJson(e.hiba);
+    return 2;
+  }
+  Eredmeny(kFwOlvasat) = OlvasatJson(*e.olvasat, angol != 0);
+  Eredmeny(kFwFajl) = std::move(e.olvasat->fajl);
+  return 1;
+}
 
 int fw_kimenet(char const* bemenet, int n) {
   std::ostringstream kimenet;

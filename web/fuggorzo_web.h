@@ -15,6 +15,8 @@ enum FwEredmeny {
   kFwOldal = 3,     // what the page shows, as JSON (oldaliro.h)
   kFwJavitott = 4,  // the input with the repair's components (fw_javitva,
                     // fw_csere)
+  kFwFajl = 5,      // the input in the input format (fw_jelol)
+  kFwOlvasat = 6,   // how fw_jelol read it, as JSON
 };
 
 // Reads the `n` bytes at `bemenet` as fuggorzo does and makes the results
@@ -44,6 +46,24 @@ enum FwCsere {
 // read; 3 when that repair is not there: none is needed, it was not
 // computed within the budget, or `melyik` names none.
 int fw_csere(char const* bemenet, int n, int melyik);
+
+// How fw_jelol reads an input.
+enum FwJeloles {
+  kFwJelolesFajl = 0,      // as fuggorzo does
+  kFwJelolesTankonyv = 1,  // as textbooks print exercises (docs/notation.md)
+  kFwJelolesAuto = 2,      // textbook notation when a mark of it is there
+};
+
+// Reads the `n` bytes at `bemenet` in the notation `jeloles` (FwJeloles)
+// into the input format. Returns 0 when they are to be read as they are
+// (the input format: the others left empty); 1 when they were read as
+// textbook notation: kFwFajl holds them in the input format and
+// kFwOlvasat {"as_file", "reading" ("letters": AB is A, B; "words": AB is
+// one name; "none": no such run), "ambiguous" (the run the choice decided,
+// or null), "schema", "uncovered" (names), "description" (the text
+// report's opening section, in English when `angol` is not 0)}; 2 when
+// they cannot be read: kFwOlvasat {"line", "column" (from 1), "message"}.
+int fw_jelol(char const* bemenet, int n, int jeloles, int angol);
 
 // One result of the last run, and its length in bytes.
 char const* fw_eredmeny(int melyik);

@@ -64,11 +64,16 @@ void OldalIro::Vege(Jelentes const& j) {
     ki_ << (r > 0 ? ", " : "");
     Ids(j.komponensek[r].nevek);
   }
-  ki_ << "],\n";
+  ki_ << "],\n\"uncovered\": ";
+  Ids(j.osszekapcsolas.fedetlen);
+  ki_ << ",\n";
   Fuggosegek();
   ki_ << "\"summary\": " << JsonSzoveg(osszegzes_)
       << ",\n\"repair\": " << (j.megorzott ? "null" : JsonSzoveg(javitas_))
       << ",\n\"lossless\": " << Bool(j.osszekapcsolas.vesztesegmentes)
+      << ",\n\"full_row\": "
+      << (j.osszekapcsolas.sor < 0 ? std::string("null")
+                                   : std::to_string(j.osszekapcsolas.sor + 1))
       << ",\n\"join\": " << JsonSzoveg(SorvegNelkul(osszekapcsolas_))
       << ",\n\"tableau\": ";
   Tablo(j.osszekapcsolas.tablo);
@@ -201,11 +206,12 @@ void OldalIro::Listaz(std::string szoveg) {
   std::vector<Listazott>& lista = f.megorzott ? megorzott_ : elveszett_;
   if (lista.size() >= static_cast<std::size_t>(kOldalFuggosegHatar)) return;
   lista.push_back(
-      {f.index + 1, f.megorzott, std::move(szoveg), f.bal, f.jobb, {}, {}});
+      {f.index + 1, f.megorzott, std::move(szoveg), f.bal, f.jobb, {}, {}, {}});
   Listazott& l = lista.back();
   if (!f.megorzott) {
     l.z = f.levezetes.z;
     std::sort(l.z.begin(), l.z.end());
+    l.hianyzo = f.levezetes.hianyzo;
   } else if (f.mod == Jelentes::Mod::kLepesek) {
     l.rovid = f.rovid;
   }
@@ -230,7 +236,11 @@ void OldalIro::Felsorol(Listazott const& l) {
   ki_ << ", \"right\": ";
   Ids(l.jobb);
   ki_ << ", \"text\": " << JsonSzoveg(l.szoveg);
-  if (!l.megorzott) Ellenpelda(l.z);
+  if (!l.megorzott) {
+    Ellenpelda(l.z);
+    ki_ << ", \"missing\": ";
+    Ids(l.hianyzo);
+  }
   // Empty for a kept one only when the report has no derivations: a step
   // is needed whenever the sweeps decide.
   if (!l.rovid.empty()) Rovid(l.rovid);

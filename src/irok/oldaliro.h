@@ -24,6 +24,7 @@ constexpr int kOldalFuggosegHatar = 2000;
 //   names         each name as the text shows it, by id: the columns of the
 //                 tableau, in order (names shown alike stay apart)
 //   components    per component, the ids of its names
+//   uncovered     the ids of the names in no component, in id order
 //   dependencies  what the page lists, in its order: the lost ones, then
 //                 the kept ones, each in report order, at most
 //                 kOldalFuggosegHatar in all; each {"index" (from 1),
@@ -33,7 +34,8 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                   two rows over every name that agree exactly on the
 //                   final Z and differ on every other name (ids in id
 //                   order): each component sees no broken dependency in
-//                   them, their join breaks this one;
+//                   them, their join breaks this one; and "missing": the
+//                   names of Y not in Z, in Y's order;
 //                   one kept through steps, when the report has short
 //                   derivations: "derivation", per step {"component" (from
 //                   1), "added", "from" (ids, in the component's order),
@@ -42,6 +44,8 @@ constexpr int kOldalFuggosegHatar = 2000;
 //   summary       the summary line
 //   repair        the repair section, or null when nothing is lost
 //   lossless      the answer of the lossless-join test
+//   full_row      the first row (from 1) that the chase made all `a`, or
+//                 null when none did
 //   join          the test's lines, but its heading and the tableau
 //   tableau       the final tableau's rows ("a", "b2" cells), or null
 //   lossy_extra_row  true when the join is lossy and the tableau is given:
@@ -102,6 +106,7 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
     std::string szoveg;
     std::vector<int> bal, jobb;
     std::vector<int> z;             // lost: the final Z, in id order
+    std::vector<int> hianyzo;       // lost: Y \ Z, in Y's order
     std::vector<RovidLepes> rovid;  // kept through steps, when asked for
   };
 

@@ -20,9 +20,11 @@ export class Futtato {
     };
   }
 
-  // The engine's results for `bajtok` (a Uint8Array, left intact).
-  futtat(bajtok, angol) {
-    return this.kerdez({ tipus: 'elemez', angol }, bajtok);
+  // The engine's results for `bajtok` (a Uint8Array, left intact), read
+  // in the notation `jeloles` ('auto', 'tankonyv', 'fajl'); with `fajl`
+  // and `olvasat` when they were read from textbook notation.
+  futtat(bajtok, angol, jeloles = 'fajl') {
+    return this.kerdez({ tipus: 'elemez', angol, jeloles }, bajtok);
   }
 
   // `bajtok` with the suggested components added: { kod, bemenet }.

@@ -6,6 +6,11 @@ const JSON_JELENTES = 1;
 const SZOVEG = 2;
 const OLDAL = 3; // what the page shows (src/oldaliro.h)
 const JAVITOTT = 4;
+const FAJL = 5; // the input in the input format (fw_jelol)
+const OLVASAT = 6; // how fw_jelol read it, as JSON
+
+// The notations fw_jelol reads.
+const JELOLES = { fajl: 0, tankonyv: 1, auto: 2 };
 
 // The repairs fw_csere writes in place of the components.
 const CSERE = { szintezis: 0, bcnf: 1 };
@@ -45,6 +50,21 @@ export async function motorBetolt(modulGyar) {
         json: eredmeny(JSON_JELENTES),
         szoveg: eredmeny(SZOVEG),
         oldal: kod === 0 ? JSON.parse(utf8.decode(eredmeny(OLDAL))) : null,
+      };
+    },
+    // `bajtok` read in the notation `jeloles` ('fajl', 'tankonyv' or
+    // 'auto'): { kod, fajl, olvasat }, kod 0 when they are to be read as
+    // they are (fajl and olvasat null), 1 when they were read as textbook
+    // notation (fajl: the bytes in the input format; olvasat: how they were
+    // read, fuggorzo_web.h), 2 when they cannot be (olvasat: line, column
+    // and message).
+    jelol(bajtok, jeloles, angol) {
+      const kod = bemenetbe(bajtok,
+        (h, n) => modul._fw_jelol(h, n, JELOLES[jeloles] ?? JELOLES.auto, angol ? 1 : 0));
+      return {
+        kod,
+        fajl: kod === 1 ? eredmeny(FAJL) : null,
+        olvasat: kod === 0 ? null : JSON.parse(utf8.decode(eredmeny(OLVASAT))),
       };
     },
     // `bajtok` with the suggested components added to its component

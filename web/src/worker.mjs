@@ -4,18 +4,33 @@ import { motorBetolt } from './motor.mjs';
 
 const motor = motorBetolt(modulGyar);
 
-// What the page asks for: the results it shows and downloads, the input
-// with the suggestion added, or the input with a repair in place of its
-// components.
-function valasz(m, { tipus, bajtok, angol, melyik }) {
+// The input the engine analyses: `bajtok` in the input format, read from
+// the notation `jeloles` when one is asked for; { kod: 2, olvasat } when it
+// cannot be read.
+function fajlkent(m, bajtok, jeloles, angol) {
+  if (!jeloles) return { fajl: bajtok, olvasat: null };
+  const j = m.jelol(bajtok, jeloles, angol);
+  if (j.kod === 2) return { kod: 2, olvasat: j.olvasat };
+  return j.kod === 1 ? { fajl: j.fajl, olvasat: j.olvasat } : { fajl: bajtok, olvasat: null };
+}
+
+// What the page asks for: the results it shows and downloads (with the
+// input in the input format when it was read from textbook notation), the
+// input with the suggestion added, or the input with a repair in place of
+// its components.
+function valasz(m, { tipus, bajtok, angol, melyik, jeloles }) {
   if (tipus === 'javitva' || tipus === 'csere') {
     const { kod, bemenet } = tipus === 'javitva'
       ? m.javitva(new Uint8Array(bajtok))
       : m.csere(new Uint8Array(bajtok), melyik);
     return [{ kod, bemenet }, [bemenet.buffer]];
   }
-  const { kod, kimenet, json, oldal } = m.elemez(new Uint8Array(bajtok), angol);
-  return [{ kod, kimenet, json, oldal }, [kimenet.buffer, json.buffer]];
+  const be = fajlkent(m, new Uint8Array(bajtok), jeloles, angol);
+  if (be.kod === 2) return [{ kod: 2, olvasat: be.olvasat }, []];
+  const { kod, kimenet, json, oldal } = m.elemez(be.fajl, angol);
+  const fajl = be.olvasat ? be.fajl : null;
+  return [{ kod, kimenet, json, oldal, fajl, olvasat: be.olvasat },
+    [kimenet.buffer, json.buffer, ...(fajl ? [fajl.buffer] : [])]];
 }
 
 self.onmessage = async (uzenet) => {

@@ -4,13 +4,14 @@
 // that the native programs read as the suggested one, on the examples,
 // textbook cases and random inputs with every awkward kind of line.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
 import { motorBetolt } from '../src/motor.mjs';
-import { fajlba, forras, nativ, veletlen, webBuild } from './segito.mjs';
+import { fajlba, forras, nativ, nativBuild, veletlen, webBuild } from './segito.mjs';
 
 // The module (emscripten 3.1.6) looks for CommonJS names when it runs in
 // Node.js, which an ES module scope lacks.
@@ -148,10 +149,12 @@ function oldalEgyezik(oldal, jelentes, szoveg, nev) {
     assert.equal(sor.length, oldal.names.length, nev);
   assert.deepEqual(oldal.components.map((k) => k.length),
     jelentes.components.map((k) => k.names.length), nev);
+  assert.equal(oldal.full_row, jelentes.lossless_row, nev);
   const nevei = nevekIdSzerint(oldal, jelentes, nev);
   for (const d of oldal.dependencies) {
     const j = jelentes.dependencies[d.index - 1];
     assert.equal(d.preserved, j.preserved, nev);
+    assert.deepEqual(d.missing && nevei(d.missing), j.missing, nev);
     assert.ok(szoveg.includes(`\n  ${d.index}. ${d.text}\n`), nev);
     reszletekEgyeznek(oldal, d, j, nevei, nev);
   }
@@ -161,6 +164,10 @@ function oldalEgyezik(oldal, jelentes, szoveg, nev) {
   assert.equal(oldal.repair !== null, !jelentes.preserved, nev);
   if (oldal.repair !== null) assert.ok(szoveg.includes(`\n${oldal.repair}\n`), nev);
   vizsgaEgyezik(oldal, jelentes, nevei, nev);
+  // An uncovered name is on some dependency's side; with every dependency
+  // listed, each id has its report name.
+  if (oldal.more === 0) assert.deepEqual(nevei(oldal.uncovered), jelentes.uncovered, nev);
+  else assert.equal(oldal.uncovered.length, jelentes.uncovered.length, nev);
 }
 
 // The repaired input, as the native programs read it: the input's
@@ -334,4 +341,48 @@ test('random schemas', () => {
       s += (v(3) ? a() : a() + ',' + a()) + '->' + a() + '\n';
     osszevet(Buffer.from(s), `schema ${i}`);
   }
+});
+
+// Exercises as textbooks print them, and ones the reader must refuse.
+const JELOLESEK = [
+  'R(A, B, C, D)\nρ = {R1(A, B), R2(B, C), R3(C, D)}\nF = {A → B, B → C, C → D, D → A}\n',
+  'R = ABCDE\nD = (ABC, CD, ADE)\nF = {AB -> C; C -> D; D -> E; CE -> A}\n',
+  'R1 = {Utca, Város}\nR2 = {Város, Irsz}\n{Utca, Város} ⟶ {Irsz}\nIrsz --> Város\n',
+  'R(A, B, C)\nρ = {AB}\nA ↔ B\n',
+  'R(A, B\n',
+  'R1(A, B)\nA -> -> B\n',
+];
+
+// The module reads a textbook exercise into the input format as the report
+// program does: the same file as --as-file writes, the same opening
+// section, the same analysis; the same line and column when it cannot.
+test('textbook notation, as the report program reads it', () => {
+  const magyaraz = path.join(nativBuild, 'fuggorzo-magyaraz');
+  const futtat = (ut, ...kapcsolok) => spawnSync(magyaraz,
+    ['--notation', 'textbook', ...kapcsolok, ut], { maxBuffer: 1 << 30 });
+  JELOLESEK.forEach((s, i) => {
+    const nev = `exercise ${i}`;
+    const bajtok = Buffer.from(s);
+    const ut = fajlba(bajtok);
+    for (const angol of [false, true]) {
+      const j = motor.jelol(bajtok, 'auto', angol);
+      if (j.kod === 2) {
+        const n = futtat(ut);
+        assert.equal(n.status, 2, nev);
+        const { line, column, message } = j.olvasat;
+        assert.equal(n.stderr.toString(),
+          `fuggorzo-magyaraz: ${line}:${column}: ${message}\n`, nev);
+        continue;
+      }
+      assert.equal(j.kod, 1, nev);
+      assert.deepEqual(Buffer.from(j.fajl), futtat(ut, '--as-file').stdout, nev);
+      const szoveg = futtat(ut, '--lang', angol ? 'en' : 'hu').stdout.toString();
+      assert.ok(szoveg.startsWith(j.olvasat.description), nev);
+      assert.deepEqual(Buffer.from(motor.elemez(j.fajl, angol).json),
+        futtat(ut, '--json').stdout, nev);
+    }
+  });
+  assert.equal(motor.jelol(Buffer.from('A,B\n\nA->B\n'), 'auto', false).kod, 0);
+  assert.equal(motor.jelol(Buffer.from('R(A,B)\n'), 'fajl', false).kod, 0);
+  assert.equal(motor.jelol(Buffer.from('AB\n\nA->B\n'), 'tankonyv', false).kod, 1);
 });

@@ -6,71 +6,14 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { inditas } from './kiszolgalo.mjs';
+import { test } from 'node:test';
+import {
+  bongeszoTesztek, fajlbolFut, fajlUrl, futasok, idegen, kertUtak, letoltes,
+  megnyit, szoveg, ujFutas,
+} from './bongeszo.mjs';
 import { fajlba, forras, nativ, nativBuild, veletlen, webBuild } from './segito.mjs';
 
-const hely = path.join(webBuild, 'site');
-let bongeszo;
-let kiszolgalo;
-const idegen = []; // requests that went anywhere but the site itself
-
-before(async () => {
-  kiszolgalo = await inditas(hely);
-  bongeszo = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
-});
-
-after(async () => {
-  await bongeszo?.close();
-  await kiszolgalo?.leallit();
-});
-
-const futasok = (oldal) =>
-  oldal.evaluate(() => Number(document.body.dataset.futasok || 0));
-
-// Waits for a run that started after `elotte` runs had finished. It polls
-// (waitForFunction would evaluate a string, which the page's Content
-// Security Policy forbids).
-async function ujFutas(oldal, elotte, timeout = 30000) {
-  const hatar = Date.now() + timeout;
-  while (await futasok(oldal) <= elotte) {
-    if (Date.now() > hatar) throw new Error(`no new run in ${timeout} ms`);
-    await new Promise((v) => setTimeout(v, 50));
-  }
-}
-
-async function megnyit(url = kiszolgalo.url) {
-  const kontextus = await bongeszo.newContext({ acceptDownloads: true });
-  const oldal = await kontextus.newPage();
-  oldal.on('request', (k) => {
-    const u = k.url();
-    if (!u.startsWith(kiszolgalo.url) && !u.startsWith('blob:') &&
-        !u.startsWith('data:') && !u.startsWith('file:')) idegen.push(u);
-  });
-  await oldal.goto(url);
-  await ujFutas(oldal, 0);
-  return oldal;
-}
-
-async function fajlbolFut(oldal, ut) {
-  const n = await futasok(oldal);
-  await oldal.setInputFiles('#fajl', ut);
-  await ujFutas(oldal, n);
-}
-
-async function letoltes(oldal, gomb) {
-  const [d] = await Promise.all([oldal.waitForEvent('download'),
-    oldal.click(gomb)]);
-  return readFileSync(await d.path());
-}
-
-const szoveg = (oldal, sel) => oldal.textContent(sel);
+bongeszoTesztek();
 
 // How fast the first result comes is a benchmark (docs/benchmark.md); this
 // only checks that it comes by itself, without an edit or a click.
@@ -94,7 +37,7 @@ test('a lost dependency from the file picker, its repair, and the downloads',
     assert.match(elveszett, /B -> C \(5\. sor\): ELVESZETT/);
     assert.match(elveszett, /végső Z = \{B\}/);
     assert.match(elveszett, /hiányzik: C/);
-    assert.match(await szoveg(oldal, '#javitasSzoveg'), /R3 = \{B, C\}/);
+    assert.match(await szoveg(oldal, '#javaslatHely'), /R3 = \{B, C\}/);
     await oldal.screenshot({ path: path.join(webBuild, 'web.png'), fullPage: true });
 
     const n = nativ(ut);
@@ -106,7 +49,7 @@ test('a lost dependency from the file picker, its repair, and the downloads',
     assert.deepEqual(await letoltes(oldal, '#letoltJson'), n.json);
 
     const elotte = await futasok(oldal);
-    await oldal.click('#javitasFelvesz');
+    await oldal.click('#javaslatFelvesz');
     await ujFutas(oldal, elotte);
     assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
     assert.match(await oldal.inputValue('#bemenet'), /^A,B\nA,C\nB,C\n\n/);
@@ -182,9 +125,9 @@ test('the repair of an input without components makes its component section',
     await oldal.fill('#bemenet', '\nA->B\n');
     await ujFutas(oldal, n);
     assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
-    assert.match(await szoveg(oldal, '#javitasSzoveg'), /R1 = \{A, B\}/);
+    assert.match(await szoveg(oldal, '#javaslatHely'), /R1 = \{A, B\}/);
     n = await futasok(oldal);
-    await oldal.click('#javitasFelvesz');
+    await oldal.click('#javaslatFelvesz');
     await ujFutas(oldal, n);
     assert.equal(await oldal.inputValue('#bemenet'), 'A,B\n\nA->B\n');
     assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
@@ -198,7 +141,7 @@ test('a repaired Windows-1250 file stays Windows-1250', async () => {
     'javitando1250.txt');
   await fajlbolFut(oldal, ut);
   const n = await futasok(oldal);
-  await oldal.click('#javitasFelvesz');
+  await oldal.click('#javaslatFelvesz');
   await ujFutas(oldal, n);
   assert.equal(await oldal.inputValue('#bemenet'), 'város\nváros,irány\n\nváros->irány\n');
   assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
@@ -591,7 +534,7 @@ test('a 25 MB input completes while the page stays responsive', async () => {
 });
 
 test('opened from the disk, it checks and explains just the same', async () => {
-  const oldal = await megnyit(pathToFileURL(path.join(hely, 'index.html')).href);
+  const oldal = await megnyit(fajlUrl());
   assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
   await fajlbolFut(oldal, path.join(forras, 'examples', 'elveszett.txt'));
   assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
@@ -600,6 +543,5 @@ test('opened from the disk, it checks and explains just the same', async () => {
 
 test('nothing is asked of any server but the site itself', () => {
   assert.deepEqual(idegen, []);
-  assert.deepEqual([...new Set(kiszolgalo.keresek)].sort(),
-    ['/', '/app.js', '/style.css']);
+  assert.deepEqual(kertUtak(), ['/', '/app.js', '/style.css']);
 });
