@@ -84,9 +84,9 @@ TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
   EXPECT_EQ(d["components"], json::parse("[[0, 1], [0, 2]]"));
   // The lost one first.
   EXPECT_EQ(d["dependencies"], json::parse(R"([
-    {"index": 2, "preserved": false, "left": [1], "right": [2], "text": "B -> C (5. sor): ELVESZETT\n       végső Z = {B}\n       hiányzik: C\n       ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:\n             A  B  C\n         t1  1  1  1\n         t2  2  1  2\n       A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C.",
+    {"index": 2, "line": 5, "preserved": false, "left": [1], "right": [2], "how": "steps", "text": "B -> C (5. sor): ELVESZETT\n       végső Z = {B}\n       hiányzik: C\n       ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:\n             A  B  C\n         t1  1  1  1\n         t2  2  1  2\n       A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C.",
      "counterexample": {"equal": [1], "different": [0, 2]}, "missing": [2]},
-    {"index": 1, "preserved": true, "left": [0], "right": [1], "text": "A -> B (4. sor): megmarad, az R1 komponensben"}
+    {"index": 1, "line": 4, "preserved": true, "left": [0], "right": [1], "how": "component", "component": 1, "text": "A -> B (4. sor): megmarad, az R1 komponensben"}
   ])"));
   EXPECT_EQ(d["more"], 0);
   EXPECT_EQ(d["summary"],

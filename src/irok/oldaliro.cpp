@@ -205,8 +205,17 @@ void OldalIro::Listaz(std::string szoveg) {
   Jelentes::Fuggoseg const& f = *aktualis_;
   std::vector<Listazott>& lista = f.megorzott ? megorzott_ : elveszett_;
   if (lista.size() >= static_cast<std::size_t>(kOldalFuggosegHatar)) return;
-  lista.push_back(
-      {f.index + 1, f.megorzott, std::move(szoveg), f.bal, f.jobb, {}, {}, {}});
+  lista.push_back({f.index + 1,
+                   f.sor,
+                   f.mod,
+                   f.komponens,
+                   f.megorzott,
+                   std::move(szoveg),
+                   f.bal,
+                   f.jobb,
+                   {},
+                   {},
+                   {}});
   Listazott& l = lista.back();
   if (!f.megorzott) {
     l.z = f.levezetes.z;
@@ -230,11 +239,14 @@ void OldalIro::Fuggosegek() {
 }
 
 void OldalIro::Felsorol(Listazott const& l) {
-  ki_ << "{\"index\": " << l.index << ", \"preserved\": " << Bool(l.megorzott)
-      << ", \"left\": ";
+  ki_ << "{\"index\": " << l.index << ", \"line\": " << l.sor
+      << ", \"preserved\": " << Bool(l.megorzott) << ", \"left\": ";
   Ids(l.bal);
   ki_ << ", \"right\": ";
   Ids(l.jobb);
+  ki_ << R"(, "how": ")" << ModNeve(l.mod) << '"';
+  if (l.mod == Jelentes::Mod::kKomponens)
+    ki_ << ", \"component\": " << l.komponens + 1;
   ki_ << ", \"text\": " << JsonSzoveg(l.szoveg);
   if (!l.megorzott) {
     Ellenpelda(l.z);

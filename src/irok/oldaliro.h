@@ -28,8 +28,10 @@ constexpr int kOldalFuggosegHatar = 2000;
 //   dependencies  what the page lists, in its order: the lost ones, then
 //                 the kept ones, each in report order, at most
 //                 kOldalFuggosegHatar in all; each {"index" (from 1),
-//                 "preserved", "left", "right" (ids, in the order read),
-//                 "text": its block without its number}, and
+//                 "line" (the input line, from 1), "preserved", "left",
+//                 "right" (ids, in the order read), "how" and, when it is
+//                 "component", "component" (from 1), as the JSON report
+//                 has them, "text": its block without its number}, and
 //                   a lost one: "counterexample": {"equal", "different"},
 //                   two rows over every name that agree exactly on the
 //                   final Z and differ on every other name (ids in id
@@ -102,6 +104,9 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   // A dependency the page lists.
   struct Listazott {
     int index;
+    int sor;
+    Jelentes::Mod mod;
+    int komponens;
     bool megorzott;
     std::string szoveg;
     std::vector<int> bal, jobb;

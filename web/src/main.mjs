@@ -4,6 +4,7 @@ import peldak from 'fuggorzo-web-peldak';
 import { Futtato } from './futtato.mjs';
 import { bajtokkent, crlf, szovegkent } from './bemenet.mjs';
 import { mutat } from './nezet.mjs';
+import { latex, markdown } from './masolas.mjs';
 
 const $ = (id) => document.getElementById(id);
 const AZONNALI_HATAR = 100 * 1024; // re-run on every edit below this size
@@ -43,21 +44,54 @@ async function ellenoriz() {
   const sorszam = ++allapot.kert;
   foglalt(true);
   hibat('');
-  const e = await futtato.futtat(allapot.bajtok, angol());
+  const e = await futtato.futtat(allapot.bajtok, angol(), $('jeloles').value);
   if (sorszam !== allapot.kert) return; // a newer run is on its way
   foglalt(false);
+  olvasatMutat(e.kod === 0 ? e.olvasat : null);
   if (e.hiba || e.kod !== 0) {
-    hibat((angol() ? 'The run failed: ' : 'A futás nem sikerült: ') +
-      (e.hiba || (angol() ? 'the input cannot be read' : 'a bemenet nem olvasható')));
+    sikertelen(e.kod === 2 && e.olvasat ? olvasasiHiba(e.olvasat)
+      : (angol() ? 'The run failed: ' : 'A futás nem sikerült: ') +
+        (e.hiba || (angol() ? 'the input cannot be read' : 'a bemenet nem olvasható')));
     return;
   }
   allapot.eredmeny = e;
   mutat(e.oldal, angol());
+  // A copy made of the last result would now stand beside another one.
+  $('masolat').hidden = true;
+  $('masolasAllapot').textContent = '';
   // When the first result appeared (ms since the page began to load), and
   // how many have; for whoever waits on the page, such as its tests.
   document.body.dataset.elsoEredmeny ??= String(Math.round(performance.now()));
   document.body.dataset.futasok = String(Number(document.body.dataset.futasok || 0) + 1);
   document.body.dataset.utolsoEredmeny = String(performance.now());
+}
+
+// Where and why textbook notation could not be read, as the report says
+// it; the reader's own words are English, as the programs' messages are.
+function olvasasiHiba({ line, column, message }) {
+  return angol()
+    ? `The input cannot be read as textbook notation: line ${line}, column ${column}: ${message}`
+    : `A bemenet tankönyvi jelölésként nem olvasható: ${line}. sor, ${column}. oszlop: ${message}`;
+}
+
+// How a textbook exercise was read: the report's opening section (the
+// exercise in the input format, line by line, how AB was read, and the
+// warning when that was ambiguous), and the input file to download;
+// nothing for the input format.
+function olvasatMutat(olvasat) {
+  $('olvasat').hidden = !olvasat;
+  if (!olvasat) return;
+  $('olvasatCim').textContent = angol() ? 'How the input was read' : 'Hogyan olvastuk a bemenetet';
+  $('olvasatSzoveg').textContent = olvasat.description.replace(/\n+$/, '');
+}
+
+// A run without a result: the last one's would answer another input, so
+// it goes; the count is for whoever waits on the page, as futasok is.
+function sikertelen(uzenet) {
+  hibat(uzenet);
+  allapot.eredmeny = null;
+  $('eredmeny').hidden = true;
+  document.body.dataset.hibak = String(Number(document.body.dataset.hibak || 0) + 1);
 }
 
 let idozito = 0;
@@ -77,9 +111,10 @@ function atirasHiba(e) {
 // The engine rewrites the bytes as they are (a Windows-1250 file stays
 // one): `kerdes` asks for the suggested components added, or a repair's
 // in place of the components; the result is shown and run like a file.
+// A textbook exercise is rewritten in the input format it was read into.
 async function atir(kerdes) {
   const bajtok = allapot.bajtok;
-  const e = await kerdes(bajtok);
+  const e = await kerdes(allapot.eredmeny?.fajl ?? bajtok);
   if (allapot.bajtok !== bajtok) return; // edited meanwhile: that input stands
   if (e.hiba || e.kod !== 0) {
     hibat((angol() ? 'The repair failed: ' : 'A javítás nem sikerült: ') + atirasHiba(e));
@@ -151,12 +186,34 @@ function peldaBajtjai(nev) {
   return Uint8Array.from(atob(peldak[nev]), (c) => c.charCodeAt(0));
 }
 
+// The last result as a worked solution to paste elsewhere (`irj` is
+// markdown or latex): shown under the buttons, and put on the clipboard
+// where the browser lets the page write it; where it does not, the text
+// is selected for a copy by hand.
+async function masol(irj, formatum) {
+  if (!allapot.eredmeny) return;
+  const szoveg = irj(allapot.eredmeny.oldal, angol());
+  const hely = $('masolat');
+  hely.value = szoveg;
+  hely.hidden = false;
+  $('masolasAllapot').textContent = '';
+  try {
+    await navigator.clipboard.writeText(szoveg);
+    $('masolasAllapot').textContent = angol()
+      ? `Copied as ${formatum.en}` : `Másolva ${formatum.hu}`;
+  } catch {
+    hely.select();
+    $('masolasAllapot').textContent = angol()
+      ? 'Select the text below and copy it' : 'Jelölje ki és másolja ki az alábbi szöveget';
+  }
+}
+
 function indul() {
   feliratok();
   peldakMenu();
   $('nyelv').addEventListener('change', () => {
     feliratok();
-    if (allapot.eredmeny) ellenoriz();
+    ellenoriz();
   });
   $('bemenet').addEventListener('input', () => {
     allapot.bajtok = bajtokkent($('bemenet').value);
@@ -182,7 +239,6 @@ function indul() {
     resz.classList.remove('huzas');
     if (e.dataTransfer.files[0]) fajlbol(e.dataTransfer.files[0]);
   });
-  $('javitasFelvesz').addEventListener('click', javitasFelvesz);
   $('javaslatFelvesz').addEventListener('click', javitasFelvesz);
   $('szintezisCsere').addEventListener('click', csere('szintezis'));
   $('bcnfCsere').addEventListener('click', csere('bcnf'));
@@ -191,10 +247,19 @@ function indul() {
     const bajtok = allapot.eredmeny.kimenet;
     letolt(lf ? bajtok : crlf(bajtok), kimenetNeve(), 'text/plain');
   });
+  $('letoltBemenet').addEventListener('click', () => {
+    letolt(allapot.eredmeny.fajl, allapot.nev.replace(/(\.txt)?$/i, '') + '.input.txt',
+      'text/plain');
+  });
+  $('jeloles').addEventListener('change', ellenoriz);
   $('letoltJson').addEventListener('click', () => {
     letolt(allapot.eredmeny.json, allapot.nev.replace(/(\.txt)?$/i, '') + '.json',
       'application/json');
   });
+  $('masolMarkdown').addEventListener('click',
+    () => masol(markdown, { hu: 'Markdownként', en: 'Markdown' }));
+  $('masolLatex').addEventListener('click',
+    () => masol(latex, { hu: 'LaTeX-ként', en: 'LaTeX' }));
   betolt(peldaBajtjai('gyuru.txt'), 'gyuru.txt');
 }
 

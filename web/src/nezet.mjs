@@ -1,5 +1,6 @@
 // Shows the engine's results: the page's document (src/oldaliro.h), which
 // holds the text report's own pieces and the facts they stand beside.
+import { abra } from './kep.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -87,23 +88,97 @@ function ellenpelda(oldal, d, angol) {
   return hely;
 }
 
-function fuggosegek(oldal, angol) {
-  const lista = $('fuggosegek');
-  lista.replaceChildren();
-  for (const d of oldal.dependencies) {
-    const li = document.createElement('li');
-    li.value = d.index;
-    if (!d.preserved) li.className = 'elveszett';
-    const pre = document.createElement('pre');
-    pre.textContent = d.text;
-    li.append(pre);
-    if (d.counterexample) li.append(ellenpelda(oldal, d, angol));
-    lista.append(li);
+// The dependency list's words.
+const LISTA_SZAVAK = {
+  hu: {
+    megorzott: 'megőrzött',
+    elveszett: 'ELVESZETT',
+    kezdet: (x) => `Kezdetben Z = X = ${x}, majd:`,
+    lepes: (r, k, z, hozza, by) => `${r} = ${k}: Z ∩ ${r} = ${z}, hozzáad: ${hozza} ` +
+      `(${by.length > 1 ? 'függőségek' : 'függőség'}: ${by.map((i) => i + '.').join(', ')})`,
+    vegsoZ: 'végső Z = ',
+    hianyzik: 'hiányzik: ',
+    kepGomb: 'Mutasd az ábrán',
+    sor: (n) => `${n}. sor`,
+    komponensben: (r) => `megmarad, az ${r} komponensben.`,
+    trivialis: 'megmarad, triviális: a jobb oldal a bal oldal része (Y ⊆ X).',
+  },
+  en: {
+    megorzott: 'kept',
+    elveszett: 'LOST',
+    kezdet: (x) => `Start with Z = X = ${x}, then:`,
+    lepes: (r, k, z, hozza, by) => `${r} = ${k}: Z ∩ ${r} = ${z}, adds ${hozza} (by ${by.join(', ')})`,
+    vegsoZ: 'final Z = ',
+    hianyzik: 'missing: ',
+    kepGomb: 'Show in the picture',
+    sor: (n) => `line ${n}`,
+    komponensben: (r) => `kept, inside ${r}.`,
+    trivialis: 'kept, trivial: the right side lies in the left side (Y ⊆ X).',
+  },
+};
+
+// "R2 = {B, C}: Z ∩ R2 = {B}, adds {C} (by 2)" per step, after where Z
+// starts.
+function levezetes(oldal, d, sz) {
+  const ol = elem('ol', 'lepesek');
+  for (const l of d.derivation) {
+    const r = 'R' + l.component;
+    ol.append(elem('li', '', sz.lepes(r, halmaz(oldal, oldal.components[l.component - 1]),
+      halmaz(oldal, l.from), halmaz(oldal, l.added), l.by)));
   }
+  return [elem('p', 'kezdet', sz.kezdet(halmaz(oldal, d.left))), ol];
+}
+
+// What the item says besides its heading: a kept one's steps, or why it
+// takes none (trivial, or inside one component); a lost one's final Z, the
+// names it misses and its counterexample.
+function fuggosegTorzs(oldal, d, angol, sz) {
+  if (d.preserved) {
+    if (d.derivation) return levezetes(oldal, d, sz);
+    return [elem('p', 'miert', d.how === 'trivial' ? sz.trivialis
+      : sz.komponensben('R' + d.component))];
+  }
+  return [
+    elem('p', 'vegsoZ', sz.vegsoZ + halmaz(oldal, d.counterexample.equal)),
+    elem('p', 'hianyzik', sz.hianyzik + d.missing.map((a) => oldal.names[a]).join(', ')),
+    ellenpelda(oldal, d, angol),
+  ];
+}
+
+function fuggosegElem(oldal, d, angol, sz) {
+  const li = elem('li', d.preserved ? 'megorzott' : 'elveszett');
+  li.value = d.index;
+  li.dataset.index = String(d.index);
+  const fej = elem('p', 'fuggosegFej',
+    `${d.index}. ${fuggosegSzoveg(oldal, d)} (${sz.sor(d.line)}): `);
+  fej.append(elem('strong', 'allapot', d.preserved ? sz.megorzott : sz.elveszett));
+  const gomb = elem('button', 'kepGomb', sz.kepGomb);
+  gomb.type = 'button';
+  gomb.setAttribute('aria-pressed', 'false');
+  gomb.setAttribute('aria-label', `${sz.kepGomb}: ${d.index}. ${fuggosegSzoveg(oldal, d)}`);
+  gomb.addEventListener('click', () => kijelol(oldal, d, angol));
+  li.append(fej, ...fuggosegTorzs(oldal, d, angol, sz));
+  li.append(gomb);
+  return li;
+}
+
+// Shows `d` in the picture, its button pressed and every other one not.
+function kijelol(oldal, d, angol) {
+  for (const gomb of $('fuggosegek').querySelectorAll('button.kepGomb')) {
+    const sajat = d !== null && gomb.closest('li').dataset.index === String(d.index);
+    gomb.setAttribute('aria-pressed', String(sajat));
+  }
+  abra(oldal, d, angol);
+}
+
+function fuggosegek(oldal, angol) {
+  const sz = LISTA_SZAVAK[angol ? 'en' : 'hu'];
+  $('fuggosegek').replaceChildren(...oldal.dependencies.map((d) => fuggosegElem(oldal, d, angol, sz)));
   $('fuggosegekTobb').hidden = oldal.more <= 0;
   $('fuggosegekTobb').textContent = angol
     ? `… and ${oldal.more} more: download the report to see them all.`
     : `… és még ${oldal.more}: a teljes listát a letöltött jelentés tartalmazza.`;
+  kijelol(oldal, oldal.dependencies[0] ?? null, angol);
 }
 
 // The final tableau, a column per name id, the cells that became `a`
@@ -400,7 +475,7 @@ const JAVITAS_SZAVAK = {
     javaslattalVeszteseges: 'A javaslattal kiegészített felbontás nem veszteségmentes (a tabló szerint).',
     javaslattalOrzo: 'A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).',
     javaslattalNemOrzo: 'Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.',
-    szintezisLeiras: 'A fenti minimális fedésből; a bemenet komponensei helyett.',
+    szintezisLeiras: 'A lenti minimális fedésből (Kulcsok és normálformák); a bemenet komponensei helyett.',
     bcnfLeiras: 'A fedés első olyan függőségén bontva, amelynek bal oldala nem szuperkulcs, ha lehet, olyanon, amely semmit sem veszít el; a bemenet komponensei helyett.',
     kulcsKomponens: ' (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)',
     vesztesegmentes: 'veszteségmentes (a tabló szerint)',
@@ -425,7 +500,7 @@ const JAVITAS_SZAVAK = {
     javaslattalVeszteseges: 'With them the decomposition is lossy (by the chase).',
     javaslattalOrzo: 'With them the decomposition is dependency-preserving (checked).',
     javaslattalNemOrzo: 'Warning: even with them the decomposition is not dependency-preserving.',
-    szintezisLeiras: 'From the minimal cover above; in place of the input\'s components.',
+    szintezisLeiras: 'From the minimal cover below (Keys and normal forms); in place of the input\'s components.',
     bcnfLeiras: 'Split on the cover\'s first dependency whose left side is not a superkey, one that loses nothing where there is one; in place of the input\'s components.',
     kulcsKomponens: ' (a key of U, as no other component holds one)',
     vesztesegmentes: 'lossless (by the chase)',
@@ -567,21 +642,28 @@ function javitasok(oldal, angol) {
   merlegeles(v, jsz);
 }
 
+// The lossless-join test's findings, a line each as the text report words
+// them (the row that became all `a`, the two-component rule, or why no row
+// did); the tableau drawn below stands in for the text's aligned one.
+function osszekapcsolas(oldal) {
+  const ul = elem('ul', 'osszekapcsolas');
+  for (const sor of oldal.join.split('\n').map((s) => s.trim()).filter(Boolean))
+    ul.append(elem('li', '', sor));
+  $('vesztesegHely').replaceChildren(...(ul.children.length ? [ul] : []));
+}
+
 // Fills the result section from one run's document.
 export function mutat(oldal, angol) {
   $('iteletSzoveg').textContent = oldal.verdict;
   $('iteletForditas').textContent = `(${GLOSSZA[oldal.verdict]})`;
   $('itelet').className = oldal.preserved ? 'igen' : 'nem';
   $('osszegzes').textContent = oldal.summary;
-  $('javitas').hidden = oldal.repair === null;
-  $('javitasSzoveg').textContent = oldal.repair ?? '';
   fuggosegek(oldal, angol);
   $('veszteseg').textContent = oldal.lossless
     ? (angol ? 'veszteségmentes (lossless)' : 'veszteségmentes')
     : (angol ? 'nem veszteségmentes (lossy)' : 'nem veszteségmentes');
   $('veszteseg').className = oldal.lossless ? 'igen' : 'nem';
-  // The table drawn below stands in for the text's aligned one.
-  $('vesztesegSzoveg').textContent = oldal.join;
+  osszekapcsolas(oldal);
   tablo(oldal, angol);
   vizsga(oldal, angol);
   javitasok(oldal, angol);

@@ -155,6 +155,7 @@ function oldalEgyezik(oldal, jelentes, szoveg, nev) {
     const j = jelentes.dependencies[d.index - 1];
     assert.equal(d.preserved, j.preserved, nev);
     assert.deepEqual(d.missing && nevei(d.missing), j.missing, nev);
+    assert.deepEqual([d.line, d.how, d.component], [j.line, j.how, j.component], nev);
     assert.ok(szoveg.includes(`\n  ${d.index}. ${d.text}\n`), nev);
     reszletekEgyeznek(oldal, d, j, nevei, nev);
   }

@@ -33,10 +33,10 @@ test('a lost dependency from the file picker, its repair, and the downloads',
     const ut = path.join(forras, 'examples', 'elveszett.txt');
     await fajlbolFut(oldal, ut);
     assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
-    const elveszett = await szoveg(oldal, '#fuggosegek li.elveszett');
-    assert.match(elveszett, /B -> C \(5\. sor\): ELVESZETT/);
-    assert.match(elveszett, /végső Z = \{B\}/);
-    assert.match(elveszett, /hiányzik: C/);
+    const elveszett = '#fuggosegek li.elveszett';
+    assert.equal(await szoveg(oldal, `${elveszett} .fuggosegFej`), '2. B -> C (5. sor): ELVESZETT');
+    assert.equal(await szoveg(oldal, `${elveszett} .vegsoZ`), 'végső Z = {B}');
+    assert.equal(await szoveg(oldal, `${elveszett} .hianyzik`), 'hiányzik: C');
     assert.match(await szoveg(oldal, '#javaslatHely'), /R3 = \{B, C\}/);
     await oldal.screenshot({ path: path.join(webBuild, 'web.png'), fullPage: true });
 
@@ -79,7 +79,9 @@ test('the English switch', async () => {
   assert.equal(await szoveg(oldal, '#ellenoriz'), 'Check');
   assert.equal(await szoveg(oldal, '#iteletForditas'), '(dependency-preserving)');
   assert.match(await szoveg(oldal, '#osszegzes'), /^Summary: 3 components/);
-  assert.match(await szoveg(oldal, '#fuggosegek'), /D -> A \(line 8\): kept, in 3 steps/);
+  assert.equal(await szoveg(oldal, '#fuggosegek li:nth-child(4) .fuggosegFej'),
+    '4. D -> A (line 8): kept');
+  assert.equal(await szoveg(oldal, '#fuggosegek li:nth-child(1) .miert'), 'kept, inside R1.');
   await oldal.context().close();
 });
 
