@@ -6,6 +6,8 @@
 // only thing worked out here is Z after each step: X and what the steps so
 // far added.
 
+import { elem, fd, halmaz, nevsor } from './elemek.mjs';
+
 const $ = (id) => document.getElementById(id);
 
 // Past this many names or components the grid keeps to what the selected
@@ -98,16 +100,6 @@ const SZAVAK = {
 // The running Play's timer, stopped whenever the picture is drawn anew.
 let idozito = 0;
 
-function elem(tag, osztaly, szoveg) {
-  const e = document.createElement(tag);
-  if (osztaly) e.className = osztaly;
-  if (szoveg !== undefined) e.textContent = szoveg;
-  return e;
-}
-
-const nevsor = (oldal, ids) => ids.length ? ids.map((a) => oldal.names[a]).join(', ') : '∅';
-const halmaz = (oldal, ids) => `{${ids.map((a) => oldal.names[a]).join(', ')}}`;
-const fd = (oldal, d) => `${nevsor(oldal, d.left)} -> ${nevsor(oldal, d.right)}`;
 const egyedi = (ids) => [...new Set(ids)].sort((a, b) => a - b);
 const sorszamok = (n) => Array.from({ length: n }, (_, i) => i);
 

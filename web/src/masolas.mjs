@@ -2,16 +2,21 @@
 // fragment for a document of one's own. Both are written from the page's
 // document (src/irok/oldaliro.h) in the page's order: the verdict, the
 // dependencies, the repairs, the lossless join, keys and normal forms.
-// The words follow the page's (nezet.mjs); they hold no character that
-// either format reads as markup, so only names and the texts the engine
-// wrote are escaped.
+// The words are the page's (szavak.mjs) and a few of their own; they hold
+// no character that either format reads as markup, so only names and the
+// texts the engine wrote are escaped.
+import { JAVITAS_SZAVAK, VIZSGA_SZAVAK } from './szavak.mjs';
 
 // The most dependencies, cover entries and components written out; the
 // downloaded report has them all.
 const HATAR = 2000;
 
+// The exam's words after the repairs', whose `mind` (every component in a
+// form) is not the keys' `mind` (all n of them) used here.
 const SZAVAK = {
   hu: {
+    ...JAVITAS_SZAVAK.hu,
+    ...VIZSGA_SZAVAK.hu,
     cim: 'Függőségőrzés',
     // The verdict is the output file's own word, Hungarian as it is.
     itelet: (szo) => `Ítélet: ${szo}`,
@@ -30,42 +35,11 @@ const SZAVAK = {
     javaslatCim: 'A javaslat: kiegészítés',
     szintezisCim: '3NF-szintézis',
     bcnfCim: 'BCNF-felbontás',
-    javaslatLeiras: 'A bemenet komponensei mellé.',
-    nincsFelveendo: 'Egy függőség sem veszett el: értük nincs felveendő komponens.',
-    javitja: (ns) => `(javított függőség${ns.length > 1 ? 'ek' : ''}: ${ns.map((n) => n + '.').join(', ')})`,
-    kulcsJel: ' (U egy kulcsa)',
-    kulcsEleg: (r) => `Ha ${r} (U egy kulcsa) is hozzákerül, a felbontás veszteségmentes is (a tabló szerint).`,
-    kulcsNemEleg: (r) => `Figyelem: ${r} (U egy kulcsa) hozzávételével sem veszteségmentes: ez hiba, kérjük, jelezze.`,
-    javaslattalVesztesegmentes: 'A javaslattal kiegészített felbontás veszteségmentes (a tabló szerint).',
-    javaslattalVeszteseges: 'A javaslattal kiegészített felbontás nem veszteségmentes (a tabló szerint).',
-    javaslattalOrzo: 'A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).',
-    javaslattalNemOrzo: 'Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.',
-    szintezisLeiras: 'A lenti minimális fedésből; a bemenet komponensei helyett.',
-    bcnfLeiras: 'A fedés első olyan függőségén bontva, amelynek bal oldala nem szuperkulcs, ha lehet, olyanon, amely semmit sem veszít el; a bemenet komponensei helyett.',
-    kulcsKomponens: ' (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)',
-    vesztesegmentes: 'veszteségmentes (a tabló szerint)',
-    nemVesztesegmentes: 'figyelem: a tabló szerint nem veszteségmentes (ez hiba, kérjük, jelezze)',
-    orzo: 'függőségőrző (ellenőrizve)',
-    nemOrzo: (n) => `nem függőségőrző: ${n} függőséget elveszít:`,
-    vesztett: (f, z, h) => `${f}: Z = ${z}, hiányzik: ${h}`,
     osszekapcsolasCim: 'Veszteségmentes összekapcsolás',
     valasz: (igen) => igen ? 'veszteségmentes' : 'nem veszteségmentes',
     tabloSzerint: ' (a tabló szerint)',
     teljesSor: (r) => `: az ${r} sora csupa a lett`,
     vizsgaCim: 'Kulcsok és normálformák',
-    sema: 'séma (U): ',
-    kulcs: 'kulcs: ',
-    kulcsok: 'kulcsok',
-    mind: (n) => `mind a ${n}`,
-    reszben: (n, ok) => `${n}, de nem mind: ${ok}`,
-    elsodlegesek: 'elsődleges attribútumok: ',
-    nincs: 'nincs',
-    fedes: 'minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):',
-    fedesUres: 'nincs (csak triviális függőségek vannak)',
-    nincsKiszamitva: 'nincs kiszámítva',
-    keret: (n) => `nincs kiszámítva: elfogyott a keret (${n} lépés)`,
-    kulcsHatar: (n) => `legfeljebb ${n} kulcs listázható`,
-    tobb: (n) => `… és még ${n}: a teljes listát a letöltött jelentés tartalmazza.`,
     oszlopok: ['Komponens', 'Függőségek (fedés)', 'Kulcsok', 'Normálforma'],
     utf8: '% A fuggorzo eredménye LaTeX-részletként; a nem ASCII nevek UTF-8-ként\n' +
       '% maradtak benne, ezért UTF-8 LaTeX kell hozzá: ékezetes latin betűkhöz a\n' +
@@ -73,6 +47,8 @@ const SZAVAK = {
       '% olyan betűtípussal, amelyben megvannak.',
   },
   en: {
+    ...JAVITAS_SZAVAK.en,
+    ...VIZSGA_SZAVAK.en,
     cim: 'Dependency preservation',
     // The output file's word, translated, then as it is.
     itelet: (szo, eredeti) => `Verdict: ${szo} (${eredeti})`,
@@ -93,42 +69,11 @@ const SZAVAK = {
     javaslatCim: 'The suggestion: components to add',
     szintezisCim: '3NF synthesis',
     bcnfCim: 'BCNF decomposition',
-    javaslatLeiras: 'Beside the input\'s components.',
-    nincsFelveendo: 'No dependency is lost: none needs a component added.',
-    javitja: (ns) => `(for dependenc${ns.length > 1 ? 'ies' : 'y'} ${ns.join(', ')})`,
-    kulcsJel: ' (a key of U)',
-    kulcsEleg: (r) => `With ${r} (a key of U) as well, the decomposition is also lossless (by the chase).`,
-    kulcsNemEleg: (r) => `Warning: with ${r} (a key of U) added, it is still lossy: this is a bug, please report it.`,
-    javaslattalVesztesegmentes: 'With them the decomposition is lossless (by the chase).',
-    javaslattalVeszteseges: 'With them the decomposition is lossy (by the chase).',
-    javaslattalOrzo: 'With them the decomposition is dependency-preserving (checked).',
-    javaslattalNemOrzo: 'Warning: even with them the decomposition is not dependency-preserving.',
-    szintezisLeiras: 'From the minimal cover below; in place of the input\'s components.',
-    bcnfLeiras: 'Split on the cover\'s first dependency whose left side is not a superkey, one that loses nothing where there is one; in place of the input\'s components.',
-    kulcsKomponens: ' (a key of U, as no other component holds one)',
-    vesztesegmentes: 'lossless (by the chase)',
-    nemVesztesegmentes: 'warning: lossy by the chase (this is a bug, please report it)',
-    orzo: 'dependency-preserving (checked)',
-    nemOrzo: (n) => `not dependency-preserving: it loses ${n} dependenc${n === 1 ? 'y' : 'ies'}:`,
-    vesztett: (f, z, h) => `${f}: Z = ${z}, missing: ${h}`,
     osszekapcsolasCim: 'Lossless join',
     valasz: (igen) => igen ? 'lossless' : 'lossy',
     tabloSzerint: ' (by the chase)',
     teljesSor: (r) => `: the row of ${r} became all a`,
     vizsgaCim: 'Keys and normal forms',
-    sema: 'schema (U): ',
-    kulcs: 'key: ',
-    kulcsok: 'keys',
-    mind: (n) => `all ${n}`,
-    reszben: (n, ok) => `${n}, not all: ${ok}`,
-    elsodlegesek: 'prime names: ',
-    nincs: 'none',
-    fedes: 'minimal cover (not unique; this one follows the input order):',
-    fedesUres: 'none (only trivial dependencies)',
-    nincsKiszamitva: 'not computed',
-    keret: (n) => `not computed: the budget of ${n} steps ran out`,
-    kulcsHatar: (n) => `at most ${n} keys are listed`,
-    tobb: (n) => `… and ${n} more: download the report to see them all.`,
     oszlopok: ['Component', 'Dependencies (cover)', 'Keys', 'Normal form'],
     utf8: '% fuggorzo\'s result as a LaTeX fragment. Non-ASCII names are kept in it\n' +
       '% as UTF-8, so it needs a UTF-8 LaTeX: pdfLaTeX from 2018 on for accented\n' +

@@ -1,6 +1,8 @@
 // Shows the engine's results: the page's document (src/oldaliro.h), which
 // holds the text report's own pieces and the facts they stand beside.
+import { elem, fd, halmaz, nevsor } from './elemek.mjs';
 import { abra } from './kep.mjs';
+import { JAVITAS_SZAVAK, VIZSGA_SZAVAK } from './szavak.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -12,20 +14,6 @@ const GLOSSZA = {
 // A counterexample over more names than this is shown as its two groups
 // of names, not as a table.
 const ELLENPELDA_HATAR = 30;
-
-function elem(tag, osztaly, szoveg) {
-  const e = document.createElement(tag);
-  if (osztaly) e.className = osztaly;
-  if (szoveg !== undefined) e.textContent = szoveg;
-  return e;
-}
-
-// Names by id, as the text report writes a set, and a dependency's side
-// (an empty one as ∅).
-const halmaz = (oldal, ids) => `{${ids.map((a) => oldal.names[a]).join(', ')}}`;
-const fuggosegSzoveg = (oldal, d) => [d.left, d.right]
-  .map((ids) => ids.length ? ids.map((a) => oldal.names[a]).join(', ') : '∅')
-  .join(' -> ');
 
 // Two rows t1, t2, a column per name: 1 and 1 where they agree (the final
 // Z), 1 and 2 elsewhere; the broken dependency's columns marked X and Y in
@@ -81,7 +69,7 @@ function ellenpelda(oldal, d, angol) {
   hely.append(elem('p', 'ellenpeldaCim', angol ? 'Counterexample' : 'Ellenpélda'));
   if (oldal.names.length <= ELLENPELDA_HATAR) hely.append(ellenpeldaTabla(oldal, d, angol));
   else hely.append(...ellenpeldaSorok(oldal, d, angol));
-  const f = fuggosegSzoveg(oldal, d);
+  const f = fd(oldal, d);
   hely.append(elem('p', 'ellenpeldaMagyarazat', angol
     ? `Stored in the components, these two rows violate nothing that the components can check, yet their join violates ${f}.`
     : `Ez a két sor egyik komponensben sem sért függőséget, amit a komponens ellenőrizni tud, összekapcsolásuk mégis sérti: ${f}.`));
@@ -150,12 +138,12 @@ function fuggosegElem(oldal, d, angol, sz) {
   li.value = d.index;
   li.dataset.index = String(d.index);
   const fej = elem('p', 'fuggosegFej',
-    `${d.index}. ${fuggosegSzoveg(oldal, d)} (${sz.sor(d.line)}): `);
+    `${d.index}. ${fd(oldal, d)} (${sz.sor(d.line)}): `);
   fej.append(elem('strong', 'allapot', d.preserved ? sz.megorzott : sz.elveszett));
   const gomb = elem('button', 'kepGomb', sz.kepGomb);
   gomb.type = 'button';
   gomb.setAttribute('aria-pressed', 'false');
-  gomb.setAttribute('aria-label', `${sz.kepGomb}: ${d.index}. ${fuggosegSzoveg(oldal, d)}`);
+  gomb.setAttribute('aria-label', `${sz.kepGomb}: ${d.index}. ${fd(oldal, d)}`);
   gomb.addEventListener('click', () => kijelol(oldal, d, angol));
   li.append(fej, ...fuggosegTorzs(oldal, d, angol, sz));
   li.append(gomb);
@@ -250,75 +238,11 @@ function relacio(oldal, angol) {
     : 'Ez a reláció minden függőséget teljesít, de a komponensekre vett vetületeinek összekapcsolása tartalmazza a csupa a sort is, amely nincs benne.')];
 }
 
-// The exam's words, as the text report has them (src/irok/vizsgaszoveg.cpp).
-// The Hungarian sentences put no suffix on a component's name, which
-// would follow the number's sound.
-const VIZSGA_SZAVAK = {
-  hu: {
-    sema: 'séma (U): ',
-    kulcs: 'kulcs: ',
-    kulcsok: 'kulcsok',
-    mind: (n) => `mind a ${n}`,
-    reszben: (n, ok) => `${n}, de nem mind: ${ok}`,
-    elsodlegesek: 'elsődleges attribútumok: ',
-    nincs: 'nincs',
-    fedes: 'minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):',
-    fedesUres: 'nincs (csak triviális függőségek vannak)',
-    keret: (n) => `nincs kiszámítva: elfogyott a keret (${n} lépés)`,
-    kulcsHatar: (n) => `legfeljebb ${n} kulcs listázható`,
-    normalForma: 'normálformája: ',
-    bcnf: 'BCNF-ben van.',
-    serti: { BCNF: '3NF-ben van, de nem BCNF-ben: ',
-      '3NF': '2NF-ben van, de nem 3NF-ben: ', '2NF': '1NF-ben van, de nem 2NF-ben: ' },
-    teljesul: (f) => `teljesül benne ${f}`,
-    nemSzuperkulcs: (s) => `${s} nem szuperkulcs`,
-    valodiResz: (s) => `${s} egy kulcs valódi része`,
-    nemElsodleges: (a) => `${a} nem elsődleges attribútum`,
-    es: ', és ',
-    tartalmazza: (r, t) => `${r} minden attribútumát tartalmazza ${t} is: elhagyható.`,
-    tobb: (n) => `… és még ${n}: a teljes listát a letöltött jelentés tartalmazza.`,
-    tablaCim: 'A komponensek függőségei, kulcsai és normálformái',
-    oszlopok: ['Komponens', 'Függőségek (fedés)', 'Kulcsok', 'Normálforma',
-      'Indoklás', 'Tartalmazó komponens'],
-  },
-  en: {
-    sema: 'schema (U): ',
-    kulcs: 'key: ',
-    kulcsok: 'keys',
-    mind: (n) => `all ${n}`,
-    reszben: (n, ok) => `${n}, not all: ${ok}`,
-    elsodlegesek: 'prime names: ',
-    nincs: 'none',
-    fedes: 'minimal cover (not unique; this one follows the input order):',
-    fedesUres: 'none (only trivial dependencies)',
-    keret: (n) => `not computed: the budget of ${n} steps ran out`,
-    kulcsHatar: (n) => `at most ${n} keys are listed`,
-    normalForma: 'normal form: ',
-    bcnf: 'is in BCNF.',
-    serti: { BCNF: 'is in 3NF, not BCNF: ', '3NF': 'is in 2NF, not 3NF: ',
-      '2NF': 'is in 1NF, not 2NF: ' },
-    // In English each clause ends with the component's name.
-    teljesul: (f, r) => `${f} holds in ${r}`,
-    nemSzuperkulcs: (s, r) => `${s} is not a superkey of ${r}`,
-    valodiResz: (s, r) => `${s} is a proper subset of a key of ${r}`,
-    nemElsodleges: (a, r) => `${a} is not prime in ${r}`,
-    es: ' and ',
-    tartalmazza: (r, t) => `${r}'s names all lie in ${t}: it is redundant.`,
-    tobb: (n) => `… and ${n} more: download the report to see them all.`,
-    tablaCim: 'The components\' dependencies, keys and normal forms',
-    oszlopok: ['Component', 'Dependencies (cover)', 'Keys', 'Normal form',
-      'Why', 'Contained in'],
-  },
-};
-
 // The most of a list (the minimal cover, the components, a component's
 // cover) the exam section shows; the downloaded report has them all.
 const VIZSGA_HATAR = 2000;
 
-// The exam's pieces worded from ids: a name list (an empty one as ∅), a
-// one-name dependency, a key.
-const nevsor = (oldal, ids) => ids.length ? ids.map((a) => oldal.names[a]).join(', ') : '∅';
-const fd1 = (oldal, d) => `${nevsor(oldal, d.left)} -> ${nevsor(oldal, d.right)}`;
+// A list of keys, each a set.
 const kulcsSor = (oldal, kulcsok) => kulcsok.map((k) => halmaz(oldal, k)).join(', ');
 
 // Why a piece of the schema (r = null) or of component r (from 0) is
@@ -373,7 +297,7 @@ function kulcsCella(oldal, v, sz, kulcsok, r) {
 function fedesCella(oldal, v, sz, fedes, r) {
   if (!fedes) return kihagyasOka(v, sz, 'cover', r);
   if (!fedes.length) return sz.fedesUres;
-  return { reszek: fedes.slice(0, VIZSGA_HATAR).map((d) => fd1(oldal, d)), elvalaszto: '; ',
+  return { reszek: fedes.slice(0, VIZSGA_HATAR).map((d) => fd(oldal, d)), elvalaszto: '; ',
     utana: fedes.length > VIZSGA_HATAR ? ' ' + sz.tobb(fedes.length - VIZSGA_HATAR) : '' };
 }
 
@@ -384,7 +308,7 @@ function normalformaMondat(oldal, v, sz, k, r) {
   const s = k.violation;
   if (!s) return `${nev} ${sz.bcnf}`;
   const bal = nevsor(oldal, s.left);
-  const elso = sz.teljesul(fd1(oldal, s), nev);
+  const elso = sz.teljesul(fd(oldal, s), nev);
   const masodik = s.breaks === '2NF' ? sz.valodiResz(bal, nev) : sz.nemSzuperkulcs(bal, nev);
   const tagok = s.breaks === 'BCNF'
     ? `${elso}${sz.es}${masodik}`
@@ -444,7 +368,7 @@ function vizsga(oldal, angol) {
       ? sz.fedesUres : kihagyasOka(v, sz, 'minimal_cover', null)));
   } else {
     const ul = elem('ul', 'fedes');
-    for (const d of v.minimal_cover.slice(0, VIZSGA_HATAR)) ul.append(elem('li', '', fd1(oldal, d)));
+    for (const d of v.minimal_cover.slice(0, VIZSGA_HATAR)) ul.append(elem('li', '', fd(oldal, d)));
     hely.append(ul);
     tobb(hely, sz, v.minimal_cover.length);
   }
@@ -459,61 +383,6 @@ function vizsga(oldal, angol) {
 function tobb(hely, sz, n) {
   if (n > VIZSGA_HATAR) hely.append(elem('p', 'segitseg', sz.tobb(n - VIZSGA_HATAR)));
 }
-
-// The repairs' words, as the text report has them
-// (src/irok/javitasszoveg.cpp).
-const JAVITAS_SZAVAK = {
-  hu: {
-    javaslatLeiras: 'A bemenet komponensei mellé.',
-    nincsFelveendo: 'Egy függőség sem veszett el: értük nincs felveendő komponens.',
-    nincsKiszamitva: 'nincs kiszámítva',
-    javitja: (ns) => `(javított függőség${ns.length > 1 ? 'ek' : ''}: ${ns.map((n) => n + '.').join(', ')})`,
-    kulcsJel: ' (U egy kulcsa)',
-    kulcsEleg: (r) => `Ha ${r} (U egy kulcsa) is hozzákerül, a felbontás veszteségmentes is (a tabló szerint).`,
-    kulcsNemEleg: (r) => `Figyelem: ${r} (U egy kulcsa) hozzávételével sem veszteségmentes: ez hiba, kérjük, jelezze.`,
-    javaslattalVesztesegmentes: 'A javaslattal kiegészített felbontás veszteségmentes (a tabló szerint).',
-    javaslattalVeszteseges: 'A javaslattal kiegészített felbontás nem veszteségmentes (a tabló szerint).',
-    javaslattalOrzo: 'A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).',
-    javaslattalNemOrzo: 'Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.',
-    szintezisLeiras: 'A lenti minimális fedésből (Kulcsok és normálformák); a bemenet komponensei helyett.',
-    bcnfLeiras: 'A fedés első olyan függőségén bontva, amelynek bal oldala nem szuperkulcs, ha lehet, olyanon, amely semmit sem veszít el; a bemenet komponensei helyett.',
-    kulcsKomponens: ' (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)',
-    vesztesegmentes: 'veszteségmentes (a tabló szerint)',
-    nemVesztesegmentes: 'figyelem: a tabló szerint nem veszteségmentes (ez hiba, kérjük, jelezze)',
-    orzo: 'függőségőrző (ellenőrizve)',
-    nemOrzo: (n) => `nem függőségőrző: ${n} függőséget elveszít:`,
-    mind: { '3NF': 'minden komponense 3NF-ben van (ellenőrizve)',
-      BCNF: 'minden komponense BCNF-ben van (ellenőrizve)' },
-    nemMind: (rs) => `figyelem: nem mind van a kívánt normálformában (ez hiba, kérjük, jelezze): ${rs}`,
-    vesztett: (f, z, h) => `${f}: Z = ${z}, hiányzik: ${h}`,
-    merlegeles: (n, rs) => `Mérlegelés: a BCNF-felbontás ${n} függőséget elveszít; a 3NF-szintézis mindet megőrzi, cserébe nincs BCNF-ben: ${rs}.`,
-  },
-  en: {
-    javaslatLeiras: 'Beside the input\'s components.',
-    nincsFelveendo: 'No dependency is lost: none needs a component added.',
-    nincsKiszamitva: 'not computed',
-    javitja: (ns) => `(for dependenc${ns.length > 1 ? 'ies' : 'y'} ${ns.join(', ')})`,
-    kulcsJel: ' (a key of U)',
-    kulcsEleg: (r) => `With ${r} (a key of U) as well, the decomposition is also lossless (by the chase).`,
-    kulcsNemEleg: (r) => `Warning: with ${r} (a key of U) added, it is still lossy: this is a bug, please report it.`,
-    javaslattalVesztesegmentes: 'With them the decomposition is lossless (by the chase).',
-    javaslattalVeszteseges: 'With them the decomposition is lossy (by the chase).',
-    javaslattalOrzo: 'With them the decomposition is dependency-preserving (checked).',
-    javaslattalNemOrzo: 'Warning: even with them the decomposition is not dependency-preserving.',
-    szintezisLeiras: 'From the minimal cover below (Keys and normal forms); in place of the input\'s components.',
-    bcnfLeiras: 'Split on the cover\'s first dependency whose left side is not a superkey, one that loses nothing where there is one; in place of the input\'s components.',
-    kulcsKomponens: ' (a key of U, as no other component holds one)',
-    vesztesegmentes: 'lossless (by the chase)',
-    nemVesztesegmentes: 'warning: lossy by the chase (this is a bug, please report it)',
-    orzo: 'dependency-preserving (checked)',
-    nemOrzo: (n) => `not dependency-preserving: it loses ${n} dependenc${n === 1 ? 'y' : 'ies'}:`,
-    mind: { '3NF': 'every component in 3NF (checked)',
-      BCNF: 'every component in BCNF (checked)' },
-    nemMind: (rs) => `warning: not every component is in the form it should be (this is a bug, please report it): ${rs}`,
-    vesztett: (f, z, h) => `${f}: Z = ${z}, missing: ${h}`,
-    merlegeles: (n, rs) => `Trade-off: the BCNF decomposition loses ${n} dependenc${n === 1 ? 'y' : 'ies'}; the 3NF synthesis keeps every one, at the price of ${rs} not in BCNF.`,
-  },
-};
 
 // The forms in order, to tell which components fall short of a
 // proposal's aim (the text report's warning) and which are not in BCNF
@@ -608,7 +477,7 @@ function ajanlatResz(oldal, v, sz, jsz, { hely, gomb, mi, betu, cel, leiras }) {
   const oldalak = v.lost_sides[mi];
   const vesztett = elem('ul', 'vesztett');
   e.lost_derivations.forEach((l, i) => {
-    const f = `${l.index}. ${fd1(oldal, oldalak[i])}`;
+    const f = `${l.index}. ${fd(oldal, oldalak[i])}`;
     vesztett.append(elem('li', '', jsz.vesztett(f, halmaz(oldal, l.z), nevsor(oldal, l.missing))));
   });
   doboz.append(vesztett);

@@ -40,7 +40,7 @@ A javaslattal kiegészített felbontás veszteségmentes (a tabló szerint).
 
 #### 3NF-szintézis
 
-A lenti minimális fedésből; a bemenet komponensei helyett.
+A lenti minimális fedésből (Kulcsok és normálformák); a bemenet komponensei helyett.
 
 - S1 = {A, B}: BCNF
 - S2 = {B, C}: BCNF
@@ -106,7 +106,7 @@ With them the decomposition is lossless (by the chase).
 
 #### 3NF synthesis
 
-From the minimal cover below; in place of the input's components.
+From the minimal cover below (Keys and normal forms); in place of the input's components.
 
 - S1 = {A, B}: BCNF
 - S2 = {B, C}: BCNF
@@ -181,7 +181,7 @@ A javaslattal kiegészített felbontás veszteségmentes (a tabló szerint).
 
 \subsubsection*{3NF-szintézis}
 
-A lenti minimális fedésből; a bemenet komponensei helyett.
+A lenti minimális fedésből (Kulcsok és normálformák); a bemenet komponensei helyett.
 
 \begin{itemize}
   \item S1 = \{A, B\}: BCNF
@@ -266,7 +266,7 @@ With them the decomposition is lossless (by the chase).
 
 \subsubsection*{3NF synthesis}
 
-From the minimal cover below; in place of the input's components.
+From the minimal cover below (Keys and normal forms); in place of the input's components.
 
 \begin{itemize}
   \item S1 = \{A, B\}: BCNF
@@ -446,7 +446,7 @@ const HIANYOK = [
       o.exam.synthesis_3nf = null;
       o.exam.not_computed.push({ what: 'synthesis_3nf', budget: 100, unit: 'steps' });
     },
-    md: '\n#### 3NF synthesis\n\nFrom the minimal cover below; in place of the input\'s ' +
+    md: '\n#### 3NF synthesis\n\nFrom the minimal cover below (Keys and normal forms); in place of the input\'s ' +
       'components.\n\nnot computed: the budget of 100 steps ran out\n\n#### BCNF' },
 ];
 
