@@ -301,12 +301,15 @@ function lejatszo(a) {
 
 // One component's projection of t1 (1 everywhere) and t2 (1 on the final
 // Z, 2 elsewhere): a single row when the two agree on all its names.
+// On a large input only the picture's names of it are shown.
 function vetulet(a, r) {
-  const nevek = a.oldal.components[r];
-  const egyenlo = nevek.every((id) => a.z.has(id));
+  const sajat = a.oldal.components[r];
+  const egyenlo = sajat.every((id) => a.z.has(id));
+  const latszik = new Set(a.oszlopok);
+  const nevek = a.nagy ? sajat.filter((id) => latszik.has(id)) : sajat;
   const table = elem('table', 'vetulet');
   table.append(elem('caption', '', `R${r + 1} = ${halmaz(a.oldal, nevek)}` +
-    (egyenlo ? a.sz.egyenlo : '')));
+    (nevek.length < sajat.length ? a.sz.csakOszlopai : '') + (egyenlo ? a.sz.egyenlo : '')));
   table.append(fejSor({ ...a, oszlopok: nevek }, ''));
   const sorok = egyenlo ? [['t1 = t2', () => 1]]
     : [['t1', () => 1], ['t2', (id) => a.z.has(id) ? 1 : 2]];

@@ -283,6 +283,10 @@ test('a large input: the grid keeps to what the dependency involves', async () =
   ]);
   assert.equal(await szoveg(oldal, '#kepTartalom table.kepOsszekapcsolas caption'),
     'Az összekapcsolásban: t1 és t2 (csak az ábra oszlopai)');
+  // Each component's rows keep to the picture's names too.
+  assert.deepEqual(await oldal.$$eval('#kepTartalom table.vetulet caption',
+    (cs) => cs.map((c) => c.textContent)),
+  ['R1 = {N1} (csak az ábra oszlopai)', 'R59 = {N60} (csak az ábra oszlopai)']);
 
   await oldal.click(gombja(5));
   assert.match(await szoveg(oldal, '#kepTartalom .kepSzukites'), /csak 3 komponenst és 4 nevet/);
