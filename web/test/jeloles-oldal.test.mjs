@@ -63,6 +63,21 @@ for (const [hol, url] of [['served', undefined], ['from the disk', 'fajl']]) {
   });
 }
 
+// A repair of an exercise rewrites its translation: the editor then holds
+// the input format, which reads as itself.
+test('the suggestion added to an exercise in textbook notation', async () => {
+  const oldal = await megnyit();
+  await beirFut(oldal, ELVESZTO);
+  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+  const n = await futasok(oldal);
+  await oldal.click('#javaslatFelvesz');
+  await ujFutas(oldal, n);
+  assert.equal(await oldal.inputValue('#bemenet'), 'A,B\nA,C\nB,C\n\nA->B\nB->C\n');
+  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await oldal.isVisible('#olvasat'), false);
+  await oldal.context().close();
+});
+
 test('the notation menu, and an exercise that cannot be read', async () => {
   const oldal = await megnyit();
   await beirFut(oldal, 'R(A, B)\nF = {A → B}\n');
