@@ -6,20 +6,10 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
-import { motorBetolt } from '../src/motor.mjs';
-import { fajlba, forras, nativ, nativBuild, veletlen, webBuild } from './segito.mjs';
-
-// The module (emscripten 3.1.6) looks for CommonJS names when it runs in
-// Node.js, which an ES module scope lacks.
-globalThis.require = createRequire(import.meta.url);
-globalThis.__dirname = path.join(webBuild, 'web');
-const modul = await import(
-  pathToFileURL(path.join(webBuild, 'web', 'fuggorzo_web.mjs')).href);
-const motor = await motorBetolt(modul.default);
+import { motor } from './motorja.mjs';
+import { fajlba, forras, nativ, nativBuild, veletlen } from './segito.mjs';
 
 // The report's name of each id the page's document uses, from the places
 // both give in the same order: the components and the listed dependencies'
