@@ -7,21 +7,13 @@
 //   node web/kepernyokep.mjs
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { ujFutas } from './test/bongeszo.mjs';
 import { inditas } from './test/kiszolgalo.mjs';
 import { forras, webBuild } from './test/segito.mjs';
 
 // B -> E is lost (Z stops at {B, C, D}: R4 = {A, E} holds none of it),
 // A -> D kept in three steps.
 const BEMENET = 'A,B\nB,C\nC,D\nA,E\n\nA->B\nB->C\nC->D\nA->D\nB->E\n';
-
-async function futasUtan(oldal, elotte) {
-  const hatar = Date.now() + 30000;
-  const futasok = () => oldal.evaluate(() => Number(document.body.dataset.futasok || 0));
-  while (await futasok() <= elotte) {
-    if (Date.now() > hatar) throw new Error('no run in 30 s');
-    await new Promise((v) => setTimeout(v, 50));
-  }
-}
 
 // From the dependencies' heading to the end of the picture.
 async function reszlet(oldal) {
@@ -40,9 +32,9 @@ async function reszlet(oldal) {
 async function kepek(bongeszo, url, szelesseg) {
   const oldal = await bongeszo.newPage({ viewport: { width: szelesseg, height: 900 } });
   await oldal.goto(url);
-  await futasUtan(oldal, 0);
+  await ujFutas(oldal, 0);
   await oldal.fill('#bemenet', BEMENET);
-  await futasUtan(oldal, 1);
+  await ujFutas(oldal, 1);
   const vesztett = await reszlet(oldal);
   await oldal.click('#fuggosegek li[data-index="4"] button.kepGomb');
   await oldal.click('.lejatszo .kovetkezo');

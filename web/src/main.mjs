@@ -164,8 +164,9 @@ function letolt(bajtok, nev, tipus) {
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
-function kimenetNeve() {
-  return allapot.nev.replace(/(\.txt)?$/i, '') + '.out.txt';
+// The downloads' names: the input's, without its .txt, and `vege`.
+function letoltesNeve(vege) {
+  return allapot.nev.replace(/(\.txt)?$/i, '') + vege;
 }
 
 function peldakMenu() {
@@ -245,15 +246,15 @@ function indul() {
   $('letoltKimenet').addEventListener('click', () => {
     const lf = document.querySelector('input[name=sorveg]:checked').value === 'lf';
     const bajtok = allapot.eredmeny.kimenet;
-    letolt(lf ? bajtok : crlf(bajtok), kimenetNeve(), 'text/plain');
+    letolt(lf ? bajtok : crlf(bajtok), letoltesNeve('.out.txt'), 'text/plain');
   });
   $('letoltBemenet').addEventListener('click', () => {
-    letolt(allapot.eredmeny.fajl, allapot.nev.replace(/(\.txt)?$/i, '') + '.input.txt',
+    letolt(allapot.eredmeny.fajl, letoltesNeve('.input.txt'),
       'text/plain');
   });
   $('jeloles').addEventListener('change', ellenoriz);
   $('letoltJson').addEventListener('click', () => {
-    letolt(allapot.eredmeny.json, allapot.nev.replace(/(\.txt)?$/i, '') + '.json',
+    letolt(allapot.eredmeny.json, letoltesNeve('.json'),
       'application/json');
   });
   $('masolMarkdown').addEventListener('click',

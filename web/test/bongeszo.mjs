@@ -39,16 +39,20 @@ export const kertUtak = () => [...new Set(kiszolgalo.keresek)].sort();
 export const futasok = (oldal) =>
   oldal.evaluate(() => Number(document.body.dataset.futasok || 0));
 
-// Waits for a run that started after `elotte` runs had finished. It polls
-// (waitForFunction would evaluate a string, which the page's Content
-// Security Policy forbids).
-export async function ujFutas(oldal, elotte, timeout = 30000) {
+// Waits until `kesz()` resolves true, failing with `mi` after `timeout`
+// ms. It polls (waitForFunction would evaluate a string, which the page's
+// Content Security Policy forbids).
+export async function amig(kesz, mi, timeout = 30000) {
   const hatar = Date.now() + timeout;
-  while (await futasok(oldal) <= elotte) {
-    if (Date.now() > hatar) throw new Error(`no new run in ${timeout} ms`);
+  while (!await kesz()) {
+    if (Date.now() > hatar) throw new Error(`${mi} in ${timeout} ms`);
     await new Promise((v) => setTimeout(v, 50));
   }
 }
+
+// Waits for a run that started after `elotte` runs had finished.
+export const ujFutas = (oldal, elotte, timeout = 30000) =>
+  amig(async () => await futasok(oldal) > elotte, 'no new run', timeout);
 
 // The page at `url` (the served site by default) after its first run;
 // `beallitas` goes to the browser context (a viewport, say).

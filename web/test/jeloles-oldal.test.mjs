@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  beirFut, bongeszoTesztek, fajlUrl, futasok, idegen, letoltes, megnyit,
+  amig, beirFut, bongeszoTesztek, fajlUrl, futasok, idegen, letoltes, megnyit,
   szoveg, ujFutas,
 } from './bongeszo.mjs';
 import { fajlba, forras, nativ, nativBuild } from './segito.mjs';
@@ -33,11 +33,7 @@ const hibak = (oldal) => oldal.evaluate(() => Number(document.body.dataset.hibak
 async function hibasFut(oldal, s) {
   const n = await hibak(oldal);
   await oldal.fill('#bemenet', s);
-  const hatar = Date.now() + 30000;
-  while (await hibak(oldal) <= n) {
-    if (Date.now() > hatar) throw new Error('no failed run');
-    await new Promise((v) => setTimeout(v, 50));
-  }
+  await amig(async () => await hibak(oldal) > n, 'no failed run');
 }
 
 for (const [hol, url] of [['served', undefined], ['from the disk', 'fajl']]) {
@@ -96,11 +92,8 @@ test('the notation menu, and an exercise that cannot be read', async () => {
   assert.equal(await oldal.isVisible('#eredmeny'), false);
   n = await futasok(oldal);
   await oldal.selectOption('#nyelv', 'en');
-  const hatar = Date.now() + 30000;
-  while (!/^The input cannot be read/.test(await szoveg(oldal, '#hiba'))) {
-    if (Date.now() > hatar) throw new Error('no English error');
-    await new Promise((v) => setTimeout(v, 50));
-  }
+  await amig(async () => /^The input cannot be read/.test(await szoveg(oldal, '#hiba')),
+    'no English error');
   assert.equal(await szoveg(oldal, '#hiba'),
     "The input cannot be read as textbook notation: line 2, column 6: expected a name, '{' or '('");
   assert.equal(await futasok(oldal), n);

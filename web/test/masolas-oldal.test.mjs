@@ -6,24 +6,19 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { latex, markdown } from '../src/masolas.mjs';
 import {
-  beirFut, bongeszoTesztek, futasok, megnyit, szoveg, ujFutas,
+  amig, beirFut, bongeszoTesztek, futasok, megnyit, szoveg, ujFutas,
 } from './bongeszo.mjs';
 import { oldalja } from './motorja.mjs';
 
 bongeszoTesztek();
 
-// Waits for the status a click on `gomb` brings (it is emptied first; the
-// clipboard answers later). It polls, as the page's Content Security
-// Policy forbids waitForFunction.
+// The status a click on `gomb` brings (it is emptied first; the clipboard
+// answers later).
 async function kattintasAllapota(oldal, gomb, timeout = 10000) {
   await oldal.click(gomb);
-  const hatar = Date.now() + timeout;
-  for (;;) {
-    const allapot = await szoveg(oldal, '#masolasAllapot');
-    if (allapot) return allapot;
-    if (Date.now() > hatar) throw new Error(`no status after ${gomb}`);
-    await new Promise((v) => setTimeout(v, 50));
-  }
+  await amig(async () => await szoveg(oldal, '#masolasAllapot'), `no status after ${gomb}`,
+    timeout);
+  return szoveg(oldal, '#masolasAllapot');
 }
 
 test('the copy buttons give the Markdown and the LaTeX of the result', async () => {
