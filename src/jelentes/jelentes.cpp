@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "elemzo.h"
@@ -151,9 +152,15 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
   j.nevek.reserve(Ix(feladat.NevDb()));
   for (int id = 0; id < feladat.NevDb(); ++id)
     j.nevek.emplace_back(feladat.Nev(id));
-  for (int r = 0; r < feladat.KomponensDb(); ++r)
-    j.komponensek.push_back(
-        {feladat.KomponensSor(r), feladat.KomponensMasolat(r)});
+  for (int r = 0; r < feladat.KomponensDb(); ++r) {
+    std::string const* sajat = Ix(r) < k.megnevezes.komponensek.size()
+                                   ? &k.megnevezes.komponensek[Ix(r)]
+                                   : nullptr;
+    bool const van = sajat && !sajat->empty();
+    j.komponensek.push_back({feladat.KomponensSor(r),
+                             feladat.KomponensMasolat(r),
+                             van ? *sajat : "R" + std::to_string(r + 1), van});
+  }
   j.megorzott = motor.MindMegorzi();
   j.fuggosegDb = feladat.FuggosegDb();
   if (k.vizsga && !csakElveszett) j.vizsga = Vizsgal(feladat, *k.vizsga);

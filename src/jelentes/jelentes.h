@@ -28,6 +28,10 @@ struct Jelentes {
   struct Komponens {
     int sor;  // the input line, from 1
     std::vector<int> nevek;
+    // What the report calls it: the name the exercise gives it, or R1,
+    // R2, ... by position when it gives none (`sajatNev` false).
+    std::string nev;
+    bool sajatNev = false;
   };
 
   struct Fuggoseg {
@@ -60,6 +64,16 @@ struct Jelentes {
 
   std::vector<std::string> nevek;  // the names' bytes as read
   std::vector<Komponens> komponensek;
+  // The letters the report numbers the components of its proposals with:
+  // the suggestion and the key to add (after the input's components), the
+  // 3NF synthesis and the BCNF decomposition (from 1). Primed (R', S'')
+  // until no proposal's name is one the exercise gave a component.
+  struct Elotagok {
+    std::string javaslat = "R";
+    std::string szintezis = "S";
+    std::string bcnf = "B";
+  };
+  Elotagok elotagok;
   bool megorzott = true;  // the verdict
   int fuggosegDb = 0;     // every distinct dependency
   bool csakElveszett = false;
@@ -94,6 +108,16 @@ class JelentesFogado {
   virtual void Vege(Jelentes const& j) = 0;
 };
 
+// How an exercise names what it states, for a report in its own terms:
+// the schema's names in the order it declares them (the order names are
+// shown in wherever a list or a table shows them; names it leaves out
+// follow in order of first appearance), and each component's name, empty
+// where the exercise gives none. Empty for an input in the input format.
+struct Megnevezes {
+  std::vector<std::string> sorrend;
+  std::vector<std::string> komponensek;
+};
+
 // How the report shows a dependency kept through steps: by a short
 // derivation, by every step of the sweeps (the trace), or both. A lost one
 // always gets the sweeps' final Z (and their steps).
@@ -103,6 +127,7 @@ struct JelentesKeres {
   // Keys, covers and normal forms, within this budget; never with only the
   // lost dependencies.
   std::optional<VizsgaKeret> vizsga;
+  Megnevezes megnevezes;
 };
 
 // The report on `feladat`, handed to `fogado`; with `csakElveszett`, only

@@ -24,10 +24,28 @@ struct JelolesOlvasat {
   // the first run, as written, that the choice decided.
   bool ketes = false;
   std::string ketesFutam;
-  // The names of the schema when the exercise names one (empty otherwise),
-  // and those of them that no component holds.
+  // The lines (from 1) whose runs leave both readings of AB open.
+  std::vector<int> ketesSorok;
+  // The names of the schema when the exercise states one (empty
+  // otherwise), in the order it declares them, and those of them that no
+  // component holds. `semaNev` is the schema's name as written (R), empty
+  // when it has none; `semaEgesz` says that the schema was the only
+  // relation stated, and so is also the decomposition's one component.
   std::vector<std::string> sema;
+  std::string semaNev;
+  bool semaEgesz = false;
   std::vector<std::string> fedetlen;
+  // Each component line's relation name as the exercise wrote it (R1,
+  // Főnökök), empty where it gave none; one per component line of `fajl`.
+  std::vector<std::string> komponensNevek;
+  // Names that only dependencies mention while the exercise states its
+  // relations: a typo, or a name missing from the schema. Each with the
+  // line (from 1, of the exercise) where it first appears.
+  struct Nevhely {
+    std::string nev;
+    int sor = 0;
+  };
+  std::vector<Nevhely> csakFuggosegben;
 };
 
 // Where and why the notation could not be read.
