@@ -66,8 +66,8 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
   // Short derivations and the sweeps' steps are worked out only for a
   // document that shows them.
   JelentesKeres keres =
-      b.json ? JelentesKeres{b.format >= 2, b.format == 1 || b.nyom, {}}
-             : JelentesKeres{!b.nyom, b.nyom, {}};
+      b.json ? JelentesKeres{b.format >= 2, b.format == 1 || b.nyom, {}, {}}
+             : JelentesKeres{!b.nyom, b.nyom, {}, {}};
   // Keys and normal forms belong to the whole report, in format 2.
   if (!b.csakElveszett && (!b.json || b.format >= 2))
     keres.vizsga = VizsgaKeret{b.keret};

@@ -67,7 +67,7 @@ void JelentestEllenoriz(std::string const& bemenet, bool orzo,
                         ReferenciaOlvasas const& r, bool referenciaval) {
   std::istringstream be(MintFajlbol(bemenet));
   Elemzo const e(be);
-  Jelentes const j = JelentesKeszit(e, false, {}, {true, true, {}});
+  Jelentes const j = JelentesKeszit(e, false, {}, {true, true, {}, {}});
   if (j.megorzott != orzo || (j.elveszett == 0) != orzo)
     Elteres("report verdict");
   if (!j.javitasEllenorizve) Elteres("repair");
