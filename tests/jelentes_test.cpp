@@ -49,7 +49,7 @@ std::string Tomoren(Jelentes const& j, Jelentes::Javaslat const& javaslat) {
 
 Jelentes Keszit(std::string const& bemenet, bool csakElveszett = false) {
   std::istringstream be(bemenet);
-  return JelentesKeszit(Elemzo(be), csakElveszett, {}, {true, true, {}});
+  return JelentesKeszit(Elemzo(be), csakElveszett, {}, {true, true, {}, {}});
 }
 
 struct TankonyviEset {

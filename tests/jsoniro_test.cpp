@@ -22,7 +22,7 @@ std::string JsonSzovege(std::string const& bemenet, bool csakElveszett,
   std::ostringstream ki;
   JsonIro iro(ki, std::nullopt, v);
   JelentesKeszit(Elemzo(be), csakElveszett, iro, {},
-                 {v.format >= 2, v.format == 1 || v.nyom, {}});
+                 {v.format >= 2, v.format == 1 || v.nyom, {}, {}});
   return ki.str();
 }
 
@@ -139,7 +139,7 @@ TEST(JsonIroTest, Format2GivesKeysCoversAndNormalForms) {
   std::istringstream be("A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n");
   std::ostringstream ki;
   JsonIro iro(ki, std::nullopt, {2, false});
-  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{}});
+  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{}, {}});
   json const j = json::parse(ki.str());
   EXPECT_EQ(j["schema"], json::parse(R"(["A", "B", "C", "D"])"));
   EXPECT_EQ(j["keys"], json::parse(R"({"keys": [["A", "B"], ["B", "C"],
@@ -167,7 +167,7 @@ TEST(JsonIroTest, WhatWasNotComputedIsListed) {
   std::istringstream be("A,B,C,D\nA,B,C\n\nA,B->C\nC->D\nD->A\n");
   std::ostringstream ki;
   JsonIro iro(ki, std::nullopt, {2, false});
-  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{1}});
+  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{1}, {}});
   json const j = json::parse(ki.str());
   EXPECT_EQ(j["minimal_cover"], nullptr);
   EXPECT_EQ(j["components"][1]["cover"], nullptr);
@@ -193,7 +193,7 @@ TEST(JsonIroTest, Format2GivesTheRepairs) {
     std::ostringstream ki;
     JsonIro iro(ki, std::nullopt, {2, false});
     JelentesKeszit(Elemzo(be), false, iro, {},
-                   {true, false, VizsgaKeret{keret}});
+                   {true, false, VizsgaKeret{keret}, {}});
     return json::parse(ki.str());
   };
   json const j = dokumentum(VizsgaKeret{}.munka);
@@ -230,7 +230,7 @@ TEST(JsonIroTest, NoRepairNeededLeavesTheProposalsNull) {
   std::istringstream be("A,B\nB,C\n\nA->B\nB->C\n");
   std::ostringstream ki;
   JsonIro iro(ki, std::nullopt, {2, false});
-  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{}});
+  JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{}, {}});
   json const j = json::parse(ki.str());
   EXPECT_EQ(j["repair_needed"], false);
   EXPECT_EQ(j["synthesis_3nf"], nullptr);

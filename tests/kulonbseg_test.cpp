@@ -307,7 +307,7 @@ bool HangoltFuggOrzo(Elemzo const& e) {
 // The report on `e` against the literal account of every dependency, of
 // the repair and of the lossless-join test.
 void JelentestOsszevet(Elemzo const& e) {
-  Jelentes const j = JelentesKeszit(e, false, Hangolas(), {true, true, {}});
+  Jelentes const j = JelentesKeszit(e, false, Hangolas(), {true, true, {}, {}});
   FuggosegiHalmaz const& F = e.Fuggosegek();
   ASSERT_EQ(j.fuggosegDb, F.Elemszam());
   ASSERT_EQ(j.fuggosegek.size(), static_cast<std::size_t>(F.Elemszam()));
@@ -351,7 +351,8 @@ void JelentestOsszevet(Elemzo const& e) {
   EXPECT_TRUE(j.javitasEllenorizve);
   EXPECT_TRUE(ReferenciaFuggOrzo(kiegeszitett, F));
 
-  Jelentes const csak = JelentesKeszit(e, true, Hangolas(), {true, true, {}});
+  Jelentes const csak =
+      JelentesKeszit(e, true, Hangolas(), {true, true, {}, {}});
   std::vector<int> csakIndexek;
   for (Jelentes::Fuggoseg const& f : csak.fuggosegek) {
     csakIndexek.push_back(f.index);

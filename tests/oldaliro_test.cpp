@@ -33,7 +33,8 @@ Oldal OldalKeszit(std::string const& bemenet, Nyelv nyelv,
   std::ostringstream szoveg;
   {
     OldalIro iro(oldal, szoveg, nyelv, std::nullopt);
-    JelentesKeszit(Elemzo(be), false, iro, {}, {rovidekkel, !rovidekkel, {}});
+    JelentesKeszit(Elemzo(be), false, iro, {},
+                   {rovidekkel, !rovidekkel, {}, {}});
   }
   return {json::parse(oldal.str()), szoveg.str()};
 }
@@ -46,7 +47,7 @@ json VizsgaOldal(std::string const& bemenet, Nyelv nyelv,
   std::ostringstream szoveg;
   {
     OldalIro iro(oldal, szoveg, nyelv, std::nullopt);
-    JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, keret});
+    JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, keret, {}});
   }
   return json::parse(oldal.str());
 }

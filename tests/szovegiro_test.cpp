@@ -23,7 +23,7 @@ std::string Szoveg(std::string const& bemenet, Nyelv nyelv,
   std::istringstream be(bemenet);
   std::ostringstream ki;
   SzovegIro iro(ki, nyelv, std::nullopt, nullptr, nyom);
-  JelentesKeszit(Elemzo(be), csakElveszett, iro, {}, {!nyom, nyom, {}});
+  JelentesKeszit(Elemzo(be), csakElveszett, iro, {}, {!nyom, nyom, {}, {}});
   return ki.str();
 }
 
@@ -58,7 +58,7 @@ Darabolva Darabokban(std::string const& bemenet, Nyelv nyelv,
   Darabolo darabolo(ki);
   {
     SzovegIro iro(ki, nyelv, std::nullopt, &darabolo, nyom);
-    JelentesKeszit(Elemzo(be), csakElveszett, iro, {}, {!nyom, nyom, {}});
+    JelentesKeszit(Elemzo(be), csakElveszett, iro, {}, {!nyom, nyom, {}, {}});
   }
   return {ki.str(), std::move(darabolo.reszek)};
 }
