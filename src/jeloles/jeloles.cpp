@@ -701,6 +701,7 @@ class Fordito {
       std::vector<std::string> const n = Nevek(k);
       komponensben.insert(n.begin(), n.end());
       o_.fajl += Sor(n) + "\n";
+      o_.komponensek.push_back(n);
     }
     o_.fajl += "\n";
     for (Fuggoseg const& f : p_.fuggosegek) {
@@ -709,7 +710,11 @@ class Fordito {
       fuggosegben.insert(bal.begin(), bal.end());
       fuggosegben.insert(jobb.begin(), jobb.end());
       o_.fajl += Sor(bal) + "->" + Sor(jobb) + "\n";
-      if (f.ketiranyu) o_.fajl += Sor(jobb) + "->" + Sor(bal) + "\n";
+      o_.fuggosegek.push_back({bal, jobb});
+      if (f.ketiranyu) {
+        o_.fajl += Sor(jobb) + "->" + Sor(bal) + "\n";
+        o_.fuggosegek.push_back({jobb, bal});
+      }
     }
     if (!p_.sema) return;
     o_.sema = Nevek(*p_.sema);
@@ -718,7 +723,9 @@ class Fordito {
       o_.fedetlen.push_back(n);
       // A trivial dependency keeps the name in the problem's schema
       // without saying anything about it.
-      if (!fuggosegben.count(n)) o_.fajl += n + "->\n";
+      if (fuggosegben.count(n)) continue;
+      o_.fajl += n + "->\n";
+      o_.fuggosegek.push_back({{n}, {}});
     }
   }
 

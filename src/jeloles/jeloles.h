@@ -19,6 +19,14 @@ struct JelolesOlvasat {
   // Component lines, an empty line, dependency lines; each line ends in
   // "\n".
   std::string fajl;
+  // The same problem by name, line for line as `fajl` writes it: each
+  // component's names, each dependency's sides (both directions of A ↔ B,
+  // and the N -> ∅ that keeps an uncovered name in the schema).
+  struct Fuggoseg {
+    std::vector<std::string> bal, jobb;
+  };
+  std::vector<std::vector<std::string>> komponensek;
+  std::vector<Fuggoseg> fuggosegek;
   AbOlvasat ab = AbOlvasat::kNincs;
   // The other reading of AB would fit the input as well; `ketesFutam` is
   // the first run, as written, that the choice decided.
