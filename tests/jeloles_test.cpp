@@ -81,8 +81,8 @@ OlvasasEset const kOlvasasEsetek[] = {
      false,
      {}},
     {"WithoutDecompositionEveryRelationIsAComponent",
-     "R(A,B,C)\nS(B,C)",
-     "A,B,C\nB,C\n\n",
+     "R(A,B)\nS(B,C)",
+     "A,B\nB,C\n\n",
      kNincs,
      false,
      {}},
@@ -145,13 +145,49 @@ OlvasasEset const kOlvasasEsetek[] = {
      "R = ABC\nρ = (AB, BC)",
      "A,B\nB,C\n\n",
      kBetu,
-     true,
+     false,
      {}},
     {"LetterNeverAloneIsAmbiguous",
-     "R(A, B)\nSSN -> A",
-     "A,B\n\nS,N->A\n",
+     "A -> B\nSSN -> A",
+     "\nA->B\nS,N->A\n",
      kBetu,
      true,
+     {}},
+    {"UnknownLettersBesideTheSchemaAreOneName",
+     "R(A, B)\nSSN -> A",
+     "A,B\n\nSSN->A\n",
+     kEgy,
+     true,
+     {}},
+    {"ListedNamesSettleTheRuns",
+     "R(A, B, SSN)\nAB -> SSN",
+     "A,B,SSN\n\nA,B->SSN\n",
+     AbOlvasat::kVegyes,
+     false,
+     {}},
+    {"BothReadingsListed",
+     "R(A, B, AB)\nAB -> A",
+     "A,B,AB\n\nAB->A\n",
+     kEgy,
+     true,
+     {}},
+    {"WordsOfBothCasesAreNames",
+     "F = {SID → email, course → SID}",
+     "\nSID->email\ncourse->SID\n",
+     kEgy,
+     false,
+     {}},
+    {"LongSmallWordsAreNames",
+     "email → név",
+     "\nemail->név\n",
+     kEgy,
+     false,
+     {}},
+    {"UnderscoreJoinsAWord",
+     "neptun_kód → név",
+     "\nneptun_kód->név\n",
+     kEgy,
+     false,
      {}},
     {"PrimesAndDigitsStayWithTheirLetter",
      "A1A2 -> B'\nA1 -> A2",
@@ -163,7 +199,7 @@ OlvasasEset const kOlvasasEsetek[] = {
      "R(város, irányítószám)\nirányítószám → város",
      "város,irányítószám\n\nirányítószám->város\n",
      kEgy,
-     true,
+     false,
      {}},
     {"GreekLetters", "R(Α, Β)\nΑΒ → Γ", "Α,Β\n\nΑ,Β->Γ\n", kBetu, false, {}},
     {"CopiedSpacesAndCrLf",
@@ -207,7 +243,7 @@ TEST_P(HibaTest, LineColumnAndMessage) {
 }
 
 HibaEset const kHibaEsetek[] = {
-    {"UnknownCharacter", "A -> B\nA : B", 2, 3, "unexpected character ':'"},
+    {"UnknownCharacter", "A -> B\nA # B", 2, 3, "unexpected character '#'"},
     {"ColumnsCountCharacters", "ő → ű ×", 1, 7, "unexpected character '×'"},
     {"InvalidUtf8", "A\xFF", 1, 2, "invalid UTF-8"},
     {"UnclosedParenthesis", "R(A, B\nA -> B", 1, 2, "unclosed '('"},
@@ -220,7 +256,12 @@ HibaEset const kHibaEsetek[] = {
     {"LeadingComma", ",A", 1, 1, "expected an item before the separator"},
     {"TrailingComma", "A -> B,", 1, 8, "expected an item after the separator"},
     {"EmptyName", "R(A,,B)", 1, 5, "expected a name"},
-    {"NoSeparator", "R(A) S(B)", 1, 6, "expected ',', ';' or a line end"},
+    {"NoSeparator", "{A} {B}", 1, 5, "expected ',', ';' or a line end"},
+    {"WordsAfterARelation", "R(A, B) such that A -> B", 1, 9,
+     "unexpected 'such': write each statement on a line of its own, such as "
+     "R(A, B, C) and then F = {A → B}"},
+    {"ProseBeforeARelation", "Consider R = ABC", 1, 12,
+     "expected ',', ';' or a line end"},
     {"RelationAsSide", "R(A) -> B", 1, 6,
      "a named relation cannot be a side of a dependency"},
     {"RelationAmongDependencies", "F = {A -> B, {C}}", 1, 14,
@@ -288,12 +329,11 @@ TEST(OlvasatLeirasTest, BothLanguages) {
             "  3:\n"
             "  4: A->C\n"
             "  5: D->\n"
+            "Taken as the schema: R(A, B, C, D); as the components: {A, B}, "
+            "{B, C}.\n"
             "Uncovered names (in the schema, in no component): D\n"
             "Runs of several letters read letter by letter (AB = A, B), the "
             "textbook convention, since every name is a single letter.\n"
-            "Warning: ambiguous: ABCD could also be one name; names of "
-            "several letters written between commas are read as one name "
-            "each.\n"
             "\n");
   JelolesEredmeny const szavak = JelolestOlvas("R(Név, Város)");
   ASSERT_TRUE(szavak.olvasat);
@@ -302,7 +342,49 @@ TEST(OlvasatLeirasTest, BothLanguages) {
             "jelentés sorszámai ezekre a sorokra utalnak):\n"
             "  1: Név,Város\n"
             "  2:\n"
+            "Egyetlen reláció: R(Név, Város) a séma, és a felbontás egyetlen "
+            "komponense is.\n"
             "A több betűs futamok egy-egy névként olvasva (AB egy név).\n"
+            "\n");
+}
+
+// The warnings open the section, each with the lines it is about.
+TEST(OlvasatLeirasTest, WarningsWithTheirLines) {
+  JelolesEredmeny const r =
+      JelolestOlvas("R(A, B)\nS1(A, B)\nSSN -> A\nA -> G\nSSN -> B");
+  ASSERT_TRUE(r.olvasat);
+  EXPECT_EQ(OlvasatLeiras(*r.olvasat, true),
+            "Read as textbook notation, in the input format (the report's "
+            "line numbers refer to these lines):\n"
+            "Warning: in no relation, only in dependencies (added to the "
+            "schema): SSN (line 3), G (line 4)\n"
+            "Warning: ambiguous (lines 3, 5): SSN was read as one name, but "
+            "could be read letter by letter; it is split when the schema "
+            "lists its letters.\n"
+            "  1: A,B\n"
+            "  2:\n"
+            "  3: SSN->A\n"
+            "  4: A->G\n"
+            "  5: SSN->B\n"
+            "Taken as the schema: R(A, B); as the components: S1.\n"
+            "Runs of several letters read as one name each (AB is one "
+            "name).\n"
+            "\n");
+  JelolesEredmeny const betuk = JelolestOlvas("A -> B\nSSN -> A");
+  ASSERT_TRUE(betuk.olvasat);
+  EXPECT_EQ(OlvasatLeiras(*betuk.olvasat, false),
+            "Tankönyvi jelölésként olvasva, a bemeneti formátumban (a "
+            "jelentés sorszámai ezekre a sorokra utalnak):\n"
+            "Figyelem: kétértelmű (2. sor): SSN betűnként olvasva, de "
+            "egyetlen név is lehet; egy névként olvasódik, ha a séma "
+            "felsorolja a nevei között.\n"
+            "  1:\n"
+            "  2: A->B\n"
+            "  3: S,N->A\n"
+            "Reláció nincs megadva: nincs komponens, a séma a függőségek "
+            "összes neve.\n"
+            "A több betűs futamok betűnként olvasva (AB = A, B), a tankönyvi "
+            "szokás szerint, mert minden név egy betű.\n"
             "\n");
 }
 

@@ -87,6 +87,8 @@ std::string const kRingOlvasat =
     "  6: B->C\n"
     "  7: C->D\n"
     "  8: D->A\n"
+    "No schema stated: every relation is a component (R1, R2, R3), and the "
+    "schema is every name.\n"
     "\n";
 std::string const kRingOlvasatAngolul =
     "Read as textbook notation, in the input format (the report's line "
@@ -475,10 +477,9 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  2: B,C\n"
      "  3:\n"
      "  4: B->C\n"
+     "Sémaként olvasva: R(A, B, C); komponensekként: {A, B}, {B, C}.\n"
      "A több betűs futamok betűnként olvasva (AB = A, B), a tankönyvi szokás "
      "szerint, mert minden név egy betű.\n"
-     "Figyelem: kétértelmű: ABC egyetlen név is lehet; a vesszővel "
-     "elválasztott, több betűs nevek egy-egy névként olvasódnak.\n"
      "\n"
      "Elveszett függőségek (összesen 1 függőségből):\n"
      "  nincs\n"
@@ -494,10 +495,10 @@ MagyarazEset const kMagyarazEsetek[] = {
      0},
     {"NotationError",
      {"--notation", "textbook", "{dir}/in.txt"},
-     "R(A, B)\nA -> B : C\n",
+     "R(A, B)\nA -> B # C\n",
      {},
      "",
-     "fuggorzo-magyaraz: 2:8: unexpected character ':'\n",
+     "fuggorzo-magyaraz: 2:8: unexpected character '#'\n",
      2},
     {"NotationErrorAsFile",
      {"--as-file", "--notation", "auto"},
@@ -638,11 +639,15 @@ TEST_F(MagyarazTest, TextbookReportIsTheFileFormsAfterThePreamble) {
        "Tankönyvi jelölésként olvasva, a bemeneti formátumban (a jelentés "
        "sorszámai ezekre a sorokra utalnak):\n" +
            sorok +
+           "Sémaként olvasva: R(Street, City, Zip); komponensekként: R1, "
+           "R2.\n"
            "A több betűs futamok egy-egy névként olvasva (AB egy név).\n\n"},
       {"en",
        "Read as textbook notation, in the input format (the report's line "
        "numbers refer to these lines):\n" +
            sorok +
+           "Taken as the schema: R(Street, City, Zip); as the components: "
+           "R1, R2.\n"
            "Runs of several letters read as one name each (AB is one "
            "name).\n\n"}};
   for (auto const& [nyelv, eleje] : olvasat) {

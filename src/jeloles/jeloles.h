@@ -11,6 +11,7 @@ enum class AbOlvasat {
   kNincs,      // no run of two or more letters was written: nothing to decide
   kBetunkent,  // AB is the two names A, B (every name a single letter)
   kEgyben,     // AB is one name
+  kVegyes,     // some runs were split and some not, as the exercise declares
 };
 
 // A textbook exercise in the input format of fuggorzo, and what reading it
@@ -32,7 +33,9 @@ struct JelolesOlvasat {
   // the first run, as written, that the choice decided.
   bool ketes = false;
   std::string ketesFutam;
-  // The lines (from 1) whose runs leave both readings of AB open.
+  // How `ketesFutam` was read (letter by letter, or as one name), and the
+  // lines (from 1) whose runs leave both readings of AB open.
+  bool ketesBontva = false;
   std::vector<int> ketesSorok;
   // The names of the schema when the exercise states one (empty
   // otherwise), in the order it declares them, and those of them that no
