@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -265,6 +266,65 @@ TEST(OldalIroTest, NoRepairsWhenNoneIsNeeded) {
 
 TEST(OldalIroTest, NoExamWhenNotAsked) {
   EXPECT_EQ(OldalKeszit(kGyuru, Nyelv::kMagyar).dokumentum["exam"], nullptr);
+}
+
+// The page's document of a whole report as it stands, so that a test can
+// give it names the builder would.
+json AtadottOldal(Jelentes const& j) {
+  std::ostringstream oldal;
+  std::ostringstream szoveg;
+  {
+    OldalIro iro(oldal, szoveg, Nyelv::kAngol, std::nullopt);
+    JelentesAtad(j, iro);
+  }
+  return json::parse(oldal.str());
+}
+
+Jelentes Teljes(std::string const& bemenet, Megnevezes megnevezes = {}) {
+  std::istringstream be(bemenet);
+  return JelentesKeszit(Elemzo(be), false, {},
+                        {true, false, VizsgaKeret{}, std::move(megnevezes)});
+}
+
+// Each component by the name the exercise gives it, the others by
+// position; without names, R1, R2, ...
+TEST(OldalIroTest, TheComponentsNames) {
+  EXPECT_EQ(AtadottOldal(Teljes(kElveszett))["component_names"],
+            json({"R1", "R2"}));
+  EXPECT_EQ(AtadottOldal(
+                Teljes(kGyuru, {{}, {"Főnök", "", "R1"}}))["component_names"],
+            json({"Főnök", "R2", "R1"}));
+  EXPECT_EQ(AtadottOldal(Teljes("\nA->B\n"))["component_names"], json::array());
+}
+
+// Lost B -> C, and lossy even with {B, C}: the suggestion and the key
+// follow the input's two components, the proposals count from 1, each
+// with the letters the report gives it (primed here, as beside an
+// exercise's R3).
+TEST(OldalIroTest, TheProposalsNamesAsTheTextNumbersThem) {
+  Jelentes j = Teljes("A,B\nC,D\n\nA->B\nB->C\n");
+  ASSERT_TRUE(j.javitasok);
+  EXPECT_EQ(AtadottOldal(j)["exam"]["proposal_names"], json::parse(R"({
+    "suggestion": ["R3"], "suggestion_key": "R4",
+    "synthesis_3nf": ["S1", "S2", "S3"],
+    "bcnf_decomposition": ["B1", "B2", "B3"]})"));
+  j.elotagok = {"R'", "S'", "B''"};
+  EXPECT_EQ(AtadottOldal(j)["exam"]["proposal_names"], json::parse(R"({
+    "suggestion": ["R'3"], "suggestion_key": "R'4",
+    "synthesis_3nf": ["S'1", "S'2", "S'3"],
+    "bcnf_decomposition": ["B''1", "B''2", "B''3"]})"));
+}
+
+// Lossy and nothing lost: the key alone, right after the components; with
+// nothing to repair, no proposal to name.
+TEST(OldalIroTest, TheKeysNameAloneAndNoProposals) {
+  EXPECT_EQ(
+      AtadottOldal(Teljes(
+          "A,B\nC,D\n\nA->B\n"))["exam"]["proposal_names"]["suggestion_key"],
+      "R3");
+  EXPECT_EQ(AtadottOldal(Teljes(kGyuru))["exam"]["proposal_names"],
+            json::parse(R"({"suggestion": [], "suggestion_key": null,
+              "synthesis_3nf": null, "bcnf_decomposition": null})"));
 }
 
 // n pairs A_i <-> B_i in one component: 2^n keys of U and of R1.

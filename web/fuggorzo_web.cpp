@@ -62,6 +62,29 @@ std::string_view Bajtok(char const* bemenet, int n) {
   return {bemenet, static_cast<std::size_t>(n)};
 }
 
+// The last exercise fw_jelol read: its translation into the input format,
+// and how it names what it states. The worker hands the translation to the
+// next calls as bytes; a report on exactly those bytes speaks in the
+// exercise's names, one on any other input (edited, or in the input format
+// from the start) in R1, R2, ...
+struct Tankonyvi {
+  std::string fajl;
+  Megnevezes megnevezes;
+};
+std::optional<Tankonyvi> utolsoOlvasat;
+
+Megnevezes MegnevezesNek(JelolesOlvasat const& o) {
+  return {o.sema, o.komponensNevek};
+}
+
+// How the report names the input's components and orders its names: as
+// the exercise fw_jelol read last, when `bemenet` is its translation.
+Megnevezes Megnevezese(char const* bemenet, int n) {
+  if (utolsoOlvasat && utolsoOlvasat->fajl == Bajtok(bemenet, n))
+    return utolsoOlvasat->megnevezes;
+  return {};
+}
+
 // Reads the input, echoing it into `kimenet` as the output file begins.
 std::optional<Elemzo> Olvas(char const* bemenet, int n,
                             std::ostringstream& kimenet) {
@@ -112,6 +135,7 @@ extern "C" {
 
 int fw_jelol(char const* bemenet, int n, int jeloles, int angol) {
   for (std::string& e : eredmenyek) e.clear();
+  utolsoOlvasat.reset();
   std::string_view const szoveg = Bajtok(bemenet, n);
   bool const tankonyv =
       jeloles == kFwJelolesTankonyv ||
@@ -123,6 +147,7 @@ int fw_jelol(char const* bemenet, int n, int jeloles, int angol) {
     return 2;
   }
   Eredmeny(kFwOlvasat) = OlvasatJson(*e.olvasat, angol != 0);
+  utolsoOlvasat = Tankonyvi{e.olvasat->fajl, MegnevezesNek(*e.olvasat)};
   Eredmeny(kFwFajl) = std::move(e.olvasat->fajl);
   return 1;
 }
@@ -152,6 +177,7 @@ int fw_elemez(char const* bemenet, int n, int angol) {
   // normal forms within the report program's default budget.
   JelentesKeres keres;
   keres.vizsga = VizsgaKeret{};
+  keres.megnevezes = Megnevezese(bemenet, n);
   KimenetVege(kimenet, [&] {
     return JelentesKeszit(*elemzo, false, mindketto, {}, keres).megorzott;
   });
@@ -167,9 +193,12 @@ int fw_javitva(char const* bemenet, int n) {
   std::istringstream be{std::string(Bajtok(bemenet, n))};
   Elemzo const elemzo(be);
   if (elemzo.OlvasasiHiba()) return 2;
-  // Only the lost dependencies are asked about, and none of them shown.
+  // Only the lost dependencies are asked about, and none of them shown;
+  // named as fw_elemez names them, so that the names come in its order.
   Sehova sehova;
-  Jelentes const j = JelentesKeszit(elemzo, true, sehova);
+  JelentesKeres keres;
+  keres.megnevezes = Megnevezese(bemenet, n);
+  Jelentes const j = JelentesKeszit(elemzo, true, sehova, {}, keres);
   Eredmeny(kFwJavitott) =
       JavitottBemenet(Bajtok(bemenet, n), elemzo.KomponensVege(), j);
   return 0;
@@ -187,6 +216,7 @@ int fw_csere(char const* bemenet, int n, int melyik) {
   JelentesKeres keres;
   keres.rovid = false;
   keres.vizsga = VizsgaKeret{};
+  keres.megnevezes = Megnevezese(bemenet, n);
   Jelentes const j = JelentesKeszit(elemzo, false, sehova, {}, keres);
   if (!j.javitasok) return 3;
   std::optional<Ellenorzott> const& e =

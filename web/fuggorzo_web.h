@@ -21,8 +21,11 @@ enum FwEredmeny {
 
 // Reads the `n` bytes at `bemenet` as fuggorzo does and makes the results
 // but kFwJavitott; the text report (and the page's pieces of it) in
-// English when `angol` is not 0. Returns 0, or 2 when the input cannot be
-// read (as the programs' exit status for trouble).
+// English when `angol` is not 0. When the bytes are exactly the
+// translation the last fw_jelol made, the reports (of this call, of
+// fw_javitva and fw_csere alike) speak in the exercise's names and order;
+// on any other bytes, in R1, R2, ... Returns 0, or 2 when the input cannot
+// be read (as the programs' exit status for trouble).
 int fw_elemez(char const* bemenet, int n, int angol);
 
 // Only what fuggorzo does: the output file (kFwKimenet), the others left
@@ -61,8 +64,10 @@ enum FwJeloles {
 // kFwOlvasat {"as_file", "reading" ("letters": AB is A, B; "words": AB is
 // one name; "none": no such run), "ambiguous" (the run the choice decided,
 // or null), "schema", "uncovered" (names), "description" (the text
-// report's opening section, in English when `angol` is not 0)}; 2 when
+// report's opening section, in English when `angol` is not 0)}, and the
+// reading is kept for the reports on its translation (fw_elemez); 2 when
 // they cannot be read: kFwOlvasat {"line", "column" (from 1), "message"}.
+// Any answer but 1 forgets the reading kept before.
 int fw_jelol(char const* bemenet, int n, int jeloles, int angol);
 
 // One result of the last run, and its length in bytes.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -64,6 +66,9 @@ void OldalIro::Vege(Jelentes const& j) {
     ki_ << (r > 0 ? ", " : "");
     Ids(j.komponensek[r].nevek);
   }
+  ki_ << "],\n\"component_names\": [";
+  for (std::size_t r = 0; r < j.komponensek.size(); ++r)
+    ki_ << (r > 0 ? ", " : "") << JsonSzoveg(j.komponensek[r].nev);
   ki_ << "],\n\"uncovered\": ";
   Ids(j.osszekapcsolas.fedetlen);
   ki_ << ",\n";
@@ -106,7 +111,45 @@ void OldalIro::Vizsga(Jelentes const& j) {
   Javaslatok(j, iro);
   iro.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   VesztettOldalak(j.javitasok ? &*j.javitasok : nullptr);
+  AjanlatNevek(j);
   ki_ << '}';
+}
+
+// What the report calls the proposals' components, as the text report
+// numbers them: the suggestions and then the key to add after the input's
+// components, the synthesis's and the decomposition's from 1, each with
+// its letters.
+void OldalIro::AjanlatNevek(Jelentes const& j) {
+  Javitasok const* jv = j.javitasok ? &*j.javitasok : nullptr;
+  int n = static_cast<int>(j.komponensek.size());
+  ki_ << ",\n\"proposal_names\": {\"suggestion\": [";
+  for (std::size_t s = 0; s < j.javaslatok.size(); ++s)
+    ki_ << (s > 0 ? ", " : "")
+        << JsonSzoveg(j.elotagok.javaslat + std::to_string(++n));
+  ki_ << "], \"suggestion_key\": "
+      << (jv != nullptr && jv->kulcs
+              ? JsonSzoveg(j.elotagok.javaslat + std::to_string(++n))
+              : std::string("null"))
+      << ", \"synthesis_3nf\": ";
+  Sorszamozva(j.elotagok.szintezis, jv != nullptr ? &jv->szintezis : nullptr);
+  ki_ << ", \"bcnf_decomposition\": ";
+  Sorszamozva(j.elotagok.bcnf, jv != nullptr ? &jv->bcnf : nullptr);
+  ki_ << '}';
+}
+
+// A proposal's components named `elotag` and their number, from 1; null
+// when the proposal is not there.
+void OldalIro::Sorszamozva(std::string const& elotag,
+                           std::optional<Ellenorzott> const* e) {
+  if (e == nullptr || !*e) {
+    ki_ << "null";
+    return;
+  }
+  std::size_t const db = (*e)->ajanlat.komponensek.size();
+  ki_ << '[';
+  for (std::size_t r = 0; r < db; ++r)
+    ki_ << (r > 0 ? ", " : "") << JsonSzoveg(elotag + std::to_string(r + 1));
+  ki_ << ']';
 }
 
 // The suggested components as the JSON report's "suggestion" has them,

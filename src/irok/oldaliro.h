@@ -24,6 +24,8 @@ constexpr int kOldalFuggosegHatar = 2000;
 //   names         each name as the text shows it, by id: the columns of the
 //                 tableau, in order (names shown alike stay apart)
 //   components    per component, the ids of its names
+//   component_names  per component, what the report calls it: the name
+//                 the exercise gives it, or R1, R2, ... by position
 //   uncovered     the ids of the names in no component, in id order
 //   dependencies  what the page lists, in its order: the lost ones, then
 //                 the kept ones, each in report order, at most
@@ -76,7 +78,14 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                 "lost_sides": per proposal ("synthesis_3nf",
 //                 "bcnf_decomposition"; null when that one is), the
 //                 dependencies it loses as {"index", "left", "right"}, in
-//                 the order of its "lost_derivations"
+//                 the order of its "lost_derivations"; and
+//                 "proposal_names": what the report calls each proposal's
+//                 components, as the text report numbers them: per
+//                 suggested component ("suggestion", after the input's
+//                 components), the key to add ("suggestion_key", after
+//                 them; null when there is none), per component of
+//                 "synthesis_3nf" and of "bcnf_decomposition" (from 1;
+//                 null when that proposal is)
 // The texts are the text report's own pieces, each without its last line
 // end (the page shows each in an element of its own).
 class OldalIro : public JelentesFogado, private SzovegHatarok {
@@ -128,6 +137,9 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   void Javaslatok(Jelentes const& j, VizsgaJson& iro);
   void VesztettOldalak(Javitasok const* jv);
   void Oldalai(std::optional<Ellenorzott> const* e);
+  void AjanlatNevek(Jelentes const& j);
+  void Sorszamozva(std::string const& elotag,
+                   std::optional<Ellenorzott> const* e);
 
   Resz resz_;
   std::ostream reszKi_;

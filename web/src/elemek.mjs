@@ -8,6 +8,10 @@ export function elem(tag, osztaly, szoveg) {
   return e;
 }
 
+// What the document calls the input's component `n`, counted from 1 as
+// the document counts them.
+export const komponensNev = (oldal, n) => oldal.component_names[n - 1];
+
 // A list of names (an empty one as ∅), a set, and a dependency X -> Y.
 export const nevsor = (oldal, ids) => ids.length ? ids.map((a) => oldal.names[a]).join(', ') : '∅';
 export const halmaz = (oldal, ids) => `{${ids.map((a) => oldal.names[a]).join(', ')}}`;

@@ -6,7 +6,7 @@
 // only thing worked out here is Z after each step: X and what the steps so
 // far added.
 
-import { elem, fd, halmaz, nevsor } from './elemek.mjs';
+import { elem, fd, halmaz, komponensNev, nevsor } from './elemek.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -180,7 +180,7 @@ function fejSor(a, sarok) {
 function komponensSor(a, r, lepes) {
   const tr = elem('tr');
   const aktualis = lepes && lepes.component - 1 === r;
-  const nev = 'R' + (r + 1);
+  const nev = komponensNev(a.oldal, r + 1);
   const th = elem('th', '', aktualis ? a.sz.sorLepes(nev, a.lepes) : nev);
   th.scope = 'row';
   tr.append(th);
@@ -231,7 +231,7 @@ function lepesSzoveg(a) {
   const n = a.d.derivation.length;
   if (a.lepes === 0) return a.sz.kezdoLepes(n, halmaz(a.oldal, a.d.left));
   const l = a.d.derivation[a.lepes - 1];
-  return a.sz.lepes(a.lepes, n, 'R' + l.component, nevsor(a.oldal, l.added)) +
+  return a.sz.lepes(a.lepes, n, komponensNev(a.oldal, l.component), nevsor(a.oldal, l.added)) +
     (a.lepes === n ? a.sz.kesz : '');
 }
 
@@ -308,7 +308,7 @@ function vetulet(a, r) {
   const latszik = new Set(a.oszlopok);
   const nevek = a.nagy ? sajat.filter((id) => latszik.has(id)) : sajat;
   const table = elem('table', 'vetulet');
-  table.append(elem('caption', '', `R${r + 1} = ${halmaz(a.oldal, nevek)}` +
+  table.append(elem('caption', '', `${komponensNev(a.oldal, r + 1)} = ${halmaz(a.oldal, nevek)}` +
     (nevek.length < sajat.length ? a.sz.csakOszlopai : '') + (egyenlo ? a.sz.egyenlo : '')));
   table.append(fejSor({ ...a, oszlopok: nevek }, ''));
   const sorok = egyenlo ? [['t1 = t2', () => 1]]
@@ -374,7 +374,7 @@ function racsResz(a, jelek = '') {
 function megorzottKep(a, hely) {
   if (!a.d.derivation) {
     hely.append(...racsResz(a), elem('p', 'kepLepesNelkul',
-      a.sz.lepesNelkul[a.d.how]('R' + a.d.component)));
+      a.sz.lepesNelkul[a.d.how](komponensNev(a.oldal, a.d.component))));
     return;
   }
   a.zHely = elem('p', 'kepZ');

@@ -3,8 +3,8 @@
 // document (src/irok/oldaliro.h) in the page's order: the verdict, the
 // dependencies, the repairs, the lossless join, keys and normal forms.
 // The words are the page's (szavak.mjs) and a few of their own; they hold
-// no character that either format reads as markup, so only names and the
-// texts the engine wrote are escaped.
+// no character that either format reads as markup, so only names (the
+// components' too) and the texts the engine wrote are escaped.
 import { JAVITAS_SZAVAK, VIZSGA_SZAVAK } from './szavak.mjs';
 
 // The most dependencies, cover entries and components written out; the
@@ -174,6 +174,9 @@ const nevek = (k, ids) => ids.map((a) => k.f.nev(k.o.names[a])).join(', ');
 const nevsor = (k, ids) => ids.length ? nevek(k, ids) : k.f.ures;
 const halmaz = (k, ids) => k.f.halmaz(nevek(k, ids));
 const fd = (k, d) => nevsor(k, d.left) + k.f.nyil + nevsor(k, d.right);
+// What the document calls input component `n` (from 1), written in the
+// format.
+const komponens = (k, n) => k.f.nev(k.o.component_names[n - 1]);
 
 // Why a piece of the exam is missing, as the page says it: the budget or
 // the key limit of its not_computed entry (components and a repair's
@@ -199,7 +202,8 @@ function iteletResz(k) {
   ki.push(bekezdes(sz.itelet(f.kiemel(f.nev(szo)), f.nev(o.verdict))));
   ki.push(bekezdes(f.nev(o.summary)));
   if (o.components.length) {
-    const { ki: r, tobb } = hatarig(k, o.components, (ids, i) => `R${i + 1} = ${halmaz(k, ids)}`);
+    const { ki: r, tobb } = hatarig(k, o.components,
+      (ids, i) => `${komponens(k, i + 1)} = ${halmaz(k, ids)}`);
     ki.push(bekezdes(sz.komponensek + r.join(', ') + (tobb && ' ' + tobb)));
   }
   if (o.uncovered.length) ki.push(bekezdes(sz.fedetlen + nevek(k, o.uncovered)));
@@ -210,7 +214,7 @@ function iteletResz(k) {
 // through which dependencies.
 function lepesek(k, d) {
   return lista(d.derivation.map((l) => {
-    const r = 'R' + l.component;
+    const r = komponens(k, l.component);
     return { szoveg: k.sz.lepes(r, `Z${k.f.metszet}${r} = ${halmaz(k, l.from)}`,
       nevsor(k, l.added), l.by) };
   }), true);
@@ -225,7 +229,7 @@ function fuggoseg(k, d) {
   // Inside one component, or trivial: no steps to show.
   if (!d.derivation) {
     return { jel: `${d.index}.`, szoveg: eleje + (d.how === 'trivial'
-      ? k.sz.trivialis(k.f.resze) : k.sz.komponensben('R' + d.component)) };
+      ? k.sz.trivialis(k.f.resze) : k.sz.komponensben(komponens(k, d.component))) };
   }
   return { jel: `${d.index}.`, al: lepesek(k, d), szoveg: eleje +
     k.sz.lepesekben(d.derivation.length, halmaz(k, d.left)) };
@@ -245,17 +249,18 @@ function fuggosegResz(k) {
 const komponensSor = (k, nev, ids, forma, resze, r) =>
   `${nev} = ${halmaz(k, ids)}: ${forma ?? kihagyas(k, 'normal_form', r, resze)}`;
 
-// The components to add, numbered after the input's, the key of U when the
+// The components to add (named after the input's), the key of U when the
 // join needs it, and what the checks found.
 function javaslatResz(k) {
-  const { o, v, sz } = k;
+  const { v, sz } = k;
   const ki = [cim(sz.javaslatCim, 4), bekezdes(sz.javaslatLeiras)];
   if (!v.suggestion.length) ki.push(bekezdes(sz.nincsFelveendo));
-  let n = o.components.length;
-  const elemek = v.suggestion.map((s, i) => ({ szoveg: komponensSor(k, 'R' + ++n, s.names,
-    s.normal_form, 'suggestion', i) + ' ' + sz.javitja(s.for) }));
+  const nevek = v.proposal_names;
+  const elemek = v.suggestion.map((s, i) => ({ szoveg: komponensSor(k,
+    k.f.nev(nevek.suggestion[i]), s.names, s.normal_form, 'suggestion', i) + ' ' +
+    sz.javitja(s.for) }));
   const kulcs = v.suggestion_key;
-  const kulcsNev = kulcs ? 'R' + ++n : '';
+  const kulcsNev = kulcs ? k.f.nev(nevek.suggestion_key) : '';
   if (kulcs) {
     elemek.push({ szoveg: komponensSor(k, kulcsNev, kulcs.names, kulcs.normal_form,
       'suggestion_key', null) + sz.kulcsJel });
@@ -275,17 +280,18 @@ function javaslatResz(k) {
   return ki;
 }
 
-// A proposal in place of the input's components: its components (`betu`
-// and a number) with their forms, the key component marked, the chase's
-// answer, and the dependencies it loses with their final Z and missing
-// names.
-function ajanlatResz(k, mi, cimSzo, betu, leiras) {
+// A proposal in place of the input's components: its components (by the
+// names the document gives them) with their forms, the key component
+// marked, the chase's answer, and the dependencies it loses with their
+// final Z and missing names.
+function ajanlatResz(k, mi, cimSzo, leiras) {
   const { v, sz } = k;
   const e = v[mi];
   const ki = [cim(cimSzo, 4), bekezdes(leiras)];
   if (!e) return [...ki, bekezdes(kihagyas(k, mi))];
   if (e.components.length) {
-    ki.push(lista(e.components.map((ids, r) => ({ szoveg: komponensSor(k, betu + (r + 1), ids,
+    const nevek = v.proposal_names[mi];
+    ki.push(lista(e.components.map((ids, r) => ({ szoveg: komponensSor(k, k.f.nev(nevek[r]), ids,
       e.normal_forms[r], mi, r) + (e.key_component === r + 1 ? sz.kulcsKomponens : '') }))));
   }
   const veszteseg = (e.lossless ? sz.vesztesegmentes : sz.nemVesztesegmentes) + '; ';
@@ -301,13 +307,13 @@ function javitasResz(k) {
   const { v, sz } = k;
   if (!v || !v.repair_needed) return [];
   return [cim(sz.javitasokCim), ...javaslatResz(k),
-    ...ajanlatResz(k, 'synthesis_3nf', sz.szintezisCim, 'S', sz.szintezisLeiras),
-    ...ajanlatResz(k, 'bcnf_decomposition', sz.bcnfCim, 'B', sz.bcnfLeiras)];
+    ...ajanlatResz(k, 'synthesis_3nf', sz.szintezisCim, sz.szintezisLeiras),
+    ...ajanlatResz(k, 'bcnf_decomposition', sz.bcnfCim, sz.bcnfLeiras)];
 }
 
 function osszekapcsolasResz(k) {
   const { o, f, sz } = k;
-  const sor = o.full_row ? sz.teljesSor('R' + o.full_row) : '';
+  const sor = o.full_row ? sz.teljesSor(komponens(k, o.full_row)) : '';
   return [cim(sz.osszekapcsolasCim),
     bekezdes(f.kiemel(sz.valasz(o.lossless)) + sz.tabloSzerint + sor)];
 }
@@ -340,7 +346,7 @@ function komponensCellak(k, c) {
     kulcsok = c.keys.keys.map((kl) => halmaz(k, kl)).join(', ') + (c.keys.complete ? ''
       : ` (${sz.reszben(c.keys.keys.length, kihagyas(k, 'keys', r))})`);
   }
-  return ['R' + c.index, fedes, kulcsok, c.normal_form ?? kihagyas(k, 'normal_form', r)];
+  return [komponens(k, c.index), fedes, kulcsok, c.normal_form ?? kihagyas(k, 'normal_form', r)];
 }
 
 function vizsgaResz(k) {

@@ -40,7 +40,9 @@ export async function motorBetolt(modulGyar) {
     // Runs on `bajtok` (a Uint8Array): { kod, kimenet, json, szoveg, oldal },
     // kod 0 or 2 (the input could not be read) as the programs' exit
     // status. kimenet, json and szoveg are bytes; oldal is the page's
-    // document, parsed (null when kod is not 0).
+    // document, parsed (null when kod is not 0). On the very bytes the last
+    // jelol gave as fajl, the reports use the exercise's names (as javitva
+    // and csere do); on any others, R1, R2, ...
     elemez(bajtok, angol) {
       const kod = bemenetbe(bajtok,
         (h, n) => modul._fw_elemez(h, n, angol ? 1 : 0));

@@ -1,6 +1,6 @@
 // Shows the engine's results: the page's document (src/oldaliro.h), which
 // holds the text report's own pieces and the facts they stand beside.
-import { elem, fd, halmaz, nevsor } from './elemek.mjs';
+import { elem, fd, halmaz, komponensNev, nevsor } from './elemek.mjs';
 import { abra } from './kep.mjs';
 import { JAVITAS_SZAVAK, VIZSGA_SZAVAK } from './szavak.mjs';
 
@@ -110,7 +110,7 @@ const LISTA_SZAVAK = {
 function levezetes(oldal, d, sz) {
   const ol = elem('ol', 'lepesek');
   for (const l of d.derivation) {
-    const r = 'R' + l.component;
+    const r = komponensNev(oldal, l.component);
     ol.append(elem('li', '', sz.lepes(r, halmaz(oldal, oldal.components[l.component - 1]),
       halmaz(oldal, l.from), halmaz(oldal, l.added), l.by)));
   }
@@ -124,7 +124,7 @@ function fuggosegTorzs(oldal, d, angol, sz) {
   if (d.preserved) {
     if (d.derivation) return levezetes(oldal, d, sz);
     return [elem('p', 'miert', d.how === 'trivial' ? sz.trivialis
-      : sz.komponensben('R' + d.component))];
+      : sz.komponensben(komponensNev(oldal, d.component)))];
   }
   return [
     elem('p', 'vegsoZ', sz.vegsoZ + halmaz(oldal, d.counterexample.equal)),
@@ -195,7 +195,7 @@ function tablo(oldal, angol) {
     if (sor.every((c) => c === 'a')) tr.className = 'teljes';
     const th = document.createElement('th');
     th.scope = 'row';
-    th.textContent = 'R' + (r + 1);
+    th.textContent = komponensNev(oldal, r + 1);
     tr.append(th);
     const sajat = new Set(oldal.components[r]);
     sor.forEach((cella, c) => {
@@ -223,7 +223,7 @@ function relacio(oldal, angol) {
     th.scope = 'col';
     fej.append(th);
   }
-  const sorok = oldal.tableau.map((sor, r) => ['R' + (r + 1), sor]);
+  const sorok = oldal.tableau.map((sor, r) => [komponensNev(oldal, r + 1), sor]);
   sorok.push([angol ? 'extra row' : 'többletsor', oldal.names.map(() => 'a')]);
   sorok.forEach(([nev, sor], r) => {
     const tr = table.insertRow();
@@ -303,7 +303,7 @@ function fedesCella(oldal, v, sz, fedes, r) {
 
 // The witness for the first form component r misses, as a sentence.
 function normalformaMondat(oldal, v, sz, k, r) {
-  const nev = 'R' + (r + 1);
+  const nev = komponensNev(oldal, r + 1);
   if (!k.normal_form) return `${nev} ${sz.normalForma}${kihagyasOka(v, sz, 'normal_form', r)}`;
   const s = k.violation;
   if (!s) return `${nev} ${sz.bcnf}`;
@@ -328,7 +328,7 @@ function komponensTabla(oldal, v, sz) {
   v.components.slice(0, VIZSGA_HATAR).forEach((k) => {
     const r = k.index - 1;
     const tr = table.insertRow();
-    const th = elem('th', '', 'R' + k.index);
+    const th = elem('th', '', komponensNev(oldal, k.index));
     th.scope = 'row';
     tr.append(th);
     const sertes = k.violation ? 'nem' : k.normal_form ? 'igen' : 'hianyzik';
@@ -337,7 +337,9 @@ function komponensTabla(oldal, v, sz) {
       [kulcsCella(oldal, v, sz, k.keys, r), 'kulcsok'],
       [k.normal_form ?? kihagyasOka(v, sz, 'normal_form', r), 'forma ' + sertes],
       [normalformaMondat(oldal, v, sz, k, r), 'indoklas'],
-      [k.contained_in ? sz.tartalmazza('R' + k.index, 'R' + k.contained_in) : '—',
+      [k.contained_in
+        ? sz.tartalmazza(komponensNev(oldal, k.index), komponensNev(oldal, k.contained_in))
+        : '—',
         'tartalmazo'],
     ]) {
       const td = tr.insertCell();
@@ -400,26 +402,25 @@ function bekezdes(osztaly, szoveg) {
   return elem('p', osztaly, szoveg);
 }
 
-// The suggestion: the components to add, numbered after the input's, and
+// The suggestion: the components to add (named after the input's), and
 // the key of U when the join needs it too; what the checks found.
 function javaslatResz(oldal, v, sz, jsz) {
   const hely = $('javaslatHely');
   hely.replaceChildren();
   $('javaslatFelvesz').hidden = v.suggestion.length === 0;
-  let n = oldal.components.length;
+  const nevek = v.proposal_names;
   hely.append(bekezdes('segitseg', jsz.javaslatLeiras));
   if (v.suggestion.length === 0) hely.append(bekezdes('', jsz.nincsFelveendo));
   const ul = elem('ul', 'komponensek');
   v.suggestion.forEach((s, i) => {
-    const li = elem('li', '', komponensSor(oldal, v, sz, 'R' + ++n, s.names, s.normal_form,
+    const li = elem('li', '', komponensSor(oldal, v, sz, nevek.suggestion[i], s.names, s.normal_form,
       'suggestion', i));
     li.append(elem('span', 'javitja', ' ' + jsz.javitja(s.for)));
     ul.append(li);
   });
   const k = v.suggestion_key;
-  let kulcsNev = '';
+  const kulcsNev = nevek.suggestion_key;
   if (k) {
-    kulcsNev = 'R' + ++n;
     const li = elem('li', 'kulcs', komponensSor(oldal, v, sz, kulcsNev, k.names, k.normal_form,
       'suggestion_key', null));
     li.append(elem('span', 'kulcsJel', jsz.kulcsJel));
@@ -441,11 +442,11 @@ function javaslatResz(oldal, v, sz, jsz) {
   }
 }
 
-// A proposal that replaces the input's components: its components (named
-// with `betu` and a number) and their forms, the key component marked, the
-// chase's answer, whether every component reaches `cel`, and the
-// dependencies it loses with their final Z and missing names.
-function ajanlatResz(oldal, v, sz, jsz, { hely, gomb, mi, betu, cel, leiras }) {
+// A proposal that replaces the input's components: its components (by the
+// names the document gives them) and their forms, the key component
+// marked, the chase's answer, whether every component reaches `cel`, and
+// the dependencies it loses with their final Z and missing names.
+function ajanlatResz(oldal, v, sz, jsz, { hely, gomb, mi, cel, leiras }) {
   const e = v[mi];
   const doboz = $(hely);
   doboz.replaceChildren();
@@ -455,10 +456,11 @@ function ajanlatResz(oldal, v, sz, jsz, { hely, gomb, mi, betu, cel, leiras }) {
     doboz.append(bekezdes('nincs figyelem', kihagyasOka(v, sz, mi, null) || jsz.nincsKiszamitva));
     return;
   }
+  const nevek = v.proposal_names[mi];
   const ul = elem('ul', 'komponensek');
   e.components.forEach((ids, r) => {
     const li = elem('li', alatta(e.normal_forms[r], cel) ? 'nem' : '',
-      komponensSor(oldal, v, sz, betu + (r + 1), ids, e.normal_forms[r], mi, r));
+      komponensSor(oldal, v, sz, nevek[r], ids, e.normal_forms[r], mi, r));
     if (e.key_component === r + 1) li.append(elem('span', 'kulcsJel', jsz.kulcsKomponens));
     ul.append(li);
   });
@@ -467,7 +469,7 @@ function ajanlatResz(oldal, v, sz, jsz, { hely, gomb, mi, betu, cel, leiras }) {
     e.lossless ? jsz.vesztesegmentes : jsz.nemVesztesegmentes));
   const gyengebb = e.components.map((_, r) => r).filter((r) => alatta(e.normal_forms[r], cel));
   doboz.append(bekezdes(gyengebb.length ? 'forma figyelem' : 'forma igen', gyengebb.length
-    ? jsz.nemMind(gyengebb.map((r) => betu + (r + 1)).join(', '))
+    ? jsz.nemMind(gyengebb.map((r) => nevek[r]).join(', '))
     : jsz.mind[cel]));
   if (e.preserving) {
     doboz.append(bekezdes('orzes igen', jsz.orzo));
@@ -490,7 +492,7 @@ function merlegeles(v, jsz) {
   const s = v.synthesis_3nf;
   const b = v.bcnf_decomposition;
   const nemBcnf = s ? s.normal_forms.map((f, r) => [f, r])
-    .filter(([f]) => alatta(f, 'BCNF')).map(([, r]) => 'S' + (r + 1)) : [];
+    .filter(([f]) => alatta(f, 'BCNF')).map(([, r]) => v.proposal_names.synthesis_3nf[r]) : [];
   p.hidden = !(s && b && s.preserving && !b.preserving && nemBcnf.length);
   p.textContent = p.hidden ? '' : jsz.merlegeles(b.lost.length, nemBcnf.join(', '));
 }
@@ -505,9 +507,9 @@ function javitasok(oldal, angol) {
   const jsz = JAVITAS_SZAVAK[nyelv];
   javaslatResz(oldal, v, sz, jsz);
   ajanlatResz(oldal, v, sz, jsz, { hely: 'szintezisHely', gomb: 'szintezisCsere',
-    mi: 'synthesis_3nf', betu: 'S', cel: '3NF', leiras: jsz.szintezisLeiras });
+    mi: 'synthesis_3nf', cel: '3NF', leiras: jsz.szintezisLeiras });
   ajanlatResz(oldal, v, sz, jsz, { hely: 'bcnfHely', gomb: 'bcnfCsere',
-    mi: 'bcnf_decomposition', betu: 'B', cel: 'BCNF', leiras: jsz.bcnfLeiras });
+    mi: 'bcnf_decomposition', cel: 'BCNF', leiras: jsz.bcnfLeiras });
   merlegeles(v, jsz);
 }
 

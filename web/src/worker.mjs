@@ -6,7 +6,8 @@ const motor = motorBetolt(modulGyar);
 
 // The input the engine analyses: `bajtok` in the input format, read from
 // the notation `jeloles` when one is asked for; { kod: 2, olvasat } when it
-// cannot be read.
+// cannot be read. The engine keeps the reading, and names the report on its
+// translation in the exercise's terms.
 function fajlkent(m, bajtok, jeloles, angol) {
   if (!jeloles) return { fajl: bajtok, olvasat: null };
   const j = m.jelol(bajtok, jeloles, angol);

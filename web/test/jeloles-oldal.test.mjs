@@ -59,6 +59,61 @@ for (const [hol, url] of [['served', undefined], ['from the disk', 'fajl']]) {
   });
 }
 
+// The schema first, then its two components, without a ρ: R is the
+// schema, R1 and R2 the decomposition, exactly the input-format file below.
+// Expected verdict: függőségőrző (A -> B lies in R1, C -> D and D -> E in
+// R2), as fuggorzo says for that file. A reading that took R for a third
+// component would reach the same verdict, but not the same file, summary
+// or names: those are checked too.
+const SEMA_ELOL = 'R(A, B, C, D, E)\nR1(A, B, C)\nR2(C, D, E)\nF = {A → B, C → D, D → E}\n';
+const SEMA_ELOL_FAJL = 'A,B,C\nC,D,E\n\nA->B\nC->D\nD->E\n';
+
+const szovegek = (oldal, sel) => oldal.$$eval(sel, (es) => es.map((e) => e.textContent));
+// The row headers of the picture's grid: its components.
+const kepSorai = (oldal) => szovegek(oldal, '#kepTartalom table.kepRacs tbody th');
+
+test('the schema first, its components after it without a label', async () => {
+  const oldal = await megnyit();
+  await beirFut(oldal, SEMA_ELOL);
+  const n = nativ(fajlba(Buffer.from(SEMA_ELOL_FAJL)));
+  const verdict = readFileSync(n.kiUt).toString('latin1').trimEnd().split('\n').pop();
+  assert.equal(verdict, 'f\xFCgg\xF5s\xE9g\xF5rz\xF5');
+  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.deepEqual((await letoltes(oldal, '#letoltBemenet')).toString(), SEMA_ELOL_FAJL);
+  const osszegzes = n.szoveg.toString().split('\n').find((s) => s.startsWith('Összegzés:'));
+  assert.equal(await szoveg(oldal, '#osszegzes'), osszegzes);
+  assert.deepEqual(await szovegek(oldal, '#fuggosegek li .miert'), [
+    'megmarad, az R1 komponensben.', 'megmarad, az R2 komponensben.',
+    'megmarad, az R2 komponensben.']);
+  assert.deepEqual(await kepSorai(oldal), ['R1', 'R2']);
+  await oldal.context().close();
+});
+
+// The exercise's names for its components, wherever the page and its
+// picture name one. Needs the textbook reader to hand over each
+// component's name (JelolesOlvasat::komponensNevek), which it does not
+// fill yet.
+const NEVES = 'R(A, B, C, D)\nρ = {S1(A, B), S2(B, C, D)}\nF = {AB → C, C → D, D → B}\n';
+
+test('an exercise\'s component names on the page',
+  { todo: 'the reader does not yet fill komponensNevek' }, async () => {
+    const oldal = await megnyit();
+    try {
+      await beirFut(oldal, NEVES);
+      // A, B -> C is lost (no step leaves {A, B}), the others lie in S2.
+      assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+      assert.deepEqual(await szovegek(oldal, '#fuggosegek li .miert'), [
+        'megmarad, az S2 komponensben.', 'megmarad, az S2 komponensben.']);
+      assert.deepEqual(await kepSorai(oldal), ['S1', 'S2']);
+      assert.deepEqual(await szovegek(oldal, '#kepTartalom table.vetulet caption'), [
+        'S1 = {A, B}: a két vetület egyenlő', 'S2 = {B, C, D}']);
+      assert.deepEqual(await szovegek(oldal, '#tabloHely table.tablo th[scope=row]'),
+        ['S1', 'S2']);
+    } finally {
+      await oldal.context().close();
+    }
+  });
+
 // A repair of an exercise rewrites its translation: the editor then holds
 // the input format, which reads as itself.
 test('the suggestion added to an exercise in textbook notation', async () => {

@@ -473,3 +473,37 @@ test('a kept dependency without steps says why', () => {
   assert.equal(tex.find((s) => s.startsWith('  \\item[2.]')),
     '  \\item[2.] B $\\rightarrow$ C: megmarad, az R2 komponensben');
 });
+
+// The components go by the names the document gives them, the input's and
+// the proposals' alike, each escaped as a name is: here names an exercise
+// could give, with characters either format reads as markup.
+test('the components by the document\'s names, escaped', () => {
+  const oldal = oldalja(ELVESZETT, true);
+  oldal.component_names = ['Fő_1', 'R&2'];
+  oldal.exam.proposal_names = { suggestion: ['R#3'], suggestion_key: null,
+    synthesis_3nf: ['S_1', 'S_2'], bcnf_decomposition: ['B$1', 'B$2'] };
+  const md = markdown(oldal, true);
+  for (const sor of [
+    '\nComponents: Fő\\_1 = {A, B}, R\\&2 = {A, C}\n',
+    '\n- **1.** A -> B: kept, inside Fő\\_1\n',
+    '\n- R\\#3 = {B, C}: BCNF (for dependency 2)\n',
+    '\n- S\\_1 = {A, B}: BCNF\n- S\\_2 = {B, C}: BCNF\n',
+    '\n- B\\$1 = {B, C}: BCNF\n- B\\$2 = {A, B}: BCNF\n',
+    ': the row of Fő\\_1 became all a\n',
+    '\n| Fő\\_1 | A -> B | {A} | BCNF |\n| R\\&2 | A -> C | {A} | BCNF |\n',
+  ]) assert.ok(md.includes(sor), `${sor}\n${md}`);
+  const tex = latex(oldal, true);
+  for (const sor of [
+    'Components: Fő\\_1 = \\{A, B\\}, R\\&2 = \\{A, C\\}\n',
+    '\\item[1.] A $\\rightarrow$ B: kept, inside Fő\\_1\n',
+    '\\item R\\#3 = \\{B, C\\}: BCNF (for dependency 2)\n',
+    '\\item S\\_1 = \\{A, B\\}: BCNF\n',
+    '\\item B\\$2 = \\{A, B\\}: BCNF\n',
+    ': the row of Fő\\_1 became all a\n',
+    '\nFő\\_1 & A $\\rightarrow$ B & \\{A\\} & BCNF \\\\\n',
+  ]) assert.ok(tex.includes(sor), `${sor}\n${tex}`);
+  const gyuru = oldalja(GYURU, false);
+  gyuru.component_names = ['P', 'Q', 'T_3'];
+  assert.ok(markdown(gyuru, false).includes(
+    '\n  1. T\\_3: Z ∩ T\\_3 = {D}, hozzáadja: C (felhasznált függőségek: 4., 1., 2.)\n'));
+});

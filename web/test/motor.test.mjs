@@ -82,6 +82,7 @@ function vizsgaEgyezik(oldal, jelentes, nevei, nev) {
     assert.equal(k.reason, okSzoveg(k), nev);
   }
   javitasokEgyeznek(v, jelentes, nevek, nev);
+  ajanlatNevekEgyeznek(oldal, v, nev);
   assert.equal(v.components.length, jelentes.components.length, nev);
   v.components.forEach((k, r) => {
     const j = jelentes.components[r];
@@ -122,6 +123,23 @@ function javitasokEgyeznek(v, jelentes, nevek, nev) {
   }
 }
 
+// An input in the input format names no component: the proposals'
+// components are numbered as the text report numbers them, the suggestion
+// and the key after the input's components, the synthesis's and the
+// decomposition's from 1.
+function ajanlatNevekEgyeznek(oldal, v, nev) {
+  const sorban = (betu, tol, db) => Array.from({ length: db }, (_, i) => betu + (tol + i));
+  const k = oldal.components.length;
+  const s = v.suggestion.length;
+  assert.deepEqual(v.proposal_names, {
+    suggestion: sorban('R', k + 1, s),
+    suggestion_key: v.suggestion_key && 'R' + (k + s + 1),
+    synthesis_3nf: v.synthesis_3nf && sorban('S', 1, v.synthesis_3nf.components.length),
+    bcnf_decomposition: v.bcnf_decomposition &&
+      sorban('B', 1, v.bcnf_decomposition.components.length),
+  }, nev);
+}
+
 // The page's document says what the reports say: the same verdict, join
 // answer and tableau, a column name per tableau cell, the components' ids
 // naming the report's names, each listed dependency's text as the text
@@ -139,6 +157,8 @@ function oldalEgyezik(oldal, jelentes, szoveg, nev) {
     assert.equal(sor.length, oldal.names.length, nev);
   assert.deepEqual(oldal.components.map((k) => k.length),
     jelentes.components.map((k) => k.names.length), nev);
+  // By position: the input format names no component.
+  assert.deepEqual(oldal.component_names, oldal.components.map((_, r) => 'R' + (r + 1)), nev);
   assert.equal(oldal.full_row, jelentes.lossless_row, nev);
   const nevei = nevekIdSzerint(oldal, jelentes, nev);
   for (const d of oldal.dependencies) {
@@ -377,3 +397,37 @@ test('textbook notation, as the report program reads it', () => {
   assert.equal(motor.jelol(Buffer.from('R(A,B)\n'), 'fajl', false).kod, 0);
   assert.equal(motor.jelol(Buffer.from('AB\n\nA->B\n'), 'tankonyv', false).kod, 1);
 });
+
+// An exercise that names its components: the page's document calls them
+// so on exactly the translation fw_jelol made last, and by position on any
+// other bytes, even the same ones once a later reading has forgotten it.
+const NEVES = 'R(A, B, C, D)\nρ = {S1(A, B), S2(B, C, D)}\nF = {AB → C, C → D, D → B}\n';
+const NEVES_FAJL = 'A,B\nB,C,D\n\nA,B->C\nC->D\nD->B\n';
+const komponensNevei = (bajtok) => motor.elemez(bajtok, false).oldal.component_names;
+
+test('an input not the last translation is named by position', () => {
+  const j = motor.jelol(Buffer.from(NEVES), 'auto', false);
+  assert.equal(j.kod, 1);
+  assert.equal(Buffer.from(j.fajl).toString(), NEVES_FAJL);
+  // The same lines with CR LF read as the same problem, yet are not the
+  // translation.
+  assert.deepEqual(komponensNevei(Buffer.from(NEVES_FAJL.replace(/\n/g, '\r\n'))),
+    ['R1', 'R2']);
+  // Read as the input format, the reading before is forgotten.
+  assert.equal(motor.jelol(Buffer.from(NEVES_FAJL), 'auto', false).kod, 0);
+  assert.deepEqual(komponensNevei(Buffer.from(NEVES_FAJL)), ['R1', 'R2']);
+  assert.deepEqual(komponensNevei(Buffer.from('A,B\nC\n\nA->C\n')), ['R1', 'R2']);
+});
+
+// Needs the textbook reader to hand over each component's name
+// (JelolesOlvasat::komponensNevek), which it does not fill yet.
+test('an exercise\'s component names in the page\'s document',
+  { todo: 'the reader does not yet fill komponensNevek' }, () => {
+    const j = motor.jelol(Buffer.from(NEVES), 'auto', false);
+    const fajl = Buffer.from(j.fajl);
+    assert.deepEqual(komponensNevei(fajl), ['S1', 'S2']);
+    // A report made in between on other bytes changes nothing.
+    komponensNevei(Buffer.from('A\n\n'));
+    const e = motor.elemez(fajl, true);
+    assert.deepEqual(e.oldal.component_names, ['S1', 'S2']);
+  });
