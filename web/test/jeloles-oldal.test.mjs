@@ -90,13 +90,10 @@ test('the schema first, its components after it without a label', async () => {
 });
 
 // The exercise's names for its components, wherever the page and its
-// picture name one. Needs the textbook reader to hand over each
-// component's name (JelolesOlvasat::komponensNevek), which it does not
-// fill yet.
+// picture name one.
 const NEVES = 'R(A, B, C, D)\nρ = {S1(A, B), S2(B, C, D)}\nF = {AB → C, C → D, D → B}\n';
 
-test('an exercise\'s component names on the page',
-  { todo: 'the reader does not yet fill komponensNevek' }, async () => {
+test('an exercise\'s component names on the page', async () => {
     const oldal = await megnyit();
     try {
       await beirFut(oldal, NEVES);

@@ -419,10 +419,8 @@ test('an input not the last translation is named by position', () => {
   assert.deepEqual(komponensNevei(Buffer.from('A,B\nC\n\nA->C\n')), ['R1', 'R2']);
 });
 
-// Needs the textbook reader to hand over each component's name
-// (JelolesOlvasat::komponensNevek), which it does not fill yet.
-test('an exercise\'s component names in the page\'s document',
-  { todo: 'the reader does not yet fill komponensNevek' }, () => {
+// The exercise's names for its components reach the page's document.
+test('an exercise\'s component names in the page\'s document', () => {
     const j = motor.jelol(Buffer.from(NEVES), 'auto', false);
     const fajl = Buffer.from(j.fajl);
     assert.deepEqual(komponensNevei(fajl), ['S1', 'S2']);
