@@ -224,6 +224,160 @@ INSTANTIATE_TEST_SUITE_P(Notations, OlvasasTest, ValuesIn(kOlvasasEsetek),
                            return std::string(i.param.nev);
                          });
 
+// The layouts exercise sheets print, each against the problem it means:
+// the input format, the schema as declared, the components' own names,
+// and the names that only dependencies mention.
+struct ElrendezesEset {
+  char const* nev;
+  std::string bemenet;
+  std::string fajl;
+  std::vector<std::string> sema;
+  std::vector<std::string> komponensNevek;
+  std::vector<std::string> csakFuggosegben;
+};
+
+class ElrendezesTest : public TestWithParam<ElrendezesEset> {};
+
+TEST_P(ElrendezesTest, MeansTheProblem) {
+  ElrendezesEset const& e = GetParam();
+  JelolesEredmeny const r = JelolestOlvas(e.bemenet);
+  ASSERT_TRUE(r.olvasat) << r.hiba.sor << ":" << r.hiba.oszlop << ": "
+                         << r.hiba.uzenet;
+  EXPECT_EQ(r.olvasat->fajl, e.fajl);
+  EXPECT_EQ(r.olvasat->sema, e.sema);
+  EXPECT_EQ(r.olvasat->komponensNevek, e.komponensNevek);
+  std::vector<std::string> csak;
+  for (JelolesOlvasat::Nevhely const& n : r.olvasat->csakFuggosegben)
+    csak.push_back(n.nev);
+  EXPECT_EQ(csak, e.csakFuggosegben);
+}
+
+ElrendezesEset const kElrendezesEsetek[] = {
+    {"SchemaThenRelationsOnLines",
+     "R(A, B, C, D, E)\nR1(A, B, C)\nR2(C, D, E)\nF = {A → B, C → D, D → E}",
+     "A,B,C\nC,D,E\n\nA->B\nC->D\nD->E\n",
+     {"A", "B", "C", "D", "E"},
+     {"R1", "R2"},
+     {}},
+    {"SchemaThenRelationsOnOneLine",
+     "R = (A, B, C, D)\nR1(A, B), R2(B, C, D)\nF = {A → B, B → C}",
+     "A,B\nB,C,D\n\nA->B\nB->C\n",
+     {"A", "B", "C", "D"},
+     {"R1", "R2"},
+     {}},
+    {"RunsSchemaThenRuns",
+     "R = ABCDE\nR1 = ABC\nR2 = CDE\nF = {A → BC, CD → E}",
+     "A,B,C\nC,D,E\n\nA->B,C\nC,D->E\n",
+     {"A", "B", "C", "D", "E"},
+     {"R1", "R2"},
+     {}},
+    {"SchemaAfterTheDecomposition",
+     "R1 = (A, B, C)\nR2 = (C, D)\nR = (A, B, C, D)\nA → D",
+     "A,B,C\nC,D\n\nA->D\n",
+     {"A", "B", "C", "D"},
+     {"R1", "R2"},
+     {}},
+    {"DependenciesFirst",
+     "F = {AB → C, C → D}\nR(A, B, C, D)\nR1(A, B, C)\nR2(C, D)",
+     "A,B,C\nC,D\n\nA,B->C\nC->D\n",
+     {"A", "B", "C", "D"},
+     {"R1", "R2"},
+     {}},
+    {"OneRelationIsTheSchemaAndTheDecomposition",
+     "R(A, B, C)\nF = {A → B}",
+     "A,B,C\n\nA->B\n",
+     {"A", "B", "C"},
+     {"R"},
+     {}},
+    {"UncoveredSchemaNames",
+     "R(A, B, C, D)\nR1(A, B)\nR2(B, C)\nA → C",
+     "A,B\nB,C\n\nA->C\nD->\n",
+     {"A", "B", "C", "D"},
+     {"R1", "R2"},
+     {}},
+    {"RelationsThatHoldNoSchema",
+     "R1(A, B)\nR2(B, C)\nA → C",
+     "A,B\nB,C\n\nA->C\n",
+     {},
+     {"R1", "R2"},
+     {}},
+    {"TheWholeRelationAsAComponentByTheLabel",
+     "R(A, B, C)\nS(B, C)\nρ = {R, S}",
+     "A,B,C\nB,C\n\n",
+     {},
+     {"R", "S"},
+     {}},
+    {"ProseConnectives",
+     "R = ABCD with FDs AB → C, C → D, and D → A.",
+     "A,B,C,D\n\nA,B->C\nC->D\nD->A\n",
+     {"A", "B", "C", "D"},
+     {"R"},
+     {}},
+    {"ConnectiveInPlaceOfASeparator",
+     "R(A, B, C)\nF = {A → B, B → C és C → A}",
+     "A,B,C\n\nA->B\nB->C\nC->A\n",
+     {"A", "B", "C"},
+     {"R"},
+     {}},
+    {"HungarianLeadIn",
+     "R(A, B, C), ahol F = {A → B, B → C}",
+     "A,B,C\n\nA->B\nB->C\n",
+     {"A", "B", "C"},
+     {"R"},
+     {}},
+    {"ColonLabels",
+     "R(A, B, C, D, E)\nF: A → BC, CD → E",
+     "A,B,C,D,E\n\nA->B,C\nC,D->E\n",
+     {"A", "B", "C", "D", "E"},
+     {"R"},
+     {}},
+    {"DecompositionAfterAColon",
+     "R(A, B, C)\nρ: R1(A, B), R2(B, C)\nF = {A → B}",
+     "A,B\nB,C\n\nA->B\n",
+     {"A", "B", "C"},
+     {"R1", "R2"},
+     {}},
+    {"NumberedDependencies",
+     "EMP_PROJ(Ssn, Pnumber, Hours, Ename, Pname, Plocation)\n"
+     "FD1: {Ssn, Pnumber} → Hours\n"
+     "FD2: Ssn → Ename\n"
+     "FD3: Pnumber → {Pname, Plocation}",
+     "Ssn,Pnumber,Hours,Ename,Pname,Plocation\n\nSsn,Pnumber->Hours\n"
+     "Ssn->Ename\nPnumber->Pname,Plocation\n",
+     {"Ssn", "Pnumber", "Hours", "Ename", "Pname", "Plocation"},
+     {"EMP_PROJ"},
+     {}},
+    {"HyphenatedNames",
+     "R(neptun-kód, név, tárgy)\nneptun-kód → név",
+     "neptun-kód,név,tárgy\n\nneptun-kód->név\n",
+     {"neptun-kód", "név", "tárgy"},
+     {"R"},
+     {}},
+    {"NameOnlyInADependency",
+     "R(SID, course)\nF = {SID → grade}",
+     "SID,course\n\nSID->grade\n",
+     {"SID", "course"},
+     {"R"},
+     {"grade"}},
+    {"ConnectiveListedAsAName",
+     "R(and, or)\nand → or",
+     "and,or\n\nand->or\n",
+     {"and", "or"},
+     {"R"},
+     {}},
+    {"UnnamedComponents",
+     "R(A, B, C)\nρ = (AB, {B, C})",
+     "A,B\nB,C\n\n",
+     {"A", "B", "C"},
+     {"", ""},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheets, ElrendezesTest, ValuesIn(kElrendezesEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
 struct HibaEset {
   char const* nev;
   std::string bemenet;

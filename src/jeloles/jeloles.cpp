@@ -99,13 +99,19 @@ void Osszevon(std::vector<Elem>& elemek) {
 class Elemzo {
  public:
   Elemzo(std::vector<Token> const& t, JelolesHiba& hiba) : t_(t), hiba_(hiba) {
-    // A word written inside brackets is a name there, never a connective.
-    int mely = 0;
-    for (Token const& x : t_) {
-      if (x.jel == Jel::kNyitKapcsos || x.jel == Jel::kNyitZarojel) ++mely;
-      if (x.jel == Jel::kZarKapcsos || x.jel == Jel::kZarZarojel) --mely;
-      if (x.jel == Jel::kNev && mely > 0) zarojelben_.insert(x.szoveg);
-    }
+    // A word that stands alone between a list's separators, as in
+    // R(and, or), is a name there, never a connective.
+    auto const nyit = [](Jel j) {
+      return j == Jel::kNyitKapcsos || j == Jel::kNyitZarojel ||
+             j == Jel::kVesszo;
+    };
+    auto const zar = [](Jel j) {
+      return j == Jel::kZarKapcsos || j == Jel::kZarZarojel ||
+             j == Jel::kVesszo;
+    };
+    for (std::size_t i = 1; i + 1 < t_.size(); ++i)
+      if (t_[i].jel == Jel::kNev && nyit(t_[i - 1].jel) && zar(t_[i + 1].jel))
+        zarojelben_.insert(t_[i].szoveg);
   }
 
   bool Mind(Feladvany& f) {
@@ -190,6 +196,11 @@ class Elemzo {
         return Hiba("expected an item before the separator");
       if (KotoszoItt()) {
         ++i_;
+        continue;
+      }
+      if (felso && Ez(Jel::kNev) && Bevezeto(Most().szoveg) &&
+          !zarojelben_.count(Most().szoveg)) {
+        Bevezetes();
         continue;
       }
       Elem e;
