@@ -215,9 +215,10 @@ class Rendezo {
     }
   }
 
-  void Fuggosegsor(Nevsor const& bal, Nevsor const& jobb) {
-    o_.fajl += Sor(bal) + "->" + Sor(jobb) + "\n";
-    o_.fuggosegek.push_back({bal, jobb});
+  // The dependency X -> Y as a line of the input format.
+  void Fuggosegsor(Nevsor const& x, Nevsor const& y) {
+    o_.fajl += Sor(x) + "->" + Sor(y) + "\n";
+    o_.fuggosegek.push_back({x, y});
   }
 
   static std::string Sor(Nevsor const& nevek) {
