@@ -368,6 +368,46 @@ INSTANTIATE_TEST_SUITE_P(Problems, ElutasitasTest, ValuesIn(kElutasitasEsetek),
                          });
 
 // ---------------------------------------------------------------------------
+// Which names the notation holds.
+
+struct NevEset {
+  char const* nev;
+  std::string szoveg;
+  bool irhato;
+};
+
+class NevTest : public TestWithParam<NevEset> {};
+
+TEST_P(NevTest, NameOfTheNotation) {
+  EXPECT_EQ(TankonyviNev(GetParam().szoveg), GetParam().irhato);
+}
+
+NevEset const kNevEsetek[] = {
+    {"Letter", "A", true},
+    {"Primed", "A'", true},
+    {"StartsWithADigit", "1NF", true},
+    {"Underscore", "neptun_kód", true},
+    {"Greek", "Ω", true},
+    {"HyphenBetweenLetters", "neptun-kód", true},
+    {"Empty", "", false},
+    {"LeadingHyphen", "-a", false},
+    {"Space", "A B", false},
+    {"NoBreakSpaceAfter", "A\xC2\xA0", false},
+    {"ByteOrderMarkAfter", "A\xEF\xBB\xBF", false},
+    {"ThinSpace",
+     "A\xE2\x80\x89"
+     "B",
+     false},
+    {"Times", "A×B", false},
+    {"Arrow", "A->B", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, NevTest, ValuesIn(kNevEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
+// ---------------------------------------------------------------------------
 // Random small problems, through the writer and the reader, against the
 // problem's own input file.
 

@@ -53,7 +53,7 @@ std::string Mutat(char32_t k) {
 }
 
 // Why `nev` is no name of the notation; empty when it is one.
-std::string NevHiba(std::string const& nev) {
+std::string NevHiba(std::string_view nev) {
   if (nev.empty()) return "an empty name";
   std::vector<char32_t> kodok;
   for (std::size_t i = 0; i < nev.size();) {
@@ -67,7 +67,7 @@ std::string NevHiba(std::string const& nev) {
     bool const kotojel = k == '-' && i > 0 && i + 1 < kodok.size() &&
                          Betu(kodok[i - 1]) && Betu(kodok[i + 1]);
     if (!Betu(k) && !Jelzo(k) && !kotojel)
-      return "the name '" + nev + "' holds " + Mutat(k) +
+      return "the name '" + std::string(nev) + "' holds " + Mutat(k) +
              ", which no name of the notation holds";
   }
   return {};
@@ -258,3 +258,5 @@ TankonyviIras TankonyviJelolestIr(TankonyviFeladat const& feladat) {
   if (!hiba.empty()) return {std::nullopt, hiba};
   return {std::move(szoveg), {}};
 }
+
+bool TankonyviNev(std::string_view nev) { return NevHiba(nev).empty(); }

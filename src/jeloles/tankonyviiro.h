@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jeloles.h"
@@ -50,5 +51,10 @@ struct TankonyviIras {
 // not match the components, a schema order with a name the problem lacks,
 // or a name the reading of runs would split (a lone SSN, read S, N).
 TankonyviIras TankonyviJelolestIr(TankonyviFeladat const& feladat);
+
+// True when `nev` is a name of the notation, one the writer can write: a
+// run of letters, digits, '_' and '\'' (a hyphen only between two letters),
+// holding none of the spaces the reader skips and none of its marks.
+bool TankonyviNev(std::string_view nev);
 
 #endif  // FUGGORZO_TANKONYVIIRO_H
