@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target with clang and runs it for a bounded time on a
-# copy of the saved corpus. Fails on any finding; the failing input is left
-# in the working directory (crash-*, leak-*, timeout-*) to be saved under
-# tests/fuzz/regressions/.
-# Usage: bash scripts/fuzz.sh [SECONDS]   (default 90)
+# Builds the libFuzzer targets with clang and runs them one after the other
+# on copies of their saved corpora, sharing a bounded time: elemzo_fuzz
+# (the input format through the analyzer and the report) and jeloles_fuzz
+# (textbook notation through its reader and writer) get half each. Fails on
+# any finding; the failing input is left in the working directory (crash-*,
+# leak-*, timeout-*) to be saved under tests/fuzz/regressions/.
+# Usage: bash scripts/fuzz.sh [SECONDS]   (default 90, in all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/install-packages.sh
@@ -14,14 +16,29 @@ werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFUGGORZO_FUZZ=ON -DFUGGORZO_TESTS=OFF -DFUGGORZO_WERROR="$werror"
-cmake --build build-fuzz -j"$(nproc)" --target elemzo_fuzz
+cmake --build build-fuzz -j"$(nproc)" --target elemzo_fuzz jeloles_fuzz
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/corpus"
-cp tests/fuzz/corpus/* "$work/corpus/"
-cp tests/fuzz/regressions/* "$work/corpus/" 2>/dev/null || true
-./build-fuzz/tests/fuzz/elemzo_fuzz -max_total_time="$seconds" \
-  -max_len=1024 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  "$work/corpus"
-echo "corpus after fuzzing: $(find "$work/corpus" -type f | wc -l) inputs"
+
+# fuzz TARGET SECONDS MAX_LEN CORPUS...: one target on a fresh copy of its
+# seeds and the saved regressions.
+fuzz() {
+  local target="$1" time="$2" max_len="$3"
+  shift 3
+  mkdir -p "$work/$target"
+  for seeds in "$@" tests/fuzz/regressions; do
+    cp "$seeds"/* "$work/$target/" 2>/dev/null || true
+  done
+  echo "--- $target, $time s"
+  "./build-fuzz/tests/fuzz/$target" -max_total_time="$time" \
+    -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$work/$target"
+  echo "$target's corpus after fuzzing: $(find "$work/$target" -type f | wc -l) inputs"
+}
+
+# libFuzzer reads a time of 0 as no limit, so each gets a second at least.
+second=$(( seconds / 2 > 0 ? seconds / 2 : 1 ))
+first=$(( seconds - second > 0 ? seconds - second : 1 ))
+fuzz elemzo_fuzz "$first" 1024 tests/fuzz/corpus
+fuzz jeloles_fuzz "$second" 4096 tests/fuzz/jeloles_corpus

@@ -187,7 +187,7 @@ std::vector<std::string> Egysegek(std::string const& futam) {
   std::vector<std::string> egysegek;
   for (std::size_t i = 0; i < futam.size();) {
     Utf8Karakter const k = Utf8Olvas(futam, i);
-    if (Betu(k.kod))
+    if (Betu(k.kod) && !(Kombinalo(k.kod) && !egysegek.empty()))
       egysegek.emplace_back();
     else if (egysegek.empty())
       return {};

@@ -26,11 +26,6 @@ bool NemBetuJel(char32_t k) {
          (k >= 0x3000 && k <= 0x303F);
 }
 
-// What else a name holds: digits, primes and underscores (A1, A', A_2).
-bool NevKarakter(char32_t k) {
-  return Betu(k) || (k >= '0' && k <= '9') || k == '\'' || k == '_';
-}
-
 std::string Utf8(char32_t k) {
   std::string s;
   Utf8Kiir(k, s);
@@ -178,7 +173,17 @@ class Szetbonto {
 
 }  // namespace
 
-bool Betu(char32_t k) { return AsciiBetu(k) || (k >= 0x80 && !NemBetuJel(k)); }
+// A space copied from a page (a no-break space, a byte order mark) ends a
+// name rather than joining it.
+bool Betu(char32_t k) {
+  return AsciiBetu(k) || (k >= 0x80 && !NemBetuJel(k) && !Szokoz(k));
+}
+
+bool NevKarakter(char32_t k) {
+  return Betu(k) || (k >= '0' && k <= '9') || k == '\'' || k == '_';
+}
+
+bool Kombinalo(char32_t k) { return k >= 0x300 && k <= 0x36F; }
 
 int Eset(char32_t k) {
   if (k >= 'A' && k <= 'Z') return 1;

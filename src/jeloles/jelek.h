@@ -19,6 +19,13 @@ struct Hely {
 // is no recognised mark or punctuation.
 bool Betu(char32_t k);
 
+// What else a name holds: digits, primes and underscores (A1, A', A_2).
+bool NevKarakter(char32_t k);
+
+// A combining mark (U+0300 to U+036F): it belongs to the letter before it,
+// as in a decomposed ö.
+bool Kombinalo(char32_t k);
+
 // +1 for a capital, -1 for a small letter, 0 for a letter without case
 // (or a script whose case is not known here).
 int Eset(char32_t k);
