@@ -228,6 +228,12 @@ OlvasasEset const kOlvasasEsetek[] = {
      kBetu,
      false,
      {}},
+    {"AWordBesideTheSchemaIsOneName",
+     "R(A, B)\nA -> Ab-c",
+     "A,B\n\nA->Ab-c\n",
+     kEgy,
+     false,
+     {}},
     {"Empty", "", "\n", kNincs, false, {}},
     {"EmptyDependencyList", "R(A)\nF = {}", "A\n\n", kNincs, false, {}},
 };

@@ -139,7 +139,9 @@ class Olvaso {
     } else if (MindIsmert(e, ismert)) {
       bont = true;
     } else if (f.szerep == FutamSzerep::kFuggoseg && vanRelacio_) {
-      bont = Valamelyik(e, ismert);
+      // A run that reads as a word (Name, neptun-kód) is one name.
+      Betuk const b = BetukOf(f.szoveg);
+      bont = Valamelyik(e, ismert) && !b.kotott && !(b.nagy && b.kicsi);
       if (bont != szokas_.betunkent) Ketes(f, bont);
     } else {
       bont = szokas_.betunkent;
