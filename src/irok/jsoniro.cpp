@@ -178,7 +178,7 @@ void JsonIro::Rovid(std::vector<RovidLepes> const& rovid) {
 }
 
 // Two rows over every name that agree exactly on the final Z, each list
-// in the order of the names' first appearance.
+// in id order (the schema's).
 void JsonIro::Ellenpelda(std::vector<int> const& z) {
   KetSor const k = ::Ellenpelda(idezett_.size(), z);
   ki_ << R"(, "counterexample": {"equal": )";

@@ -202,8 +202,10 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h,
                         JelentesKeres k) {
+  std::vector<std::string> const& sorrend = k.megnevezes.sorrend;
   Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek(),
-                        &elemzo.KomponensSorok(), &elemzo.FuggosegSorok());
+                        &elemzo.KomponensSorok(), &elemzo.FuggosegSorok(),
+                        sorrend.empty() ? nullptr : &sorrend);
   return JelentesKeszit(feladat, csakElveszett, fogado, h, k);
 }
 

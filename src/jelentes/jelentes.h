@@ -138,7 +138,8 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
                         JelentesKeres k = {});
 
-// The same on the problem `elemzo` read.
+// The same on the problem `elemzo` read, its names on ids in the order
+// `k.megnevezes.sorrend` prefers (see Feladat).
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
                         JelentesKeres k = {});
@@ -147,9 +148,8 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         OrzesHangolas const& h = {}, JelentesKeres k = {});
 
-// The lossless-join problem on the problem's ids (its names, in order of
-// first appearance, are the tableau's columns) and its first
-// `komponensDb` components.
+// The lossless-join problem on the problem's ids (its names, in id order,
+// are the tableau's columns) and its first `komponensDb` components.
 TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb);
 
 // A lost dependency's counterexample, as columns of its two rows: the

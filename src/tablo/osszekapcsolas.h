@@ -5,7 +5,7 @@
 #include <vector>
 
 // A problem for the lossless-join test, on dense name ids 0..nevDb-1 (the
-// columns of the tableau, in the order of first appearance). Dependency d's
+// columns of the tableau, in the problem's id order). Dependency d's
 // left side is bal[balKezdet[d] .. balKezdet[d+1]), its right side the same
 // in `jobb`; a side holds each id at most once.
 struct TabloFeladat {
