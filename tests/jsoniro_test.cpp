@@ -271,9 +271,4 @@ TEST(JsonIroTest, LostOnlyListsTheLostOnes) {
   EXPECT_EQ(j["components"].size(), 2u);
 }
 
-TEST(JsonSzovegTest, EscapesQuotesBackslashesAndControlBytes) {
-  EXPECT_EQ(JsonSzoveg(std::string("a\"\\\0\n\x7F", 6)),
-            "\"a\\\"\\\\\\u0000\\n\x7F\"");
-}
-
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "iropuffer.h"
 #include "jelentes.h"
+#include "jsonszoveg.h"  // JsonSzoveg, for the writers and their readers
 #include "kodolas.h"
 
 // Which JSON document to write (docs/report.md): format 1 gives each
@@ -55,9 +56,5 @@ void JsontIr(std::ostream& ki, Jelentes const& j,
 // How a dependency holds, as the JSON says it: "trivial", "component",
 // "steps".
 char const* ModNeve(Jelentes::Mod mod);
-
-// `s` as a JSON string, quotes included: quotes, backslashes and every
-// byte below 20 hex (NUL too) escaped; other bytes as they are.
-std::string JsonSzoveg(std::string const& s);
 
 #endif  // FUGGORZO_JSONIRO_H
