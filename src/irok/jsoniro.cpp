@@ -1,6 +1,7 @@
 #include "jsoniro.h"
 
 #include <cstddef>
+#include <string>
 
 #include "vizsgajson.h"
 
@@ -30,9 +31,12 @@ void JsonIro::Eleje(Jelentes const& j) {
       << "\",\n\"components\": [";
   for (std::size_t r = 0; r < j.komponensek.size(); ++r) {
     Elvalaszto(r == 0);
-    ki_ << "{\"index\": " << r + 1 << ", \"line\": " << j.komponensek[r].sor
-        << ", \"names\": ";
-    Nevek(j.komponensek[r].nevek);
+    Jelentes::Komponens const& k = j.komponensek[r];
+    ki_ << "{\"index\": " << r + 1 << ", \"line\": " << k.sor;
+    if (valtozat_.format >= 2)
+      ki_ << ", \"name\": " << (k.sajatNev ? JsonSzoveg(k.nev) : "null");
+    ki_ << ", \"names\": ";
+    Nevek(k.nevek);
     if (j.vizsga && valtozat_.format >= 2)
       VizsgaJson(ki_, idezett_).Komponens(*j.vizsga, static_cast<int>(r));
     ki_ << '}';
@@ -69,9 +73,15 @@ void JsonIro::Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) {
 
 void JsonIro::Vege(Jelentes const& j) {
   ki_ << "\n],\n\"lost\": " << j.elveszett << ",\n\"suggestion\": [";
+  std::size_t const n = j.komponensek.size();
   for (std::size_t s = 0; s < j.javaslatok.size(); ++s) {
     Elvalaszto(s == 0);
-    ki_ << "{\"names\": ";
+    ki_ << '{';
+    if (valtozat_.format >= 2)
+      ki_ << "\"name\": "
+          << JsonSzoveg(j.elotagok.javaslat + std::to_string(n + s + 1))
+          << ", ";
+    ki_ << "\"names\": ";
     Nevek(j.javaslatok[s].nevek);
     ki_ << ", \"for\": ";
     Sorszamok(j.javaslatok[s].javitja);
@@ -81,9 +91,14 @@ void JsonIro::Vege(Jelentes const& j) {
   }
   ki_ << "\n],\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve);
   Osszekapcsolas(j.osszekapcsolas);
-  if (j.vizsga && valtozat_.format >= 2)
-    VizsgaJson(ki_, idezett_)
-        .Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
+  if (j.vizsga && valtozat_.format >= 2) {
+    VizsgaJson vizsga(ki_, idezett_);
+    // The key goes after the suggestions, as the text numbers it.
+    vizsga.Nevekkel(
+        {j.elotagok.javaslat + std::to_string(n + j.javaslatok.size() + 1),
+         j.elotagok.szintezis, j.elotagok.bcnf});
+    vizsga.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
+  }
   ki_ << "\n}\n";
   ki_.Atad();
 }
