@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "folyamat.h"
+#include "jeloles.h"
+#include "olvasatjson.h"
+#include "olvasatleiras.h"
 #include "parancssor.h"
 #include "segito.h"
 #include "tesztmappa.h"
@@ -623,13 +626,27 @@ TEST_F(MagyarazTest, LimitLeavesPiecesOutAndSaysSo) {
             std::string::npos);
 }
 
-// On a textbook exercise, the report after its opening section is the
-// report on the same problem in the input format, in both languages, and
-// the JSON document is that of the input format.
+// The JSON document `fajl` (on the input format) with the "reading" of
+// `tankonyv` after its encoding, as the report on the exercise carries it.
+std::string OlvasattalJson(std::string const& fajl,
+                           std::string const& tankonyv) {
+  JelolesEredmeny const e = JelolestOlvas(tankonyv);
+  std::string const kodolas = "\"encoding\": \"utf-8\",\n";
+  std::size_t const hol = fajl.find(kodolas) + kodolas.size();
+  return fajl.substr(0, hol) +
+         "\"reading\": " + OlvasatJson(e.olvasat.value(), false) + ",\n" +
+         fajl.substr(hol);
+}
+
+// On a textbook exercise whose schema declares its names in the order
+// they first appear and whose components have no names, the report after
+// its opening section is the report on the same problem in the input
+// format, in both languages, and the JSON document is that of the input
+// format with how the exercise was read.
 TEST_F(MagyarazTest, TextbookReportIsTheFileFormsAfterThePreamble) {
   std::string const tankonyv =
-      "R(Street, City, Zip)\n"
-      "ρ = {R1(Street, Zip), R2(City, Zip)}\n"
+      "R(Street, Zip, City)\n"
+      "ρ = {(Street, Zip), (City, Zip)}\n"
       "F = {City, Street → Zip; Zip → City}\n";
   std::string const fajl =
       "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n";
@@ -659,8 +676,84 @@ TEST_F(MagyarazTest, TextbookReportIsTheFileFormsAfterThePreamble) {
   }
   Futas const tj = Indit({"--notation", "auto", "--json"}, tankonyv);
   Futas const fj = Indit({"--json"}, fajl);
-  EXPECT_EQ(tj.kimenet, fj.kimenet);
+  EXPECT_EQ(tj.kimenet, Sorvegek(OlvasattalJson(fj.kimenet, tankonyv)));
   EXPECT_EQ(tj.kilepes, fj.kilepes);
+  // Format 1 does not carry the reading.
+  Futas const t1 =
+      Indit({"--notation", "auto", "--json", "--format", "1"}, tankonyv);
+  EXPECT_EQ(t1.kimenet, Indit({"--json", "--format", "1"}, fajl).kimenet);
+}
+
+// A labelled decomposition of a declared schema: the report calls the
+// components by the exercise's names (R1, R2, the same as the report's
+// own here, so the text is the input format's after the opening section
+// whether the reader names them or not), and the JSON says how the
+// exercise was read and names each component as the reading does.
+TEST_F(MagyarazTest, TextbookReportNamesTheComponentsAsTheExerciseDoes) {
+  std::string const tankonyv =
+      "R(A, B, C, D)\nρ = {R1(A, B), R2(B, C, D)}\nF = {AB → C, C → D, D → "
+      "B}\n";
+  std::string const fajl = "A,B\nB,C,D\n\nA,B->C\nC->D\nD->B\n";
+  JelolesEredmeny const e = JelolestOlvas(tankonyv);
+  ASSERT_TRUE(e.olvasat);
+  ASSERT_EQ(e.olvasat->fajl, fajl);
+  for (char const* nyelv : {"hu", "en"}) {
+    Futas const t =
+        Indit({"--notation", "textbook", "--lang", nyelv}, tankonyv);
+    Futas const f = Indit({"--lang", nyelv}, fajl);
+    EXPECT_EQ(t.kilepes, 1);
+    EXPECT_EQ(t.kimenet,
+              Sorvegek(OlvasatLeiras(*e.olvasat, nyelv == std::string("en"))) +
+                  f.kimenet)
+        << nyelv;
+  }
+  Futas const tj = Indit({"--notation", "textbook", "--json"}, tankonyv);
+  EXPECT_EQ(tj.kilepes, 1);
+  nlohmann::json t = nlohmann::json::parse(tj.kimenet);
+  nlohmann::json f = nlohmann::json::parse(Indit({"--json"}, fajl).kimenet);
+  nlohmann::json const olvasat =
+      nlohmann::json::parse(OlvasatJson(*e.olvasat, false));
+  EXPECT_EQ(t["reading"], olvasat);
+  EXPECT_EQ(olvasat["schema"],
+            nlohmann::json::parse(R"(["A", "B", "C", "D"])"));
+  ASSERT_EQ(t["components"].size(), 2u);
+  for (std::size_t r = 0; r < 2; ++r) {
+    nlohmann::json const& nev = t["components"][r]["name"];
+    EXPECT_EQ(nev, olvasat["component_names"][r]) << r;
+    EXPECT_TRUE(nev.is_null() || nev == "R" + std::to_string(r + 1)) << nev;
+    t["components"][r].erase("name");
+    f["components"][r].erase("name");
+  }
+  t.erase("reading");
+  EXPECT_EQ(t, f);
+}
+
+// The schema's declared order is the report's: the schema line, the
+// counterexample's and the tableau's columns, and the JSON's lists, where
+// the input format's order is that of first appearance.
+TEST_F(MagyarazTest, TextbookReportKeepsTheDeclaredOrder) {
+  std::string const tankonyv =
+      "R(Street, City, Zip)\n"
+      "ρ = {R1(Street, Zip), R2(City, Zip)}\n"
+      "F = {City, Street → Zip; Zip → City}\n";
+  Futas const t = Indit({"--notation", "textbook", "--lang", "en"}, tankonyv);
+  EXPECT_EQ(t.kilepes, 1);
+  for (std::string const reszlet :
+       {"       counterexample: two rows that agree on Z and differ "
+        "elsewhere:\n             Street  City  Zip\n",
+        "  schema (U): Street, City, Zip\n",
+        "    S1 = {Street, City, Zip}: 3NF\n"})
+    EXPECT_NE(t.kimenet.find(Sorvegek(reszlet)), std::string::npos)
+        << reszlet << t.kimenet;
+  nlohmann::json const j = nlohmann::json::parse(
+      Indit({"--notation", "textbook", "--json"}, tankonyv).kimenet);
+  EXPECT_EQ(j["schema"], nlohmann::json::parse(R"(["Street", "City", "Zip"])"));
+  EXPECT_EQ(j["dependencies"][0]["counterexample"],
+            nlohmann::json::parse(
+                R"({"equal": ["Street", "City"], "different": ["Zip"]})"));
+  EXPECT_EQ(j["dependencies"][0]["left"],
+            nlohmann::json::parse(R"(["City", "Street"])"))
+      << "a side keeps its written order";
 }
 
 // The translation is a file that fuggorzo reads to the same problem: its

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "vizsgajson.h"
 
@@ -14,8 +15,11 @@ char const* Bool(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
 JsonIro::JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas,
-                 JsonValtozat valtozat)
-    : ki_(ki), kert_(kodolas), valtozat_(valtozat) {}
+                 JsonValtozat valtozat, std::optional<std::string> olvasat)
+    : ki_(ki),
+      kert_(kodolas),
+      valtozat_(valtozat),
+      olvasat_(std::move(olvasat)) {}
 
 void JsonIro::Eleje(Jelentes const& j) {
   Kodolas const kodolas = KodolasDont(kert_, j.nevek);
@@ -27,8 +31,9 @@ void JsonIro::Eleje(Jelentes const& j) {
   ki_ << "{\n\"format\": " << valtozat_.format
       << ",\n\"preserved\": " << Bool(j.megorzott) << ",\n\"verdict\": "
       << JsonSzoveg(j.megorzott ? "függőségőrző" : "nem függőségőrző")
-      << ",\n\"encoding\": \"" << KodolasNev(kodolas)
-      << "\",\n\"components\": [";
+      << ",\n\"encoding\": \"" << KodolasNev(kodolas) << '"';
+  if (olvasat_ && valtozat_.format >= 2) ki_ << ",\n\"reading\": " << *olvasat_;
+  ki_ << ",\n\"components\": [";
   for (std::size_t r = 0; r < j.komponensek.size(); ++r) {
     Elvalaszto(r == 0);
     Jelentes::Komponens const& k = j.komponensek[r];

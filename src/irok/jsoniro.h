@@ -25,9 +25,12 @@ struct JsonValtozat {
 class JsonIro : public JelentesFogado {
  public:
   // Writes into `ki`, names read as `kodolas` (as the names suggest when
-  // not given).
+  // not given). `olvasat`, when given, is how a textbook exercise was read,
+  // a JSON object on one line (OlvasatJson), which format 2 carries as
+  // "reading".
   JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas,
-          JsonValtozat valtozat = {});
+          JsonValtozat valtozat = {},
+          std::optional<std::string> olvasat = std::nullopt);
 
   void Eleje(Jelentes const& j) override;
   void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
@@ -45,6 +48,7 @@ class JsonIro : public JelentesFogado {
   IroPuffer ki_;
   std::optional<Kodolas> kert_;
   JsonValtozat const valtozat_;
+  std::optional<std::string> const olvasat_;
   std::vector<std::string> idezett_;  // each name quoted once, after ", "
   bool elso_ = true;                  // no dependency written yet
 };
