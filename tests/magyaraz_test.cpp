@@ -167,7 +167,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n" +
          kRingVizsga,
      "",
@@ -195,7 +195,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n" +
          kRingVizsga,
      "",
@@ -282,7 +282,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 1 komponens, 1 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "\n"
      "Kulcsok és normálformák:\n"
@@ -307,7 +307,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "\n"
      "Kulcsok és normálformák:\n"
@@ -333,7 +333,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "\n"
      "Kulcsok és normálformák:\n"
@@ -357,7 +357,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): nem veszteségmentes\n"
      "\n"
      "Kulcsok és normálformák:\n"
      "  séma (U): ∅\n"
@@ -492,7 +492,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 2 komponens, 1 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "  két komponens: R1 ∩ R2 = {B}, lezárása {B, C}, ami tartalmazza "
      "R2 \\ R1 = {C} halmazt\n",

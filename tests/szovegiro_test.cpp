@@ -123,7 +123,7 @@ SzovegEset const kSzovegEsetek[] = {
      "  R3 = {B, C} (javított függőség: 2.)\n"
      "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami tartalmazza R1 "
      "\\ R2 = {B} halmazt\n",
@@ -185,7 +185,7 @@ SzovegEset const kSzovegEsetek[] = {
      "  R3 = {B, C} (javított függőség: 2.)\n"
      "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami tartalmazza R1 "
      "\\ R2 = {B} halmazt\n",
@@ -267,13 +267,13 @@ SzovegEset const kSzovegEsetek[] = {
      "  R4 = {B, D} (javított függőség: 3.)\n"
      "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"
-     "  egyik sor sem lett csupa a; a végső tábla:\n"
+     "Összekapcsolás (tabló-módszer): nem veszteségmentes\n"
+     "  egyik sor sem lett csupa a; a végső tabló:\n"
      "        A   B   C   D\n"
      "    R1  a   a   b1  b1\n"
      "    R2  b2  b2  a   a\n"
      "    ⋈   a   a   a   a\n"
-     "  ellenpélda: a végső tábla relációként (a és a b-k mint értékek) minden "
+     "  ellenpélda: a végső tabló relációként (a és a b-k mint értékek) minden "
      "függőséget teljesít, de a komponensekre vett vetületeinek "
      "összekapcsolása a csupa a sort (⋈) is tartalmazza, amely nincs benne.\n"
      "  két komponens: R1 ∩ R2 = {}, lezárása {}, ami nem tartalmazza sem R1 "
@@ -559,14 +559,14 @@ TEST(SzovegIroTest, PiecesEndWhereTheReportModelHandsOver) {
        "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"},
       {R::kUresSor, "\n"},
       {R::kOsszekapcsolasCim,
-       "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"},
-      {R::kOsszekapcsolas, "  egyik sor sem lett csupa a; a végső tábla:\n"},
+       "Összekapcsolás (tabló-módszer): nem veszteségmentes\n"},
+      {R::kOsszekapcsolas, "  egyik sor sem lett csupa a; a végső tabló:\n"},
       {R::kTablo,
        "        A   B   C   D\n"
        "    R1  a   a   b1  b1\n"
        "    R2  b2  b2  a   a\n"
        "    ⋈   a   a   a   a\n"
-       "  ellenpélda: a végső tábla relációként (a és a b-k mint értékek) "
+       "  ellenpélda: a végső tabló relációként (a és a b-k mint értékek) "
        "minden függőséget teljesít, de a komponensekre vett vetületeinek "
        "összekapcsolása a csupa a sort (⋈) is tartalmazza, amely nincs "
        "benne.\n"},

@@ -126,14 +126,14 @@ constexpr Szavak kMagyar = {
     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).",
     /* nemJavit */
     "Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.",
-    /* osszekapcsolas */ "Összekapcsolás (tábla-módszer): ",
+    /* osszekapcsolas */ "Összekapcsolás (tabló-módszer): ",
     /* vesztesegmentes */ "veszteségmentes",
     /* nemVesztesegmentes */ "nem veszteségmentes",
     /* fedetlen */ "egyik komponensben sincs: ",
     /* sorElotte */ "",
     /* sorUtana */ " sora csupa a lett",
     /* nevelo */ true,
-    /* egySemTablo */ "egyik sor sem lett csupa a; a végső tábla:",
+    /* egySemTablo */ "egyik sor sem lett csupa a; a végső tabló:",
     /* egySemDb */ "egyik sor sem lett csupa a; az a-k száma soronként:",
     /* ketKomponens */ "két komponens: ",
     /* ketKomponensMetszet */ " ∩ ",
@@ -156,7 +156,7 @@ constexpr Szavak kMagyar = {
     "A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek "
     "ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: ",
     /* vesztesegesPelda */
-    "  ellenpélda: a végső tábla relációként (a és a b-k mint értékek) minden "
+    "  ellenpélda: a végső tabló relációként (a és a b-k mint értékek) minden "
     "függőséget teljesít, de a komponensekre vett vetületeinek "
     "összekapcsolása a csupa a sort (⋈) is tartalmazza, amely nincs benne.\n",
 };
