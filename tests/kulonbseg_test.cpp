@@ -170,7 +170,10 @@ void OsszekapcsolastOsszevet(Elemzo const& e, Jelentes const& j) {
   Osszekapcsolas const& o = j.osszekapcsolas;
   ASSERT_EQ(j.nevek, t.oszlopok);
   EXPECT_EQ(o.sor, t.sor);
-  EXPECT_EQ(o.vesztesegmentes, t.sor >= 0);
+  // Some row ends all `a`; or there is nothing to join at all: no names
+  // and no components (and no row).
+  bool const ures = t.oszlopok.empty() && e.Felbontas().empty();
+  EXPECT_EQ(o.vesztesegmentes, t.sor >= 0 || ures);
   Nevsor fedetlen;
   for (std::string const& nev : t.oszlopok) {
     bool const benne =

@@ -78,6 +78,37 @@ std::string const kVesztesegesOrzoKimenet =
     "hold.\n"
     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n";
+// The report on an input with no names and no components (an empty file,
+// a lone line end), as text and as JSON.
+std::string const kUresKimenet =
+    "Felbontás: 0 komponens\n"
+    "\n"
+    "Függőségek: 0\n"
+    "\n"
+    "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
+    "Ítélet: függőségőrző\n"
+    "\n"
+    "Összekapcsolás (tabló-módszer): veszteségmentes\n"
+    "  nincs egyetlen név sem: nincs mit összekapcsolni, így semmi sem vész "
+    "el\n"
+    "\n"
+    "Kulcsok és normálformák:\n"
+    "  séma (U): ∅\n"
+    "  kulcs: {}\n"
+    "  elsődleges attribútumok: nincs\n"
+    "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+    "    nincs (csak triviális függőségek vannak)\n";
+std::string const kUresJson =
+    "{\n\"format\": 2,\n\"preserved\": true,\n"
+    "\"verdict\": \"függőségőrző\",\n\"encoding\": \"utf-8\",\n"
+    "\"components\": [\n],\n\"dependencies\": [\n],\n\"lost\": 0,\n"
+    "\"suggestion\": [\n],\n\"suggestion_checked\": true,\n"
+    "\"lossless\": true,\n\"lossless_row\": null,\n\"uncovered\": [],\n"
+    "\"tableau\": null,\n\"schema\": [],\n"
+    "\"keys\": {\"keys\": [[]], \"complete\": true},\n\"prime\": [],\n"
+    "\"minimal_cover\": [],\n\"repair_needed\": false,\n"
+    "\"suggestion_key\": null,\n\"synthesis_3nf\": null,\n"
+    "\"bcnf_decomposition\": null,\n\"not_computed\": []\n}\n";
 // The ring as a textbook prints it, and how the report opens on it.
 std::string const kRingTankonyv =
     "R1(A, B); R2(B, C); R3(C, D)\nF = {A → B, B → C, C → D, D → A}\n";
@@ -346,25 +377,38 @@ MagyarazEset const kMagyarazEsetek[] = {
      "      R1 BCNF-ben van.\n",
      "",
      0},
-    {"EmptyInput",
-     kBe,
+    // No names and no components: nothing to join, so the join loses
+    // nothing, and there is nothing to repair.
+    {"EmptyInput", kBe, "", {}, kUresKimenet, "", 0},
+    {"LoneLineEnd", {"--lossless-status"}, {}, "\n", kUresKimenet, "", 0},
+    {"EmptyInputInEnglish",
+     {"--lang", "en", "{dir}/in.txt"},
      "",
      {},
-     "Felbontás: 0 komponens\n"
+     "Decomposition: 0 components\n"
      "\n"
-     "Függőségek: 0\n"
+     "Dependencies: 0\n"
      "\n"
-     "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
-     "Ítélet: függőségőrző\n"
+     "Summary: 0 components, 0 dependencies, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"
      "\n"
-     "Összekapcsolás (tabló-módszer): nem veszteségmentes\n"
+     "Join (chase): lossless\n"
+     "  there are no names: nothing to join, so nothing is lost\n"
      "\n"
-     "Kulcsok és normálformák:\n"
-     "  séma (U): ∅\n"
-     "  kulcs: {}\n"
-     "  elsődleges attribútumok: nincs\n"
-     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
-     "    nincs (csak triviális függőségek vannak)\n",
+     "Keys and normal forms:\n"
+     "  schema (U): ∅\n"
+     "  key: {}\n"
+     "  prime names: none\n"
+     "  minimal cover (not unique; this one follows the input order):\n"
+     "    none (only trivial dependencies)\n",
+     "",
+     0},
+    {"EmptyInputAsJson", {"--json", "{dir}/in.txt"}, "", {}, kUresJson, "", 0},
+    {"LoneLineEndAsJson",
+     {"--json", "--lossless-status"},
+     {},
+     "\n",
+     kUresJson,
      "",
      0},
     // --lossless-status: 0 only when preserving and lossless.
@@ -597,6 +641,26 @@ TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
   EXPECT_EQ(j["dependencies"][0]["left"][0], furcsa);
   EXPECT_EQ(j["dependencies"][1]["missing"][0], "y");
   EXPECT_EQ(j["suggestion"][0]["names"], nlohmann::json::array({"x", "y"}));
+}
+
+// Names but no components (only dependency lines): the join is lossy, as
+// no row holds a name, and the text and the JSON both offer the repairs,
+// whether a dependency is lost or none is.
+TEST_F(MagyarazTest, NamesWithoutComponentsAreRepairedAlike) {
+  for (std::string const be : {"\nA->B\n", "\nA->\n"}) {
+    Futas const t = Indit({"--lang", "en"}, be);
+    EXPECT_NE(t.kimenet.find("Join (chase): lossy\n  in no component: A"),
+              std::string::npos)
+        << t.kimenet;
+    EXPECT_NE(t.kimenet.find("\nRepairs:\n"), std::string::npos) << t.kimenet;
+    EXPECT_NE(t.kimenet.find("    B1 = {"), std::string::npos) << t.kimenet;
+    nlohmann::json const j =
+        nlohmann::json::parse(Indit({"--json"}, be).kimenet);
+    EXPECT_EQ(j["lossless"], false);
+    EXPECT_EQ(j["repair_needed"], true);
+    EXPECT_NE(j["bcnf_decomposition"], nullptr);
+    EXPECT_EQ(Indit({"--lossless-status"}, be).kilepes, 1) << be;
+  }
 }
 
 // --limit bounds the keys, covers and normal forms: with one step each

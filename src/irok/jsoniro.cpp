@@ -111,7 +111,8 @@ void JsonIro::Vege(Jelentes const& j) {
 void JsonIro::Osszekapcsolas(::Osszekapcsolas const& o) {
   ki_ << ",\n\"lossless\": " << Bool(o.vesztesegmentes)
       << ",\n\"lossless_row\": ";
-  if (o.vesztesegmentes)
+  // No row when there is nothing to join (no names, no components).
+  if (o.sor >= 0)
     ki_ << o.sor + 1;
   else
     ki_ << "null";

@@ -54,6 +54,7 @@ struct Szavak {
   char const* vesztesegmentes;
   char const* nemVesztesegmentes;
   char const* fedetlen;
+  char const* nincsNev;   // why a join without rows is lossless
   char const* sorElotte;  // before and after "R2": its row became all a
   char const* sorUtana;
   // The language puts an article before a component's name, which follows
@@ -130,6 +131,8 @@ constexpr Szavak kMagyar = {
     /* vesztesegmentes */ "veszteségmentes",
     /* nemVesztesegmentes */ "nem veszteségmentes",
     /* fedetlen */ "egyik komponensben sincs: ",
+    /* nincsNev */
+    "nincs egyetlen név sem: nincs mit összekapcsolni, így semmi sem vész el",
     /* sorElotte */ "",
     /* sorUtana */ " sora csupa a lett",
     /* nevelo */ true,
@@ -204,6 +207,7 @@ constexpr Szavak kAngol = {
     /* vesztesegmentes */ "lossless",
     /* nemVesztesegmentes */ "lossy",
     /* fedetlen */ "in no component: ",
+    /* nincsNev */ "there are no names: nothing to join, so nothing is lost",
     /* sorElotte */ "the row of ",
     /* sorUtana */ " became all a",
     /* nevelo */ false,
@@ -562,11 +566,13 @@ void SzovegIro::Osszekapcsolas(Jelentes const& j) {
     Lista(o.fedetlen);
     ki_ << '\n';
   }
-  // No rows, nothing more to show.
+  // No rows, nothing more to show; lossless so only without names.
   bool const sorok = !j.komponensek.empty();
   bool const tablo =
       sorok && !o.vesztesegmentes && (!o.tablo.empty() || o.aDb.empty());
-  if (sorok && o.vesztesegmentes) {
+  if (!sorok && o.vesztesegmentes) {
+    ki_ << "  " << sz_.nincsNev << '\n';
+  } else if (sorok && o.vesztesegmentes) {
     ki_ << "  ";
     Nevelovel(sz_.sorElotte, o.sor);
     ki_ << sz_.sorUtana << '\n';
