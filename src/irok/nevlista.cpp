@@ -1,6 +1,8 @@
 #include "nevlista.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 void Nevsor(IroPuffer& ki, std::vector<int> const& ids,
             std::vector<std::string> const& nevek) {
@@ -60,9 +62,9 @@ bool EkezetesMaganhangzo(std::string_view s) {
   static constexpr std::string_view kMaganhangzok[] = {
       "á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű",
       "Á", "É", "Í", "Ó", "Ö", "Ő", "Ú", "Ü", "Ű"};
-  for (std::string_view m : kMaganhangzok)
-    if (s.substr(0, m.size()) == m) return true;
-  return false;
+  return std::any_of(
+      std::begin(kMaganhangzok), std::end(kMaganhangzok),
+      [&](std::string_view m) { return s.substr(0, m.size()) == m; });
 }
 
 // A leading number: 1 and 1000 (egy, ezer, egymillió: a 1 before a multiple

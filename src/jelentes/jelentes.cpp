@@ -158,7 +158,8 @@ Jelentes::Elotagok Elotagok(Jelentes const& j,
                             std::unordered_set<std::string> const& foglalt) {
   int const n = static_cast<int>(j.komponensek.size());
   int javaslatDb = static_cast<int>(j.javaslatok.size());
-  std::size_t szintezisDb = 0, bcnfDb = 0;
+  std::size_t szintezisDb = 0;
+  std::size_t bcnfDb = 0;
   if (j.javitasok) {
     javaslatDb += j.javitasok->kulcs ? 1 : 0;
     if (j.javitasok->szintezis)
