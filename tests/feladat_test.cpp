@@ -81,6 +81,63 @@ FeladatEset const kFeladatEsetek[] = {
 INSTANTIATE_TEST_SUITE_P(Problems, FeladatTest, ValuesIn(kFeladatEsetek),
                          [](auto const& i) { return i.param.nev; });
 
+// A preferred order (an exercise's declared schema) takes the first ids
+// for its names that the problem holds; the rest keep their order of first
+// appearance, and names the problem lacks get no id.
+struct SorrendEset {
+  char const* nev;
+  char const* bemenet;
+  std::vector<std::string> sorrend;
+  char const* leiras;
+};
+
+class SorrendTest : public TestWithParam<SorrendEset> {};
+
+TEST_P(SorrendTest, PreferredNamesComeFirst) {
+  SorrendEset const& e = GetParam();
+  std::istringstream be(e.bemenet);
+  Elemzo const elemzo(be);
+  Feladat const f(elemzo.Felbontas(), elemzo.Fuggosegek(),
+                  &elemzo.KomponensSorok(), &elemzo.FuggosegSorok(),
+                  &e.sorrend);
+  EXPECT_EQ(Leiras(f), e.leiras);
+  // The problem built again with other components, as a proposal's check
+  // builds it, keeps the ids.
+  Feladat const masik(f, {{0}});
+  EXPECT_EQ(Nevek(masik, Ids(masik.NevDb())), Nevek(f, Ids(f.NevDb())));
+}
+
+SorrendEset const kSorrendEsetek[] = {
+    // The sides keep their written order: only the ids move.
+    {"DeclaredOrderOverFirstAppearance",
+     "B,A\nD,C\n\nD->B\nC,D->A\n",
+     {"A", "B", "C", "D"},
+     "names A,B,C,D | 1:B,A | 2:D,C | 4:D->B | 5:C,D->A"},
+    {"NamesOutsideTheOrderFollowInFirstAppearance",
+     "E,B\nA,F\n\nG->B\n",
+     {"A", "B"},
+     "names A,B,E,F,G | 1:E,B | 2:A,F | 4:G->B"},
+    {"NamesTheProblemLacksAreIgnored",
+     "B\n\nB->C\n",
+     {"X", "C", "Y", "B"},
+     "names C,B | 1:B | 3:B->C"},
+    {"RepeatedNameInTheOrderCountsOnce",
+     "A,B\n\nB->A\n",
+     {"B", "B", "A"},
+     "names B,A | 1:A,B | 3:B->A"},
+    {"DependencyOnlyNames",
+     "\nX->Y\nY->Z\n",
+     {"Z", "Y"},
+     "names Z,Y,X | 2:X->Y | 3:Y->Z"},
+    {"EmptyOrderChangesNothing",
+     "C,A\nB,C\n\nD->A\nA,E->B\n",
+     {},
+     "names C,A,B,D,E | 1:C,A | 2:B,C | 4:D->A | 5:A,E->B"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Orders, SorrendTest, ValuesIn(kSorrendEsetek),
+                         [](auto const& i) { return i.param.nev; });
+
 TEST(FeladatTest, WithoutLinesTheyAreZero) {
   std::istringstream be("A,B\n\nA->B\n");
   Elemzo const e(be);

@@ -22,11 +22,12 @@ std::vector<std::string> Nevei(Feladat const& f) {
   return nevek;
 }
 
-std::string Szoveg(Javitasok const& jv, Feladat const& f, Nyelv nyelv) {
+std::string Szoveg(Javitasok const& jv, Feladat const& f, Nyelv nyelv,
+                   Jelentes::Elotagok const& elotagok = {}) {
   std::ostringstream ki;
   {
     IroPuffer puffer(ki);
-    JavitasokatIr(puffer, jv, f.KomponensDb(), Nevei(f), nyelv);
+    JavitasokatIr(puffer, jv, f.KomponensDb(), elotagok, Nevei(f), nyelv);
   }
   return ki.str();
 }
@@ -122,6 +123,32 @@ TEST_P(JavitasSzovegTest, WritesTheSection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, JavitasSzovegTest, ValuesIn(kEsetek));
+
+// Each group is numbered after the letter the report gave it: primed ones
+// where the exercise's names would clash, in every sentence that names a
+// component, the trade-off's too.
+TEST(JavitasSzovegTest, NumbersEachGroupAfterItsLetter) {
+  SzovegesFeladat const p(kUtca);
+  JelentesKeres k;
+  k.vizsga = VizsgaKeret{};
+  Jelentes const j = JelentesKeszit(p.E(), false, {}, k);
+  ASSERT_TRUE(j.javitasok);
+  std::string const s =
+      Szoveg(*j.javitasok, p.F(), Nyelv::kAngol, {"R'", "S'", "B''"});
+  EXPECT_NE(s.find("    R'3: 3NF\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("    S'1 = {Street, Zip, City}: 3NF\n"), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("    B''1 = {Zip, City}: BCNF\n    B''2 = {Street, Zip}"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("at the price of S'1 not in BCNF."), std::string::npos) << s;
+  SzovegesFeladat const q("A,B\nC\n\nA->B\n");
+  Jelentes const kulcs = JelentesKeszit(q.E(), false, {}, k);
+  ASSERT_TRUE(kulcs.javitasok);
+  EXPECT_NE(Szoveg(*kulcs.javitasok, q.F(), Nyelv::kMagyar, {"R'", "S", "B"})
+                .find("    Ha R'3 = {A, C} (U egy kulcsa)"),
+            std::string::npos);
+}
 
 // A proposal whose check failed is never called lossless or in its form:
 // the section says what the check found, as a warning.

@@ -147,6 +147,86 @@ TEST(JelentesTest, LostOnlyKeepsTheCountsAndTheLostOnes) {
   EXPECT_EQ(Tomoren(j, j.javaslatok[0]), "B,C for 1,3");
 }
 
+// What the report calls the components and the letters of its proposals,
+// given the exercise's names. The street example loses one dependency: the
+// suggestion R3, the synthesis S1, the BCNF decomposition B1 and B2.
+struct NevezesEset {
+  char const* nev;
+  std::vector<std::string> sajat;  // the exercise's names
+  char const* komponensek;         // "NAME own|default ..."
+  Jelentes::Elotagok elotagok;
+};
+
+class NevezesTest : public TestWithParam<NevezesEset> {};
+
+TEST_P(NevezesTest, NamesComponentsAndProposalsWithoutClashes) {
+  NevezesEset const& e = GetParam();
+  std::istringstream be(
+      "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n");
+  JelentesKeres k;
+  k.vizsga = VizsgaKeret{};
+  k.megnevezes.komponensek = e.sajat;
+  Jelentes const j = JelentesKeszit(Elemzo(be), false, {}, k);
+  ASSERT_TRUE(j.javitasok);
+  ASSERT_EQ(j.javaslatok.size(), 1u);
+  ASSERT_EQ(j.javitasok->szintezis->ajanlat.komponensek.size(), 1u);
+  ASSERT_EQ(j.javitasok->bcnf->ajanlat.komponensek.size(), 2u);
+  std::string s;
+  for (Jelentes::Komponens const& r : j.komponensek)
+    s += (s.empty() ? "" : " ") + r.nev + (r.sajatNev ? " own" : " default");
+  EXPECT_EQ(s, e.komponensek);
+  EXPECT_EQ(j.elotagok.javaslat, e.elotagok.javaslat);
+  EXPECT_EQ(j.elotagok.szintezis, e.elotagok.szintezis);
+  EXPECT_EQ(j.elotagok.bcnf, e.elotagok.bcnf);
+}
+
+NevezesEset const kNevezesEsetek[] = {
+    {"WithoutNamesByPlace", {}, "R1 default R2 default", {"R", "S", "B"}},
+    {"OwnNames", {"Lakcim", "Varos"}, "Lakcim own Varos own", {"R", "S", "B"}},
+    // An exercise that names its components S1, S2 gets S'1.
+    {"SynthesisClashIsPrimed", {"S1", "S2"}, "S1 own S2 own", {"R", "S'", "B"}},
+    {"SuggestionClashIsPrimed", {"R3", "X"}, "R3 own X own", {"R'", "S", "B"}},
+    {"PrimedUntilNoneClashes",
+     {"B2", "B'1"},
+     "B2 own B'1 own",
+     {"R", "S", "B''"}},
+    // Only the numbers a group uses count: S1 alone, B1 and B2.
+    {"NumbersOutsideTheGroupsDoNotClash",
+     {"S2", "B3"},
+     "S2 own B3 own",
+     {"R", "S", "B"}},
+    {"ShortListLeavesTheRestByPlace",
+     {"Lakcim"},
+     "Lakcim own R2 default",
+     {"R", "S", "B"}},
+    {"EmptyNameIsByPlace",
+     {"", "Varos"},
+     "R1 default Varos own",
+     {"R", "S", "B"}},
+    // A component by place never takes another's own name.
+    {"ByPlaceAvoidsAnOwnName",
+     {"R2", ""},
+     "R2 own R'2 default",
+     {"R", "S", "B"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, NevezesTest, ValuesIn(kNevezesEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
+// The exercise's declared order gives the names their ids (the order of
+// every list and table); components and sides keep their written order.
+TEST(JelentesTest, DeclaredOrderGivesTheIds) {
+  std::istringstream be("B,A\nD,C\n\nD->B\nC,D->A\n");
+  JelentesKeres k;
+  k.megnevezes.sorrend = {"A", "B", "C", "D"};
+  Jelentes const j = JelentesKeszit(Elemzo(be), false, {}, k);
+  EXPECT_EQ(j.nevek, (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(Nevek(j, j.komponensek[0].nevek), "B,A");
+  EXPECT_EQ(Nevek(j, j.fuggosegek[1].bal), "C,D");
+}
+
 TEST(JelentesTest, ComponentsWithTheirLinesAndNamesInOrderOfFirstAppearance) {
   Jelentes const j = Keszit("B,A\nC\n\nD->A\n");
   EXPECT_EQ(j.nevek, (std::vector<std::string>{"B", "A", "C", "D"}));

@@ -201,11 +201,13 @@ TEST(JsonIroTest, Format2GivesTheRepairs) {
   EXPECT_EQ(j["suggestion"][0]["normal_form"], "3NF");
   EXPECT_EQ(j["suggestion_key"], nullptr);
   EXPECT_EQ(j["synthesis_3nf"], json::parse(R"({
-    "components": [["Street", "Zip", "City"]], "lossless": true,
+    "components": [["Street", "Zip", "City"]], "component_names": ["S1"],
+    "lossless": true,
     "preserving": true, "normal_forms": ["3NF"], "lost": [],
     "key_component": null, "lost_derivations": []})"));
   EXPECT_EQ(j["bcnf_decomposition"], json::parse(R"({
-    "components": [["Zip", "City"], ["Street", "Zip"]], "lossless": true,
+    "components": [["Zip", "City"], ["Street", "Zip"]],
+    "component_names": ["B1", "B2"], "lossless": true,
     "preserving": false, "normal_forms": ["BCNF", "BCNF"], "lost": [1],
     "lost_derivations": [{"index": 1, "z": ["City", "Street"],
                           "missing": ["Zip"]}]})"));
@@ -223,6 +225,47 @@ TEST(JsonIroTest, Format2GivesTheRepairs) {
     {"what": "synthesis_3nf", "reason": "the budget of 1 steps ran out"},
     {"what": "bcnf_decomposition",
      "reason": "the budget of 1 steps ran out"}])"));
+}
+
+// The document on an exercise's own names and order (format 2): each
+// component's name, or null; the proposals' names as the text numbers them,
+// primed where the exercise took one; the schema and every list in the
+// declared order. Format 1 has no names.
+TEST(JsonIroTest, Format2NamesTheComponentsAsTheTextDoes) {
+  auto const dokumentum = [](std::string const& bemenet, int format,
+                             Megnevezes const& m) {
+    std::istringstream be(bemenet);
+    std::ostringstream ki;
+    JsonIro iro(ki, std::nullopt, {format, false});
+    JelentesKeres k{format >= 2, format == 1, {}, m};
+    if (format >= 2) k.vizsga = VizsgaKeret{};
+    JelentesKeszit(Elemzo(be), false, iro, {}, k);
+    return json::parse(ki.str());
+  };
+  std::string const tankonyvi = "A,B\nB,C,D\n\nA,B->C\nC->D\nD->B\n";
+  Megnevezes const m{{"D", "C", "B", "A"}, {"", "S1"}};
+  json const j = dokumentum(tankonyvi, 2, m);
+  EXPECT_EQ(j["components"][0]["name"], nullptr);
+  EXPECT_EQ(j["components"][1]["name"], "S1");
+  EXPECT_EQ(j["suggestion"][0]["name"], "R3");
+  EXPECT_EQ(j["synthesis_3nf"]["component_names"],
+            json::parse(R"(["S'1", "S'2", "S'3"])"));
+  EXPECT_EQ(j["synthesis_3nf"]["components"][0],
+            json::parse(R"(["C", "B", "A"])"));
+  EXPECT_EQ(j["bcnf_decomposition"]["component_names"],
+            json::parse(R"(["B1", "B2", "B3"])"));
+  EXPECT_EQ(j["schema"], json::parse(R"(["D", "C", "B", "A"])"));
+  EXPECT_EQ(j["dependencies"][0]["counterexample"],
+            json::parse(R"({"equal": ["B", "A"], "different": ["D", "C"]})"));
+  // The key to add goes after the suggestions.
+  json const kulcs = dokumentum("A,B\nC\n\nA->B\n", 2, {{}, {"R3", ""}});
+  EXPECT_EQ(kulcs["components"][1]["name"], nullptr);
+  EXPECT_EQ(kulcs["suggestion_key"]["name"], "R'3");
+  json const f1 = dokumentum(tankonyvi, 1, {{}, m.komponensek});
+  EXPECT_FALSE(f1["components"][1].contains("name"));
+  EXPECT_FALSE(f1["suggestion"][0].contains("name"));
+  EXPECT_EQ(f1, json::parse(JsonSzovege(tankonyvi, false)))
+      << "format 1 names nothing";
 }
 
 // Nothing to repair: the fields are there, null, and nothing is listed.
@@ -269,11 +312,6 @@ TEST(JsonIroTest, LostOnlyListsTheLostOnes) {
   ASSERT_EQ(j["dependencies"].size(), 1u);
   EXPECT_EQ(j["dependencies"][0]["index"], 2);
   EXPECT_EQ(j["components"].size(), 2u);
-}
-
-TEST(JsonSzovegTest, EscapesQuotesBackslashesAndControlBytes) {
-  EXPECT_EQ(JsonSzoveg(std::string("a\"\\\0\n\x7F", 6)),
-            "\"a\\\"\\\\\\u0000\\n\x7F\"");
 }
 
 }  // namespace

@@ -170,7 +170,10 @@ void OsszekapcsolastOsszevet(Elemzo const& e, Jelentes const& j) {
   Osszekapcsolas const& o = j.osszekapcsolas;
   ASSERT_EQ(j.nevek, t.oszlopok);
   EXPECT_EQ(o.sor, t.sor);
-  EXPECT_EQ(o.vesztesegmentes, t.sor >= 0);
+  // Some row ends all `a`; or there is nothing to join at all: no names
+  // and no components (and no row).
+  bool const ures = t.oszlopok.empty() && e.Felbontas().empty();
+  EXPECT_EQ(o.vesztesegmentes, t.sor >= 0 || ures);
   Nevsor fedetlen;
   for (std::string const& nev : t.oszlopok) {
     bool const benne =
@@ -304,6 +307,47 @@ bool HangoltFuggOrzo(Elemzo const& e) {
   return OrzesMotor(feladat, Hangolas()).MindMegorzi();
 }
 
+// `ids`' names as a set, for comparing what does not depend on the ids.
+Nevsor Halmazkent(Jelentes const& j, std::vector<int> const& ids) {
+  Nevsor n = Nevei(j, ids);
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+// The report on `e` with its names on ids in reverse (a preferred order,
+// as an exercise's declared schema gives one) says the same as `j` of
+// every dependency, of the repair and of the join: the ids are only the
+// order names are shown in.
+void SorrendtolFuggetlen(Elemzo const& e, Jelentes const& j) {
+  Megnevezes m;
+  m.sorrend.assign(j.nevek.rbegin(), j.nevek.rend());
+  Jelentes const r = JelentesKeszit(e, false, Hangolas(), {true, false, {}, m});
+  ASSERT_EQ(r.nevek, m.sorrend);
+  EXPECT_EQ(r.megorzott, j.megorzott);
+  ASSERT_EQ(r.fuggosegek.size(), j.fuggosegek.size());
+  for (std::size_t d = 0; d < j.fuggosegek.size(); ++d) {
+    Jelentes::Fuggoseg const& a = j.fuggosegek[d];
+    Jelentes::Fuggoseg const& b = r.fuggosegek[d];
+    EXPECT_EQ(Nevei(r, b.bal), Nevei(j, a.bal)) << d;
+    EXPECT_EQ(Nevei(r, b.jobb), Nevei(j, a.jobb)) << d;
+    EXPECT_EQ(b.megorzott, a.megorzott) << d;
+    EXPECT_EQ(b.mod, a.mod) << d;
+    EXPECT_EQ(b.komponens, a.komponens) << d;
+    EXPECT_EQ(Halmazkent(r, b.levezetes.z), Halmazkent(j, a.levezetes.z));
+  }
+  ASSERT_EQ(r.javaslatok.size(), j.javaslatok.size());
+  for (std::size_t s = 0; s < j.javaslatok.size(); ++s) {
+    EXPECT_EQ(Halmazkent(r, r.javaslatok[s].nevek),
+              Halmazkent(j, j.javaslatok[s].nevek));
+    EXPECT_EQ(r.javaslatok[s].javitja, j.javaslatok[s].javitja);
+  }
+  EXPECT_EQ(r.osszekapcsolas.vesztesegmentes, j.osszekapcsolas.vesztesegmentes);
+  EXPECT_EQ(r.osszekapcsolas.sor, j.osszekapcsolas.sor);
+  EXPECT_EQ(Halmazkent(r, r.osszekapcsolas.fedetlen),
+            Halmazkent(j, j.osszekapcsolas.fedetlen));
+  EXPECT_EQ(r.osszekapcsolas.meghatarozza, j.osszekapcsolas.meghatarozza);
+}
+
 // The report on `e` against the literal account of every dependency, of
 // the repair and of the lossless-join test.
 void JelentestOsszevet(Elemzo const& e) {
@@ -362,6 +406,7 @@ void JelentestOsszevet(Elemzo const& e) {
   }
   EXPECT_EQ(csakIndexek, elveszett);
   ASSERT_NO_FATAL_FAILURE(OsszekapcsolastOsszevet(e, j));
+  ASSERT_NO_FATAL_FAILURE(SorrendtolFuggetlen(e, j));
 }
 
 // Reads `bemenet` both ways and compares everything the engine exposes.

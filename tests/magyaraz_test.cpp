@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "folyamat.h"
+#include "jeloles.h"
+#include "olvasatjson.h"
+#include "olvasatleiras.h"
 #include "parancssor.h"
 #include "segito.h"
 #include "tesztmappa.h"
@@ -75,6 +78,37 @@ std::string const kVesztesegesOrzoKimenet =
     "hold.\n"
     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n";
+// The report on an input with no names and no components (an empty file,
+// a lone line end), as text and as JSON.
+std::string const kUresKimenet =
+    "Felbontás: 0 komponens\n"
+    "\n"
+    "Függőségek: 0\n"
+    "\n"
+    "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
+    "Ítélet: függőségőrző\n"
+    "\n"
+    "Összekapcsolás (tabló-módszer): veszteségmentes\n"
+    "  nincs egyetlen név sem: nincs mit összekapcsolni, így semmi sem vész "
+    "el\n"
+    "\n"
+    "Kulcsok és normálformák:\n"
+    "  séma (U): ∅\n"
+    "  kulcs: {}\n"
+    "  elsődleges attribútumok: nincs\n"
+    "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+    "    nincs (csak triviális függőségek vannak)\n";
+std::string const kUresJson =
+    "{\n\"format\": 2,\n\"preserved\": true,\n"
+    "\"verdict\": \"függőségőrző\",\n\"encoding\": \"utf-8\",\n"
+    "\"components\": [\n],\n\"dependencies\": [\n],\n\"lost\": 0,\n"
+    "\"suggestion\": [\n],\n\"suggestion_checked\": true,\n"
+    "\"lossless\": true,\n\"lossless_row\": null,\n\"uncovered\": [],\n"
+    "\"tableau\": null,\n\"schema\": [],\n"
+    "\"keys\": {\"keys\": [[]], \"complete\": true},\n\"prime\": [],\n"
+    "\"minimal_cover\": [],\n\"repair_needed\": false,\n"
+    "\"suggestion_key\": null,\n\"synthesis_3nf\": null,\n"
+    "\"bcnf_decomposition\": null,\n\"not_computed\": []\n}\n";
 // The ring as a textbook prints it, and how the report opens on it.
 std::string const kRingTankonyv =
     "R1(A, B); R2(B, C); R3(C, D)\nF = {A → B, B → C, C → D, D → A}\n";
@@ -166,7 +200,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n" +
          kRingVizsga,
      "",
@@ -194,7 +228,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n" +
          kRingVizsga,
      "",
@@ -281,7 +315,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 1 komponens, 1 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "\n"
      "Kulcsok és normálformák:\n"
@@ -306,7 +340,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "\n"
      "Kulcsok és normálformák:\n"
@@ -332,7 +366,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "\n"
      "Kulcsok és normálformák:\n"
@@ -345,25 +379,38 @@ MagyarazEset const kMagyarazEsetek[] = {
      "      R1 BCNF-ben van.\n",
      "",
      0},
-    {"EmptyInput",
-     kBe,
+    // No names and no components: nothing to join, so the join loses
+    // nothing, and there is nothing to repair.
+    {"EmptyInput", kBe, "", {}, kUresKimenet, "", 0},
+    {"LoneLineEnd", {"--lossless-status"}, {}, "\n", kUresKimenet, "", 0},
+    {"EmptyInputInEnglish",
+     {"--lang", "en", "{dir}/in.txt"},
      "",
      {},
-     "Felbontás: 0 komponens\n"
+     "Decomposition: 0 components\n"
      "\n"
-     "Függőségek: 0\n"
+     "Dependencies: 0\n"
      "\n"
-     "Összegzés: 0 komponens, 0 függőség, ebből 0 elveszett\n"
-     "Ítélet: függőségőrző\n"
+     "Summary: 0 components, 0 dependencies, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"
+     "Join (chase): lossless\n"
+     "  there are no names: nothing to join, so nothing is lost\n"
      "\n"
-     "Kulcsok és normálformák:\n"
-     "  séma (U): ∅\n"
-     "  kulcs: {}\n"
-     "  elsődleges attribútumok: nincs\n"
-     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
-     "    nincs (csak triviális függőségek vannak)\n",
+     "Keys and normal forms:\n"
+     "  schema (U): ∅\n"
+     "  key: {}\n"
+     "  prime names: none\n"
+     "  minimal cover (not unique; this one follows the input order):\n"
+     "    none (only trivial dependencies)\n",
+     "",
+     0},
+    {"EmptyInputAsJson", {"--json", "{dir}/in.txt"}, "", {}, kUresJson, "", 0},
+    {"LoneLineEndAsJson",
+     {"--json", "--lossless-status"},
+     {},
+     "\n",
+     kUresJson,
      "",
      0},
     // --lossless-status: 0 only when preserving and lossless.
@@ -394,15 +441,16 @@ MagyarazEset const kMagyarazEsetek[] = {
      "A\n\nA->B\n",
      "{\n\"format\": 2,\n\"preserved\": false,\n"
      "\"verdict\": \"nem függőségőrző\",\n\"encoding\": \"utf-8\",\n"
-     "\"components\": [\n  {\"index\": 1, \"line\": 1, \"names\": "
-     "[\"A\"], \"cover\": [], \"keys\": {\"keys\": [[\"A\"]], "
+     "\"components\": [\n  {\"index\": 1, \"line\": 1, \"name\": null, "
+     "\"names\": [\"A\"], \"cover\": [], \"keys\": {\"keys\": [[\"A\"]], "
      "\"complete\": true}, \"normal_form\": \"BCNF\", \"violation\": null, "
      "\"contained_in\": null}\n],\n"
      "\"dependencies\": [\n  {\"index\": 1, \"line\": 3, \"left\": [\"A\"], "
      "\"right\": [\"B\"], \"preserved\": false, \"how\": \"steps\", "
      "\"z\": [\"A\"], \"missing\": [\"B\"], \"counterexample\": "
      "{\"equal\": [\"A\"], \"different\": [\"B\"]}}\n],\n"
-     "\"lost\": 1,\n\"suggestion\": [\n  {\"names\": [\"A\", \"B\"], "
+     "\"lost\": 1,\n\"suggestion\": [\n  {\"name\": \"R2\", \"names\": "
+     "[\"A\", \"B\"], "
      "\"for\": [1], \"normal_form\": \"BCNF\"}\n],\n"
      "\"suggestion_checked\": true,\n"
      "\"lossless\": false,\n\"lossless_row\": null,\n"
@@ -413,11 +461,13 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\"prime\": [\"A\"],\n"
      "\"minimal_cover\": [\n  {\"left\": [\"A\"], \"right\": [\"B\"]}\n],\n"
      "\"repair_needed\": true,\n\"suggestion_key\": null,\n"
-     "\"synthesis_3nf\": {\"components\": [[\"A\", \"B\"]],\n"
+     "\"synthesis_3nf\": {\"components\": [[\"A\", \"B\"]], "
+     "\"component_names\": [\"S1\"],\n"
      "  \"lossless\": true, \"preserving\": true, \"normal_forms\": "
      "[\"BCNF\"], \"lost\": [], \"key_component\": null,\n"
      "  \"lost_derivations\": []},\n"
-     "\"bcnf_decomposition\": {\"components\": [[\"A\", \"B\"]],\n"
+     "\"bcnf_decomposition\": {\"components\": [[\"A\", \"B\"]], "
+     "\"component_names\": [\"B1\"],\n"
      "  \"lossless\": true, \"preserving\": true, \"normal_forms\": "
      "[\"BCNF\"], \"lost\": [],\n"
      "  \"lost_derivations\": []},\n"
@@ -487,7 +537,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "Összegzés: 2 komponens, 1 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "  két komponens: R1 ∩ R2 = {B}, lezárása {B, C}, ami tartalmazza "
      "R2 \\ R1 = {C} halmazt\n",
@@ -594,6 +644,26 @@ TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
   EXPECT_EQ(j["suggestion"][0]["names"], nlohmann::json::array({"x", "y"}));
 }
 
+// Names but no components (only dependency lines): the join is lossy, as
+// no row holds a name, and the text and the JSON both offer the repairs,
+// whether a dependency is lost or none is.
+TEST_F(MagyarazTest, NamesWithoutComponentsAreRepairedAlike) {
+  for (std::string const be : {"\nA->B\n", "\nA->\n"}) {
+    Futas const t = Indit({"--lang", "en"}, be);
+    EXPECT_NE(t.kimenet.find("Join (chase): lossy\n  in no component: A"),
+              std::string::npos)
+        << t.kimenet;
+    EXPECT_NE(t.kimenet.find("\nRepairs:\n"), std::string::npos) << t.kimenet;
+    EXPECT_NE(t.kimenet.find("    B1 = {"), std::string::npos) << t.kimenet;
+    nlohmann::json const j =
+        nlohmann::json::parse(Indit({"--json"}, be).kimenet);
+    EXPECT_EQ(j["lossless"], false);
+    EXPECT_EQ(j["repair_needed"], true);
+    EXPECT_NE(j["bcnf_decomposition"], nullptr);
+    EXPECT_EQ(Indit({"--lossless-status"}, be).kilepes, 1) << be;
+  }
+}
+
 // --limit bounds the keys, covers and normal forms: with one step each
 // piece says it was not computed, in the text as in the JSON; --lost-only
 // and format 1 have none of them.
@@ -621,13 +691,27 @@ TEST_F(MagyarazTest, LimitLeavesPiecesOutAndSaysSo) {
             std::string::npos);
 }
 
-// On a textbook exercise, the report after its opening section is the
-// report on the same problem in the input format, in both languages, and
-// the JSON document is that of the input format.
+// The JSON document `fajl` (on the input format) with the "reading" of
+// `tankonyv` after its encoding, as the report on the exercise carries it.
+std::string OlvasattalJson(std::string const& fajl,
+                           std::string const& tankonyv) {
+  JelolesEredmeny const e = JelolestOlvas(tankonyv);
+  std::string const kodolas = "\"encoding\": \"utf-8\",\n";
+  std::size_t const hol = fajl.find(kodolas) + kodolas.size();
+  return fajl.substr(0, hol) +
+         "\"reading\": " + OlvasatJson(e.olvasat.value(), false) + ",\n" +
+         fajl.substr(hol);
+}
+
+// On a textbook exercise whose schema declares its names in the order
+// they first appear and whose components have no names, the report after
+// its opening section is the report on the same problem in the input
+// format, in both languages, and the JSON document is that of the input
+// format with how the exercise was read.
 TEST_F(MagyarazTest, TextbookReportIsTheFileFormsAfterThePreamble) {
   std::string const tankonyv =
-      "R(Street, City, Zip)\n"
-      "ρ = {R1(Street, Zip), R2(City, Zip)}\n"
+      "R(Street, Zip, City)\n"
+      "ρ = {(Street, Zip), (City, Zip)}\n"
       "F = {City, Street → Zip; Zip → City}\n";
   std::string const fajl =
       "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n";
@@ -639,15 +723,15 @@ TEST_F(MagyarazTest, TextbookReportIsTheFileFormsAfterThePreamble) {
        "Tankönyvi jelölésként olvasva, a bemeneti formátumban (a jelentés "
        "sorszámai ezekre a sorokra utalnak):\n" +
            sorok +
-           "Sémaként olvasva: R(Street, City, Zip); komponensekként: R1, "
-           "R2.\n"
+           "Sémaként olvasva: R(Street, Zip, City); komponensekként: "
+           "{Street, Zip}, {City, Zip}.\n"
            "A több betűs futamok egy-egy névként olvasva (AB egy név).\n\n"},
       {"en",
        "Read as textbook notation, in the input format (the report's line "
        "numbers refer to these lines):\n" +
            sorok +
-           "Taken as the schema: R(Street, City, Zip); as the components: "
-           "R1, R2.\n"
+           "Taken as the schema: R(Street, Zip, City); as the components: "
+           "{Street, Zip}, {City, Zip}.\n"
            "Runs of several letters read as one name each (AB is one "
            "name).\n\n"}};
   for (auto const& [nyelv, eleje] : olvasat) {
@@ -661,8 +745,84 @@ TEST_F(MagyarazTest, TextbookReportIsTheFileFormsAfterThePreamble) {
   }
   Futas const tj = Indit({"--notation", "auto", "--json"}, tankonyv);
   Futas const fj = Indit({"--json"}, fajl);
-  EXPECT_EQ(tj.kimenet, fj.kimenet);
+  EXPECT_EQ(tj.kimenet, Sorvegek(OlvasattalJson(fj.kimenet, tankonyv)));
   EXPECT_EQ(tj.kilepes, fj.kilepes);
+  // Format 1 does not carry the reading.
+  Futas const t1 =
+      Indit({"--notation", "auto", "--json", "--format", "1"}, tankonyv);
+  EXPECT_EQ(t1.kimenet, Indit({"--json", "--format", "1"}, fajl).kimenet);
+}
+
+// A labelled decomposition of a declared schema: the report calls the
+// components by the exercise's names (R1, R2, the same as the report's
+// own here, so the text is the input format's after the opening section
+// whether the reader names them or not), and the JSON says how the
+// exercise was read and names each component as the reading does.
+TEST_F(MagyarazTest, TextbookReportNamesTheComponentsAsTheExerciseDoes) {
+  std::string const tankonyv =
+      "R(A, B, C, D)\nρ = {R1(A, B), R2(B, C, D)}\nF = {AB → C, C → D, D → "
+      "B}\n";
+  std::string const fajl = "A,B\nB,C,D\n\nA,B->C\nC->D\nD->B\n";
+  JelolesEredmeny const e = JelolestOlvas(tankonyv);
+  ASSERT_TRUE(e.olvasat);
+  ASSERT_EQ(e.olvasat->fajl, fajl);
+  for (char const* nyelv : {"hu", "en"}) {
+    Futas const t =
+        Indit({"--notation", "textbook", "--lang", nyelv}, tankonyv);
+    Futas const f = Indit({"--lang", nyelv}, fajl);
+    EXPECT_EQ(t.kilepes, 1);
+    EXPECT_EQ(t.kimenet,
+              Sorvegek(OlvasatLeiras(*e.olvasat, nyelv == std::string("en"))) +
+                  f.kimenet)
+        << nyelv;
+  }
+  Futas const tj = Indit({"--notation", "textbook", "--json"}, tankonyv);
+  EXPECT_EQ(tj.kilepes, 1);
+  nlohmann::json t = nlohmann::json::parse(tj.kimenet);
+  nlohmann::json f = nlohmann::json::parse(Indit({"--json"}, fajl).kimenet);
+  nlohmann::json const olvasat =
+      nlohmann::json::parse(OlvasatJson(*e.olvasat, false));
+  EXPECT_EQ(t["reading"], olvasat);
+  EXPECT_EQ(olvasat["schema"],
+            nlohmann::json::parse(R"(["A", "B", "C", "D"])"));
+  ASSERT_EQ(t["components"].size(), 2u);
+  for (std::size_t r = 0; r < 2; ++r) {
+    nlohmann::json const& nev = t["components"][r]["name"];
+    EXPECT_EQ(nev, olvasat["component_names"][r]) << r;
+    EXPECT_TRUE(nev.is_null() || nev == "R" + std::to_string(r + 1)) << nev;
+    t["components"][r].erase("name");
+    f["components"][r].erase("name");
+  }
+  t.erase("reading");
+  EXPECT_EQ(t, f);
+}
+
+// The schema's declared order is the report's: the schema line, the
+// counterexample's and the tableau's columns, and the JSON's lists, where
+// the input format's order is that of first appearance.
+TEST_F(MagyarazTest, TextbookReportKeepsTheDeclaredOrder) {
+  std::string const tankonyv =
+      "R(Street, City, Zip)\n"
+      "ρ = {R1(Street, Zip), R2(City, Zip)}\n"
+      "F = {City, Street → Zip; Zip → City}\n";
+  Futas const t = Indit({"--notation", "textbook", "--lang", "en"}, tankonyv);
+  EXPECT_EQ(t.kilepes, 1);
+  for (std::string const reszlet :
+       {"       counterexample: two rows that agree on Z and differ "
+        "elsewhere:\n             Street  City  Zip\n",
+        "  schema (U): Street, City, Zip\n",
+        "    S1 = {Street, City, Zip}: 3NF\n"})
+    EXPECT_NE(t.kimenet.find(Sorvegek(reszlet)), std::string::npos)
+        << reszlet << t.kimenet;
+  nlohmann::json const j = nlohmann::json::parse(
+      Indit({"--notation", "textbook", "--json"}, tankonyv).kimenet);
+  EXPECT_EQ(j["schema"], nlohmann::json::parse(R"(["Street", "City", "Zip"])"));
+  EXPECT_EQ(j["dependencies"][0]["counterexample"],
+            nlohmann::json::parse(
+                R"({"equal": ["Street", "City"], "different": ["Zip"]})"));
+  EXPECT_EQ(j["dependencies"][0]["left"],
+            nlohmann::json::parse(R"(["City", "Street"])"))
+      << "a side keeps its written order";
 }
 
 // The translation is a file that fuggorzo reads to the same problem: its

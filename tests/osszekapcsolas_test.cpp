@@ -68,6 +68,10 @@ TankonyviEset const kTankonyviEsetek[] = {
      true, 1},
     {"EmptyLeftSide", "A\nB\n\n->B\n", true, true, 1},
     {"NoComponents", "\nA->B\n", false, false, 0},
+    {"NoComponentsOnlyATrivialDependency", "\nA->\n", true, false, 0},
+    // No names, no components: nothing to join, nothing lost, no row.
+    {"EmptyInput", "", true, true, 0},
+    {"LoneLineEnd", "\n", true, true, 0},
     {"UncoveredName", "A,B\nB,C\n\nB->C\nC->D\n", false, false, 0},
 };
 

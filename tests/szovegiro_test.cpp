@@ -27,6 +27,17 @@ std::string Szoveg(std::string const& bemenet, Nyelv nyelv,
   return ki.str();
 }
 
+// The whole report, keys and normal forms too, on an exercise that names
+// its components and declares its names' order.
+std::string NevekkelSzoveg(std::string const& bemenet, Nyelv nyelv,
+                           Megnevezes const& m, bool nyom = false) {
+  std::istringstream be(bemenet);
+  std::ostringstream ki;
+  SzovegIro iro(ki, nyelv, std::nullopt, nullptr, nyom);
+  JelentesKeszit(Elemzo(be), false, iro, {}, {!nyom, nyom, VizsgaKeret{}, m});
+  return ki.str();
+}
+
 // Keeps each piece of the report as it ends, its kind with its text.
 class Darabolo : public SzovegHatarok {
  public:
@@ -112,7 +123,7 @@ SzovegEset const kSzovegEsetek[] = {
      "  R3 = {B, C} (javított függőség: 2.)\n"
      "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami tartalmazza R1 "
      "\\ R2 = {B} halmazt\n",
@@ -174,7 +185,7 @@ SzovegEset const kSzovegEsetek[] = {
      "  R3 = {B, C} (javított függőség: 2.)\n"
      "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): veszteségmentes\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
      "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami tartalmazza R1 "
      "\\ R2 = {B} halmazt\n",
@@ -256,13 +267,13 @@ SzovegEset const kSzovegEsetek[] = {
      "  R4 = {B, D} (javított függőség: 3.)\n"
      "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"
      "\n"
-     "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"
-     "  egyik sor sem lett csupa a; a végső tábla:\n"
+     "Összekapcsolás (tabló-módszer): nem veszteségmentes\n"
+     "  egyik sor sem lett csupa a; a végső tabló:\n"
      "        A   B   C   D\n"
      "    R1  a   a   b1  b1\n"
      "    R2  b2  b2  a   a\n"
      "    ⋈   a   a   a   a\n"
-     "  ellenpélda: a végső tábla relációként (a és a b-k mint értékek) minden "
+     "  ellenpélda: a végső tabló relációként (a és a b-k mint értékek) minden "
      "függőséget teljesít, de a komponensekre vett vetületeinek "
      "összekapcsolása a csupa a sort (⋈) is tartalmazza, amely nincs benne.\n"
      "  két komponens: R1 ∩ R2 = {}, lezárása {}, ami nem tartalmazza sem R1 "
@@ -365,6 +376,123 @@ INSTANTIATE_TEST_SUITE_P(Reports, SzovegTest, ValuesIn(kSzovegEsetek),
                            return std::string(i.param.nev);
                          });
 
+// The components go by the exercise's names wherever the report names
+// one, with the article their sound takes in Hungarian; names go in the
+// declared order in every list and table; the proposals keep their
+// letters, primed where the exercise took a name (S1 here).
+struct NevekkelEset {
+  char const* nev;
+  char const* bemenet;
+  Megnevezes megnevezes;
+  Nyelv nyelv;
+  bool nyom;
+  std::vector<std::string> reszletek;  // each found in the report, in order
+};
+
+class NevekkelTest : public TestWithParam<NevekkelEset> {};
+
+TEST_P(NevekkelTest, SpeaksInTheExercisesNames) {
+  NevekkelEset const& e = GetParam();
+  std::string const s =
+      NevekkelSzoveg(e.bemenet, e.nyelv, e.megnevezes, e.nyom);
+  std::size_t hol = 0;
+  for (std::string const& r : e.reszletek) {
+    std::size_t const talalt = s.find(r, hol);
+    ASSERT_NE(talalt, std::string::npos) << r << "\nin\n" << s;
+    hol = talalt + r.size();
+  }
+  EXPECT_EQ(s.find("R1"), std::string::npos) << s;
+  EXPECT_EQ(s.find("R2"), std::string::npos) << s;
+}
+
+// Lossy, one dependency lost; the exercise calls a component S1, so the
+// synthesis's components are S'1, ...
+constexpr char kTankonyvi[] = "A,B\nB,C,D\n\nA,B->C\nC->D\nD->B\n";
+// Lossless, A -> C kept in two steps.
+constexpr char kLanc[] = "A,B\nB,C\n\nA->B\nB->C\nA->C\n";
+Megnevezes const kRendelesS1{{"D", "C", "B", "A"}, {"Rendeles", "S1"}};
+Megnevezes const kUgyfelRendeles{{}, {"Ugyfel", "Rendeles"}};
+
+NevekkelEset const kNevekkelEsetek[] = {
+    {"LossyInHungarian",
+     kTankonyvi,
+     kRendelesS1,
+     Nyelv::kMagyar,
+     false,
+     {"Felbontás: 2 komponens\n  Rendeles (1. sor): A, B\n"
+      "  S1 (2. sor): B, C, D\n",
+      "  1. A, B -> C (4. sor): ELVESZETT\n",
+      "             D  C  B  A\n         t1  1  1  1  1\n"
+      "         t2  2  2  1  1\n",
+      "  2. C -> D (5. sor): megmarad, az S1 komponensben\n",
+      "  R3 = {A, B, C} (javított függőség: 1.)\n",
+      "              D   C   B  A\n    Rendeles  b1  b1  a  a\n"
+      "    S1        a   a   a  b2\n",
+      "  két komponens: Rendeles ∩ S1 = {B}, lezárása {B}, ami nem "
+      "tartalmazza sem Rendeles \\ S1 = {A}, sem S1 \\ Rendeles = {C, D} "
+      "halmazt\n",
+      "  séma (U): D, C, B, A\n  kulcsok (mind a 3): {D, A}, {C, A}, {B, A}\n",
+      "    B, A -> C\n",
+      "  Rendeles: fedés: nincs (csak triviális függőségek vannak); kulcs: "
+      "{B, A}\n      Rendeles BCNF-ben van.\n",
+      "  S1: fedés: C -> D; D -> B; kulcs: {C}\n      S1 2NF-ben van",
+      "    R3: 3NF\n", "    S'1 = {C, B, A}: 3NF\n    S'2 = {D, C}: BCNF\n",
+      "    B1 = {D, B}: BCNF\n", "cserébe nincs BCNF-ben: S'1.\n"}},
+    {"LossyWithTheTraceInEnglish",
+     kTankonyvi,
+     kRendelesS1,
+     Nyelv::kAngol,
+     true,
+     {"  Rendeles (line 1): A, B\n  S1 (line 2): B, C, D\n",
+      "  2. C -> D (line 5): kept, inside S1\n",
+      "  two components: Rendeles ∩ S1 = {B}, its closure {B} contains "
+      "neither Rendeles \\ S1 = {A} nor S1 \\ Rendeles = {C, D}\n",
+      "      S1 is in 2NF, not 3NF: D -> B holds in S1, D is not a superkey "
+      "of S1 and B is not prime in S1.\n",
+      "at the price of S'1 not in BCNF.\n"}},
+    // The article follows the name's sound: az Ugyfel, a Rendeles.
+    {"LosslessInHungarian",
+     kLanc,
+     kUgyfelRendeles,
+     Nyelv::kMagyar,
+     false,
+     {"  1. A -> B (4. sor): megmarad, az Ugyfel komponensben\n",
+      "  2. B -> C (5. sor): megmarad, a Rendeles komponensben\n",
+      "  3. A -> C (6. sor): megmarad, 2 lépésben\n       Z = {A}\n"
+      "       Ugyfel hozzáadja: B, mert a komponensben teljesül A -> B (A -> "
+      "B)\n       Rendeles hozzáadja: C, mert a komponensben teljesül B -> C "
+      "(B -> C)\n",
+      "  az Ugyfel sora csupa a lett\n",
+      "  két komponens: Ugyfel ∩ Rendeles = {B}, lezárása {B, C}, ami "
+      "tartalmazza Rendeles \\ Ugyfel = {C} halmazt\n",
+      "  Ugyfel: fedés: A -> B; kulcs: {A}\n      Ugyfel BCNF-ben van.\n"}},
+    {"LosslessWithTheTraceInEnglish",
+     kLanc,
+     kUgyfelRendeles,
+     Nyelv::kAngol,
+     true,
+     {"  3. A -> C (line 6): kept, in 2 steps\n       Z = {A}\n"
+      "       Ugyfel adds B\n       Rendeles adds C\n",
+      "  the row of Ugyfel became all a\n"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, NevekkelTest, ValuesIn(kNevekkelEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
+// The short derivation names its components in English twice: the step,
+// and where the dependency holds.
+TEST(SzovegIroTest, ShortDerivationNamesItsComponents) {
+  std::string const s =
+      NevekkelSzoveg(kLanc, Nyelv::kAngol, kUgyfelRendeles, false);
+  EXPECT_NE(
+      s.find("       Ugyfel adds B: A -> B holds in Ugyfel (A -> B)\n"
+             "       Rendeles adds C: B -> C holds in Rendeles (B -> C)\n"),
+      std::string::npos)
+      << s;
+}
+
 TEST(SzovegIroTest, AwkwardNamesAreBracketed) {
   std::string const s =
       Szoveg(std::string(" A,,x,y\\\x01,a->b,\xE2\x88\x85,p\n\n->p\n", 27),
@@ -431,14 +559,14 @@ TEST(SzovegIroTest, PiecesEndWhereTheReportModelHandsOver) {
        "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).\n"},
       {R::kUresSor, "\n"},
       {R::kOsszekapcsolasCim,
-       "Összekapcsolás (tábla-módszer): nem veszteségmentes\n"},
-      {R::kOsszekapcsolas, "  egyik sor sem lett csupa a; a végső tábla:\n"},
+       "Összekapcsolás (tabló-módszer): nem veszteségmentes\n"},
+      {R::kOsszekapcsolas, "  egyik sor sem lett csupa a; a végső tabló:\n"},
       {R::kTablo,
        "        A   B   C   D\n"
        "    R1  a   a   b1  b1\n"
        "    R2  b2  b2  a   a\n"
        "    ⋈   a   a   a   a\n"
-       "  ellenpélda: a végső tábla relációként (a és a b-k mint értékek) "
+       "  ellenpélda: a végső tabló relációként (a és a b-k mint értékek) "
        "minden függőséget teljesít, de a komponensekre vett vetületeinek "
        "összekapcsolása a csupa a sort (⋈) is tartalmazza, amely nincs "
        "benne.\n"},

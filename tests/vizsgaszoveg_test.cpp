@@ -24,15 +24,21 @@ struct SzovegEset {
   char const* szoveg;
 };
 
-std::string Szoveg(SzovegEset const& e) {
+// The section on `bemenet`, its components called `komponensNevek` (R1,
+// R2, ... when empty).
+std::string Szoveg(SzovegEset const& e,
+                   std::vector<std::string> komponensNevek = {}) {
   SzovegesFeladat const f(e.bemenet);
   Vizsga const v = Vizsgal(f.F(), VizsgaKeret{e.keret});
   std::vector<std::string> nevek;
   for (int a = 0; a < f.F().NevDb(); ++a) nevek.emplace_back(f.F().Nev(a));
+  for (int r = static_cast<int>(komponensNevek.size()); r < f.F().KomponensDb();
+       ++r)
+    komponensNevek.push_back("R" + std::to_string(r + 1));
   std::ostringstream ki;
   {
     IroPuffer puffer(ki);
-    VizsgatIr(puffer, v, nevek, e.nyelv);
+    VizsgatIr(puffer, v, nevek, komponensNevek, e.nyelv);
   }
   return ki.str();
 }
@@ -146,6 +152,31 @@ TEST_P(SzovegTest, SaysWhatTheAnalysesFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, SzovegTest, ValuesIn(kEsetek));
+
+// The components go by the names the exercise gave them: each line that
+// opens with one, the witness's clauses in English, and the container.
+TEST(VizsgaSzovegTest, ComponentsGoByTheirOwnNames) {
+  SzovegEset const en{"", kUllman, VizsgaKeret{}.munka, Nyelv::kAngol, ""};
+  std::string const s = Szoveg(en, {"Egesz", "Resz", "CD"});
+  EXPECT_NE(s.find("  Egesz: cover: D -> A; A, B -> C; C -> D;"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("      Resz is in 3NF, not BCNF: C -> A holds in Resz and "
+                   "C is not a superkey of Resz.\n"
+                   "      Resz's names all lie in Egesz: it is redundant.\n"
+                   "  CD: cover: C -> D; key: {C}\n"
+                   "      CD is in BCNF.\n"
+                   "      CD's names all lie in Egesz: it is redundant.\n"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(s.find("R1"), std::string::npos) << s;
+  SzovegEset const hu{"", kUllman, VizsgaKeret{}.munka, Nyelv::kMagyar, ""};
+  std::string const h = Szoveg(hu, {"Egesz", "Resz", "CD"});
+  EXPECT_NE(h.find("      CD minden attribútumát tartalmazza Egesz is: "
+                   "elhagyható.\n"),
+            std::string::npos)
+      << h;
+}
 
 // With a budget of a single step nothing exponential is computed: each
 // piece says so with the budget, in either language, and no form or key

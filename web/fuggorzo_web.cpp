@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "elemzo.h"
 #include "javitas.h"
@@ -14,7 +13,7 @@
 #include "jeloles.h"
 #include "jsoniro.h"
 #include "oldaliro.h"
-#include "olvasatleiras.h"
+#include "olvasatjson.h"
 #include "szovegiro.h"
 
 namespace {
@@ -93,34 +92,6 @@ std::optional<Elemzo> Olvas(char const* bemenet, int n,
   std::optional<Elemzo> elemzo(std::in_place, be, kimenet);
   if (elemzo->OlvasasiHiba()) return std::nullopt;
   return elemzo;
-}
-
-std::string JsonNevek(std::vector<std::string> const& nevek) {
-  std::string s = "[";
-  for (std::size_t i = 0; i < nevek.size(); ++i)
-    s += (i > 0 ? ", " : "") + JsonSzoveg(nevek[i]);
-  return s + "]";
-}
-
-char const* AbSzo(AbOlvasat ab) {
-  switch (ab) {
-    case AbOlvasat::kBetunkent:
-      return "\"letters\"";
-    case AbOlvasat::kEgyben:
-      return "\"words\"";
-    case AbOlvasat::kNincs:
-      break;
-  }
-  return "\"none\"";
-}
-
-std::string OlvasatJson(JelolesOlvasat const& o, bool angol) {
-  return "{\"as_file\": " + JsonSzoveg(o.fajl) +
-         ", \"reading\": " + AbSzo(o.ab) + ", \"ambiguous\": " +
-         (o.ketes ? JsonSzoveg(o.ketesFutam) : std::string("null")) +
-         ", \"schema\": " + JsonNevek(o.sema) +
-         ", \"uncovered\": " + JsonNevek(o.fedetlen) +
-         ", \"description\": " + JsonSzoveg(OlvasatLeiras(o, angol)) + "}";
 }
 
 std::string HibaJson(JelolesHiba const& h) {

@@ -123,16 +123,23 @@ constexpr Szavak kAngol = {
 class Iro {
  public:
   Iro(IroPuffer& ki, Javitasok const& jv, int komponensDb,
-      std::vector<std::string> const& nevek, Szavak const& sz)
-      : ki_(ki), jv_(jv), komponensDb_(komponensDb), nevek_(nevek), sz_(sz) {}
+      Jelentes::Elotagok const& elotagok, std::vector<std::string> const& nevek,
+      Szavak const& sz)
+      : ki_(ki),
+        jv_(jv),
+        komponensDb_(komponensDb),
+        elotagok_(elotagok),
+        nevek_(nevek),
+        sz_(sz) {}
 
   void Ir() {
     ki_ << sz_.cim << '\n';
     Javaslat();
     ki_ << "  " << sz_.szintezis << '\n';
-    Ajanlat(jv_.szintezis, Darab::kSzintezis, 'S', NormalForma::k3NF);
+    Ajanlat(jv_.szintezis, Darab::kSzintezis, elotagok_.szintezis,
+            NormalForma::k3NF);
     ki_ << "  " << sz_.bcnf << '\n';
-    Ajanlat(jv_.bcnf, Darab::kBcnf, 'B', NormalForma::kBCNF);
+    Ajanlat(jv_.bcnf, Darab::kBcnf, elotagok_.bcnf, NormalForma::kBCNF);
     Merlegeles();
   }
 
@@ -153,7 +160,7 @@ class Iro {
   }
 
   // "R5 = {A, B}: 3NF", or its form not computed.
-  void Komponens(char betu, int n, std::vector<int> const& nevek,
+  void Komponens(std::string const& betu, int n, std::vector<int> const& nevek,
                  KomponensVizsga const& kv, int r) {
     ki_ << "    " << betu << n << " = ";
     Halmaz(nevek);
@@ -173,7 +180,7 @@ class Iro {
     // The suggestions' own components are not repeated here: the repair
     // above lists them; only their forms are new.
     for (std::size_t s = 0; s < jv_.javaslatVizsgak.size(); ++s) {
-      ki_ << "    R" << ++n << ": ";
+      ki_ << "    " << elotagok_.javaslat << ++n << ": ";
       KomponensVizsga const& kv = jv_.javaslatVizsgak[s];
       if (kv.normalForma) {
         ki_ << NormalFormaNeve(*kv.normalForma);
@@ -185,14 +192,14 @@ class Iro {
       ki_ << '\n';
     }
     if (!jv_.kulcs) return;
-    ki_ << "    " << sz_.kulcsElott << 'R' << ++n << " = ";
+    ki_ << "    " << sz_.kulcsElott << elotagok_.javaslat << ++n << " = ";
     Halmaz(*jv_.kulcs);
     ki_ << (jv_.kulcsszalVesztesegmentes ? sz_.kulcsUtan : sz_.kulcsNemEleg)
         << '\n';
   }
 
-  void Ajanlat(std::optional<Ellenorzott> const& e, Darab mi, char betu,
-               NormalForma cel) {
+  void Ajanlat(std::optional<Ellenorzott> const& e, Darab mi,
+               std::string const& betu, NormalForma cel) {
     if (!e) {
       Kihagyas const* k = Kihagyott(mi, -1);
       ki_ << "    " << sz_.nincsKiszamitva << Keret(k)
@@ -223,7 +230,8 @@ class Iro {
     Orzes(*e);
   }
 
-  void Komponenssor(char betu, std::vector<int> const& komponensek) {
+  void Komponenssor(std::string const& betu,
+                    std::vector<int> const& komponensek) {
     for (std::size_t i = 0; i < komponensek.size(); ++i)
       ki_ << (i > 0 ? ", " : "") << betu << komponensek[i] + 1;
   }
@@ -263,13 +271,14 @@ class Iro {
     std::size_t const db = jv_.bcnf->elveszett.size();
     ki_ << "  " << sz_.merlegeles << db
         << (db == 1 ? sz_.merlegelesKozep1 : sz_.merlegelesKozepN);
-    Komponenssor('S', nemBcnf);
+    Komponenssor(elotagok_.szintezis, nemBcnf);
     ki_ << sz_.merlegelesVege << '\n';
   }
 
   IroPuffer& ki_;
   Javitasok const& jv_;
   int komponensDb_;
+  Jelentes::Elotagok const& elotagok_;
   std::vector<std::string> const& nevek_;
   Szavak const& sz_;
 };
@@ -277,7 +286,9 @@ class Iro {
 }  // namespace
 
 void JavitasokatIr(IroPuffer& ki, Javitasok const& jv, int komponensDb,
+                   Jelentes::Elotagok const& elotagok,
                    std::vector<std::string> const& nevek, Nyelv nyelv) {
-  Iro(ki, jv, komponensDb, nevek, nyelv == Nyelv::kMagyar ? kMagyar : kAngol)
+  Iro(ki, jv, komponensDb, elotagok, nevek,
+      nyelv == Nyelv::kMagyar ? kMagyar : kAngol)
       .Ir();
 }

@@ -6,11 +6,14 @@
 
 #include "ajanlatok.h"
 #include "iropuffer.h"
+#include "jelentes.h"
 #include "nyelv.h"
 
 // Writes the repairs section: each suggested component's normal form (the
 // suggested components are numbered on from the `komponensDb` of the
-// input, as the repair lists them), the key that makes it lossless as
+// input, as the repair lists them, after the letter `elotagok` gives the
+// suggestion; the synthesis's and the BCNF decomposition's after theirs,
+// from 1), the key that makes it lossless as
 // well; the 3NF synthesis and the BCNF decomposition, each with its
 // components and their forms, what the chase and the engine found, and
 // the dependencies it loses with their final Z; and, when BCNF loses
@@ -18,6 +21,7 @@
 // failed is said as a warning, never as the property. `nevek` are the
 // names as the report shows them, by id.
 void JavitasokatIr(IroPuffer& ki, Javitasok const& jv, int komponensDb,
+                   Jelentes::Elotagok const& elotagok,
                    std::vector<std::string> const& nevek, Nyelv nyelv);
 
 #endif  // FUGGORZO_JAVITASSZOVEG_H

@@ -1,6 +1,8 @@
 #include "jsoniro.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "vizsgajson.h"
 
@@ -13,8 +15,11 @@ char const* Bool(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
 JsonIro::JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas,
-                 JsonValtozat valtozat)
-    : ki_(ki), kert_(kodolas), valtozat_(valtozat) {}
+                 JsonValtozat valtozat, std::optional<std::string> olvasat)
+    : ki_(ki),
+      kert_(kodolas),
+      valtozat_(valtozat),
+      olvasat_(std::move(olvasat)) {}
 
 void JsonIro::Eleje(Jelentes const& j) {
   Kodolas const kodolas = KodolasDont(kert_, j.nevek);
@@ -26,13 +31,17 @@ void JsonIro::Eleje(Jelentes const& j) {
   ki_ << "{\n\"format\": " << valtozat_.format
       << ",\n\"preserved\": " << Bool(j.megorzott) << ",\n\"verdict\": "
       << JsonSzoveg(j.megorzott ? "függőségőrző" : "nem függőségőrző")
-      << ",\n\"encoding\": \"" << KodolasNev(kodolas)
-      << "\",\n\"components\": [";
+      << ",\n\"encoding\": \"" << KodolasNev(kodolas) << '"';
+  if (olvasat_ && valtozat_.format >= 2) ki_ << ",\n\"reading\": " << *olvasat_;
+  ki_ << ",\n\"components\": [";
   for (std::size_t r = 0; r < j.komponensek.size(); ++r) {
     Elvalaszto(r == 0);
-    ki_ << "{\"index\": " << r + 1 << ", \"line\": " << j.komponensek[r].sor
-        << ", \"names\": ";
-    Nevek(j.komponensek[r].nevek);
+    Jelentes::Komponens const& k = j.komponensek[r];
+    ki_ << "{\"index\": " << r + 1 << ", \"line\": " << k.sor;
+    if (valtozat_.format >= 2)
+      ki_ << ", \"name\": " << (k.sajatNev ? JsonSzoveg(k.nev) : "null");
+    ki_ << ", \"names\": ";
+    Nevek(k.nevek);
     if (j.vizsga && valtozat_.format >= 2)
       VizsgaJson(ki_, idezett_).Komponens(*j.vizsga, static_cast<int>(r));
     ki_ << '}';
@@ -69,9 +78,15 @@ void JsonIro::Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) {
 
 void JsonIro::Vege(Jelentes const& j) {
   ki_ << "\n],\n\"lost\": " << j.elveszett << ",\n\"suggestion\": [";
+  std::size_t const n = j.komponensek.size();
   for (std::size_t s = 0; s < j.javaslatok.size(); ++s) {
     Elvalaszto(s == 0);
-    ki_ << "{\"names\": ";
+    ki_ << '{';
+    if (valtozat_.format >= 2)
+      ki_ << "\"name\": "
+          << JsonSzoveg(j.elotagok.javaslat + std::to_string(n + s + 1))
+          << ", ";
+    ki_ << "\"names\": ";
     Nevek(j.javaslatok[s].nevek);
     ki_ << ", \"for\": ";
     Sorszamok(j.javaslatok[s].javitja);
@@ -81,9 +96,14 @@ void JsonIro::Vege(Jelentes const& j) {
   }
   ki_ << "\n],\n\"suggestion_checked\": " << Bool(j.javitasEllenorizve);
   Osszekapcsolas(j.osszekapcsolas);
-  if (j.vizsga && valtozat_.format >= 2)
-    VizsgaJson(ki_, idezett_)
-        .Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
+  if (j.vizsga && valtozat_.format >= 2) {
+    VizsgaJson vizsga(ki_, idezett_);
+    // The key goes after the suggestions, as the text numbers it.
+    vizsga.Nevekkel(
+        {j.elotagok.javaslat + std::to_string(n + j.javaslatok.size() + 1),
+         j.elotagok.szintezis, j.elotagok.bcnf});
+    vizsga.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
+  }
   ki_ << "\n}\n";
   ki_.Atad();
 }
@@ -91,7 +111,8 @@ void JsonIro::Vege(Jelentes const& j) {
 void JsonIro::Osszekapcsolas(::Osszekapcsolas const& o) {
   ki_ << ",\n\"lossless\": " << Bool(o.vesztesegmentes)
       << ",\n\"lossless_row\": ";
-  if (o.vesztesegmentes)
+  // No row when there is nothing to join (no names, no components).
+  if (o.sor >= 0)
     ki_ << o.sor + 1;
   else
     ki_ << "null";
@@ -178,7 +199,7 @@ void JsonIro::Rovid(std::vector<RovidLepes> const& rovid) {
 }
 
 // Two rows over every name that agree exactly on the final Z, each list
-// in the order of the names' first appearance.
+// in id order (the schema's).
 void JsonIro::Ellenpelda(std::vector<int> const& z) {
   KetSor const k = ::Ellenpelda(idezett_.size(), z);
   ki_ << R"(, "counterexample": {"equal": )";
@@ -204,38 +225,4 @@ void JsontIr(std::ostream& ki, Jelentes const& j,
              std::optional<Kodolas> kodolas) {
   JsonIro iro(ki, kodolas);
   JelentesAtad(j, iro);
-}
-
-std::string JsonSzoveg(std::string const& s) {
-  static char const kHex[] = "0123456789abcdef";
-  std::string ki = "\"";
-  for (char c : s) {
-    auto const b = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        ki += "\\\"";
-        break;
-      case '\\':
-        ki += "\\\\";
-        break;
-      case '\n':
-        ki += "\\n";
-        break;
-      case '\r':
-        ki += "\\r";
-        break;
-      case '\t':
-        ki += "\\t";
-        break;
-      default:
-        if (b < 0x20) {
-          ki += "\\u00";
-          ki += kHex[b >> 4];
-          ki += kHex[b & 15];
-        } else {
-          ki += c;
-        }
-    }
-  }
-  return ki + "\"";
 }

@@ -8,6 +8,7 @@
 
 #include "iropuffer.h"
 #include "jelentes.h"
+#include "jsonszoveg.h"  // JsonSzoveg, for the writers and their readers
 #include "kodolas.h"
 
 // Which JSON document to write (docs/report.md): format 1 gives each
@@ -24,9 +25,12 @@ struct JsonValtozat {
 class JsonIro : public JelentesFogado {
  public:
   // Writes into `ki`, names read as `kodolas` (as the names suggest when
-  // not given).
+  // not given). `olvasat`, when given, is how a textbook exercise was read,
+  // a JSON object on one line (OlvasatJson), which format 2 carries as
+  // "reading".
   JsonIro(std::ostream& ki, std::optional<Kodolas> kodolas,
-          JsonValtozat valtozat = {});
+          JsonValtozat valtozat = {},
+          std::optional<std::string> olvasat = std::nullopt);
 
   void Eleje(Jelentes const& j) override;
   void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
@@ -44,6 +48,7 @@ class JsonIro : public JelentesFogado {
   IroPuffer ki_;
   std::optional<Kodolas> kert_;
   JsonValtozat const valtozat_;
+  std::optional<std::string> const olvasat_;
   std::vector<std::string> idezett_;  // each name quoted once, after ", "
   bool elso_ = true;                  // no dependency written yet
 };
@@ -55,9 +60,5 @@ void JsontIr(std::ostream& ki, Jelentes const& j,
 // How a dependency holds, as the JSON says it: "trivial", "component",
 // "steps".
 char const* ModNeve(Jelentes::Mod mod);
-
-// `s` as a JSON string, quotes included: quotes, backslashes and every
-// byte below 20 hex (NUL too) escaped; other bytes as they are.
-std::string JsonSzoveg(std::string const& s);
 
 #endif  // FUGGORZO_JSONIRO_H

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "javitasszoveg.h"
+#include "nevlista.h"
 #include "vizsgaszoveg.h"
 
 // The report's words in one language. Hungarian does not inflect a noun
@@ -22,7 +23,9 @@ struct Szavak {
   char const* sorUtan;
   char const* megmarad;
   char const* trivialis;
-  char const* komponensben;  // before and after the component's name
+  // Before and after the component's name (an article of its own between,
+  // when `nevelo` says so).
+  char const* komponensben;
   char const* komponensbenVege;
   char const* lepesben;  // before and after the number of steps
   char const* lepesbenVege1;
@@ -51,11 +54,18 @@ struct Szavak {
   char const* vesztesegmentes;
   char const* nemVesztesegmentes;
   char const* fedetlen;
+  char const* nincsNev;   // why a join without rows is lossless
   char const* sorElotte;  // before and after "R2": its row became all a
   char const* sorUtana;
+  // The language puts an article before a component's name, which follows
+  // the name's sound (see Nevelo).
+  bool nevelo;
   char const* egySemTablo;  // no row all a, and the tableau follows
   char const* egySemDb;     // no row all a, and the counts follow
+  // "two components: R1 ∩ R2 = ": before, between and after the names.
   char const* ketKomponens;
+  char const* ketKomponensMetszet;
+  char const* ketKomponensVege;
   char const* lezarasa;
   char const* tartalmazza;  // before "R1 \ R2 = {...}", and after
   char const* tartalmazzaVege;
@@ -90,7 +100,7 @@ constexpr Szavak kMagyar = {
     /* sorUtan */ ". sor)",
     /* megmarad */ "megmarad",
     /* trivialis */ "triviális (a jobb oldal része a bal oldalnak)",
-    /* komponensben */ "az ",
+    /* komponensben */ "",
     /* komponensbenVege */ " komponensben",
     /* lepesben */ "",
     /* lepesbenVege1 */ " lépésben",
@@ -117,15 +127,20 @@ constexpr Szavak kMagyar = {
     "A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).",
     /* nemJavit */
     "Figyelem: a javaslattal kiegészített felbontás sem függőségőrző.",
-    /* osszekapcsolas */ "Összekapcsolás (tábla-módszer): ",
+    /* osszekapcsolas */ "Összekapcsolás (tabló-módszer): ",
     /* vesztesegmentes */ "veszteségmentes",
     /* nemVesztesegmentes */ "nem veszteségmentes",
     /* fedetlen */ "egyik komponensben sincs: ",
-    /* sorElotte */ "az ",
+    /* nincsNev */
+    "nincs egyetlen név sem: nincs mit összekapcsolni, így semmi sem vész el",
+    /* sorElotte */ "",
     /* sorUtana */ " sora csupa a lett",
-    /* egySemTablo */ "egyik sor sem lett csupa a; a végső tábla:",
+    /* nevelo */ true,
+    /* egySemTablo */ "egyik sor sem lett csupa a; a végső tabló:",
     /* egySemDb */ "egyik sor sem lett csupa a; az a-k száma soronként:",
-    /* ketKomponens */ "két komponens: R1 ∩ R2 = ",
+    /* ketKomponens */ "két komponens: ",
+    /* ketKomponensMetszet */ " ∩ ",
+    /* ketKomponensVege */ " = ",
     /* lezarasa */ ", lezárása ",
     /* tartalmazza */ ", ami tartalmazza ",
     /* tartalmazzaVege */ " halmazt",
@@ -144,7 +159,7 @@ constexpr Szavak kMagyar = {
     "A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek "
     "ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: ",
     /* vesztesegesPelda */
-    "  ellenpélda: a végső tábla relációként (a és a b-k mint értékek) minden "
+    "  ellenpélda: a végső tabló relációként (a és a b-k mint értékek) minden "
     "függőséget teljesít, de a komponensekre vett vetületeinek "
     "összekapcsolása a csupa a sort (⋈) is tartalmazza, amely nincs benne.\n",
 };
@@ -192,11 +207,15 @@ constexpr Szavak kAngol = {
     /* vesztesegmentes */ "lossless",
     /* nemVesztesegmentes */ "lossy",
     /* fedetlen */ "in no component: ",
+    /* nincsNev */ "there are no names: nothing to join, so nothing is lost",
     /* sorElotte */ "the row of ",
     /* sorUtana */ " became all a",
+    /* nevelo */ false,
     /* egySemTablo */ "no row became all a; the final tableau:",
     /* egySemDb */ "no row became all a; the number of a cells in each row:",
-    /* ketKomponens */ "two components: R1 ∩ R2 = ",
+    /* ketKomponens */ "two components: ",
+    /* ketKomponensMetszet */ " ∩ ",
+    /* ketKomponensVege */ " = ",
     /* lezarasa */ ", its closure ",
     /* tartalmazza */ " contains ",
     /* tartalmazzaVege */ "",
@@ -282,6 +301,9 @@ void SzovegIro::Eleje(Jelentes const& j) {
   nevek_.reserve(j.nevek.size());
   for (std::string const& nev : j.nevek)
     nevek_.push_back(Megjelenites(Utf8Re(nev, kodolas)));
+  komponensNevek_.reserve(j.komponensek.size());
+  for (Jelentes::Komponens const& r : j.komponensek)
+    komponensNevek_.push_back(Megjelenites(r.nev));
   if (j.csakElveszett) {
     ki_ << sz_.elveszettFuggosegek << j.fuggosegDb << sz_.kozulVege << '\n';
     Hatar(SzovegResz::kFuggosegekCim);
@@ -291,7 +313,7 @@ void SzovegIro::Eleje(Jelentes const& j) {
   Darab(static_cast<int>(j.komponensek.size()), sz_.komponens1, sz_.komponensN);
   ki_ << '\n';
   for (std::size_t r = 0; r < j.komponensek.size(); ++r) {
-    ki_ << "  R" << r + 1;
+    ki_ << "  " << komponensNevek_[r];
     Sor(j.komponensek[r].sor);
     ki_ << ": ";
     Lista(j.komponensek[r].nevek);
@@ -336,8 +358,8 @@ void SzovegIro::FuggosegSzovege(Jelentes::Fuggoseg const& f) {
       ki_ << sz_.trivialis << '\n';
       return;
     case Jelentes::Mod::kKomponens:
-      ki_ << sz_.komponensben << 'R' << f.komponens + 1 << sz_.komponensbenVege
-          << '\n';
+      Nevelovel(sz_.komponensben, f.komponens);
+      ki_ << sz_.komponensbenVege << '\n';
       return;
     case Jelentes::Mod::kLepesek:
       ki_ << sz_.lepesben;
@@ -364,13 +386,13 @@ void SzovegIro::Vege(Jelentes const& j) {
   Osszekapcsolas(j);
   if (j.vizsga) {
     UresSor();
-    VizsgatIr(ki_, *j.vizsga, nevek_, nyelv_);
+    VizsgatIr(ki_, *j.vizsga, nevek_, komponensNevek_, nyelv_);
     Hatar(SzovegResz::kVizsga);
   }
   if (j.javitasok) {
     UresSor();
     JavitasokatIr(ki_, *j.javitasok, static_cast<int>(j.komponensek.size()),
-                  nevek_, nyelv_);
+                  j.elotagok, nevek_, nyelv_);
     Hatar(SzovegResz::kJavitasok);
   }
   ki_.Atad();
@@ -411,6 +433,16 @@ void SzovegIro::Oldal(std::vector<int> const& ids) {
 
 void SzovegIro::Sor(int sor) { ki_ << sz_.sorElott << sor << sz_.sorUtan; }
 
+std::string const& SzovegIro::Komponens(int r) const {
+  return komponensNevek_[Ix(r)];
+}
+
+void SzovegIro::Nevelovel(char const* elotte, int r) {
+  ki_ << elotte;
+  if (sz_.nevelo) ki_ << Nevelo(Komponens(r)) << ' ';
+  ki_ << Komponens(r);
+}
+
 void SzovegIro::Darab(int n, char const* egy, char const* tobb) {
   ki_ << n << (n == 1 ? egy : tobb);
 }
@@ -421,7 +453,7 @@ void SzovegIro::Lepesek(Jelentes::Fuggoseg const& f) {
   ki_ << '\n';
   if (f.levezetes.lepesek.empty()) ki_ << "       " << sz_.semmiSem << '\n';
   for (Levezetes::Lepes const& l : f.levezetes.lepesek) {
-    ki_ << "       R" << l.komponens + 1 << sz_.hozzaad;
+    ki_ << "       " << Komponens(l.komponens) << sz_.hozzaad;
     Lista(l.hozzaadott);
     ki_ << '\n';
   }
@@ -434,14 +466,14 @@ void SzovegIro::Rovid(Jelentes::Fuggoseg const& f) {
   Halmaz(f.bal);
   ki_ << '\n';
   for (RovidLepes const& l : f.rovid) {
-    ki_ << "       R" << l.komponens + 1 << sz_.hozzaad;
+    ki_ << "       " << Komponens(l.komponens) << sz_.hozzaad;
     Lista(l.hozzaadott);
     ki_ << sz_.indok;
     Oldal(l.forras);
     ki_ << " -> ";
     Lista(l.hozzaadott);
     if (sz_.indokBenne != nullptr)
-      ki_ << sz_.indokBenne << 'R' << l.komponens + 1;
+      ki_ << sz_.indokBenne << Komponens(l.komponens);
     ki_ << " (";
     if (!l.indokolt) ki_ << sz_.hosszuLanc;
     for (std::size_t i = 0; i < l.fuggosegek.size(); ++i) {
@@ -502,7 +534,7 @@ void SzovegIro::Javitas(Jelentes const& j) {
   ki_ << sz_.javitas << '\n';
   std::size_t r = j.komponensek.size();
   for (Jelentes::Javaslat const& javaslat : j.javaslatok) {
-    ki_ << "  R" << ++r << " = ";
+    ki_ << "  " << j.elotagok.javaslat << ++r << " = ";
     Halmaz(javaslat.nevek);
     ki_ << ' '
         << (javaslat.javitja.size() == 1 ? sz_.javitasErt1 : sz_.javitasErtN);
@@ -534,18 +566,22 @@ void SzovegIro::Osszekapcsolas(Jelentes const& j) {
     Lista(o.fedetlen);
     ki_ << '\n';
   }
-  // No rows, nothing more to show.
+  // No rows, nothing more to show; lossless so only without names.
   bool const sorok = !j.komponensek.empty();
   bool const tablo =
       sorok && !o.vesztesegmentes && (!o.tablo.empty() || o.aDb.empty());
-  if (sorok && o.vesztesegmentes) {
-    ki_ << "  " << sz_.sorElotte << 'R' << o.sor + 1 << sz_.sorUtana << '\n';
+  if (!sorok && o.vesztesegmentes) {
+    ki_ << "  " << sz_.nincsNev << '\n';
+  } else if (sorok && o.vesztesegmentes) {
+    ki_ << "  ";
+    Nevelovel(sz_.sorElotte, o.sor);
+    ki_ << sz_.sorUtana << '\n';
   } else if (tablo) {
     ki_ << "  " << sz_.egySemTablo << '\n';
   } else if (sorok) {
     ki_ << "  " << sz_.egySemDb << '\n';
     for (std::size_t r = 0; r < o.aDb.size(); ++r)
-      ki_ << "    R" << r + 1 << ": " << o.aDb[r] << '\n';
+      ki_ << "    " << komponensNevek_[r] << ": " << o.aDb[r] << '\n';
   }
   Hatar(SzovegResz::kOsszekapcsolas);
   if (tablo) {
@@ -567,7 +603,7 @@ void SzovegIro::Tablo(std::vector<std::vector<int>> const& tablo,
   for (std::string const& nev : nevek_) fejlec.push_back(nev);
   std::vector<std::vector<std::string>> sorok{fejlec};
   for (std::size_t r = 0; r < tablo.size(); ++r) {
-    std::vector<std::string> sor{"R" + std::to_string(r + 1)};
+    std::vector<std::string> sor{komponensNevek_[r]};
     for (int cella : tablo[r])
       sor.push_back(cella == 0 ? "a" : "b" + std::to_string(cella));
     sorok.push_back(std::move(sor));
@@ -602,12 +638,13 @@ void SzovegIro::Igazitva(std::vector<std::vector<std::string>> const& sorok,
 
 void SzovegIro::KetKomponens(Jelentes const& j) {
   ::Osszekapcsolas const& o = j.osszekapcsolas;
-  ki_ << "  " << sz_.ketKomponens;
+  ki_ << "  " << sz_.ketKomponens << Komponens(0) << sz_.ketKomponensMetszet
+      << Komponens(1) << sz_.ketKomponensVege;
   Halmaz(o.metszet);
   ki_ << sz_.lezarasa;
   Halmaz(o.lezaras);
   auto const kulonbseg = [&](int i) {
-    ki_ << 'R' << i + 1 << " \\ R" << 2 - i << " = ";
+    ki_ << Komponens(i) << " \\ " << Komponens(1 - i) << " = ";
     Halmaz(o.kulonbseg[Ix(i)]);
   };
   if (o.meghatarozza != 0) {

@@ -74,6 +74,10 @@ class SzovegIro : public JelentesFogado {
   void Halmaz(std::vector<int> const& ids);
   void Oldal(std::vector<int> const& ids);
   void Sor(int sor);
+  // Component r's name as shown; and after `elotte`, with the article the
+  // language puts before it.
+  std::string const& Komponens(int r) const;
+  void Nevelovel(char const* elotte, int r);
   void Darab(int n, char const* egy, char const* tobb);
   void Lepesek(Jelentes::Fuggoseg const& f);
   void Rovid(Jelentes::Fuggoseg const& f);
@@ -90,7 +94,8 @@ class SzovegIro : public JelentesFogado {
   Szavak const& sz_;
   std::optional<Kodolas> kert_;
   SzovegHatarok* hatarok_;
-  std::vector<std::string> nevek_;  // each name as shown, by id
+  std::vector<std::string> nevek_;           // each name as shown, by id
+  std::vector<std::string> komponensNevek_;  // each component's, as shown
   Nyelv const nyelv_;
   bool const nyom_;
   bool vanFuggoseg_ = false;  // a dependency has been written

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "jsonszoveg.h"
 #include "vizsgaszoveg.h"
 
 namespace {
@@ -116,7 +117,10 @@ void VizsgaJson::Javitasai(Javitasok const* jv) {
   ki_ << ",\n\"repair_needed\": " << (jv != nullptr ? "true" : "false")
       << ",\n\"suggestion_key\": ";
   if (jv != nullptr && jv->kulcs) {
-    ki_ << "{\"names\": ";
+    ki_ << '{';
+    if (ajanlatNevek_)
+      ki_ << "\"name\": " << JsonSzoveg(ajanlatNevek_->kulcs) << ", ";
+    ki_ << "\"names\": ";
     Nevek(*jv->kulcs);
     ki_ << ", \"normal_form\": ";
     Forma(jv->kulcsVizsga.normalForma);
@@ -145,7 +149,11 @@ void VizsgaJson::Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis) {
     ki_ << (r > 0 ? ", " : "");
     Nevek(e->ajanlat.komponensek[r]);
   }
-  ki_ << "],\n  \"lossless\": " << (e->vesztesegmentes ? "true" : "false")
+  ki_ << ']';
+  if (ajanlatNevek_)
+    KomponensNevek(szintezis ? ajanlatNevek_->szintezis : ajanlatNevek_->bcnf,
+                   e->ajanlat.komponensek.size());
+  ki_ << ",\n  \"lossless\": " << (e->vesztesegmentes ? "true" : "false")
       << ", \"preserving\": " << (e->elveszett.empty() ? "true" : "false")
       << ", \"normal_forms\": [";
   for (std::size_t r = 0; r < e->ajanlat.vizsgak.size(); ++r) {
@@ -174,6 +182,14 @@ void VizsgaJson::Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis) {
     ki_ << '}';
   }
   ki_ << (e->elveszett.empty() ? "]}" : "\n  ]}");
+}
+
+// The names the text numbers a proposal's `db` components with.
+void VizsgaJson::KomponensNevek(std::string const& elotag, std::size_t db) {
+  ki_ << ", \"component_names\": [";
+  for (std::size_t r = 0; r < db; ++r)
+    ki_ << (r > 0 ? ", " : "") << JsonSzoveg(elotag + std::to_string(r + 1));
+  ki_ << ']';
 }
 
 void VizsgaJson::NemSzamolt(std::vector<Kihagyas> const& kihagyasok,

@@ -1,7 +1,10 @@
 #ifndef FUGGORZO_VIZSGAJSON_H
 #define FUGGORZO_VIZSGAJSON_H
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ajanlatok.h"
@@ -33,6 +36,16 @@ class VizsgaJson {
   // The fields that suggested component s gains, each after ", ".
   void Javaslat(Javitasok const& jv, int s);
 
+  // The names the text report gives the repairs' components, for a
+  // document that carries them: the key to add (R4, say), and the letters
+  // the synthesis's and the BCNF decomposition's are numbered after.
+  struct AjanlatNevek {
+    std::string kulcs;
+    std::string szintezis;
+    std::string bcnf;
+  };
+  void Nevekkel(AjanlatNevek nevek) { ajanlatNevek_ = std::move(nevek); }
+
  private:
   void Nevek(std::vector<int> const& ids);
   void Fedes(std::vector<Fd1> const& fedes, bool sorokban);
@@ -40,11 +53,13 @@ class VizsgaJson {
   void Forma(std::optional<NormalForma> const& nf);
   void Javitasai(Javitasok const* jv);
   void Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis);
+  void KomponensNevek(std::string const& elotag, std::size_t db);
   void NemSzamolt(std::vector<Kihagyas> const& ki, bool elso);
 
   IroPuffer& ki_;
   std::vector<std::string> const& idezett_;
   bool szammal_;
+  std::optional<AjanlatNevek> ajanlatNevek_;
 };
 
 // What a piece left out is called in "not_computed", and why, as text;

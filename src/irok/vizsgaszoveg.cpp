@@ -125,8 +125,12 @@ constexpr Szavak kAngol = {
 class Iro {
  public:
   Iro(IroPuffer& ki, Vizsga const& v, std::vector<std::string> const& nevek,
-      Szavak const& sz)
-      : ki_(ki), v_(v), nevek_(nevek), sz_(sz) {}
+      std::vector<std::string> const& komponensNevek, Szavak const& sz)
+      : ki_(ki),
+        v_(v),
+        nevek_(nevek),
+        komponensNevek_(komponensNevek),
+        sz_(sz) {}
 
   void Ir() {
     ki_ << sz_.cim << '\n' << "  " << sz_.sema;
@@ -218,7 +222,7 @@ class Iro {
 
   void Komponens(int r) {
     KomponensVizsga const& k = v_.komponensek[Ix(r)];
-    ki_ << "  R" << r + 1 << ": " << sz_.komponensFedes;
+    ki_ << "  " << Nev(r) << ": " << sz_.komponensFedes;
     if (!k.fedes) {
       Hianyzik(Darab::kKomponensFedes, r);
     } else if (k.fedes->empty()) {
@@ -231,11 +235,11 @@ class Iro {
     }
     ki_ << "; ";
     Kulcsok(k.kulcsok, r);
-    ki_ << "\n      R" << r + 1 << ' ';
+    ki_ << "\n      " << Nev(r) << ' ';
     NormalForm(k, r);
     ki_ << '\n';
     if (k.tartalmazo >= 0)
-      ki_ << "      R" << r + 1 << sz_.tartalmazza << 'R' << k.tartalmazo + 1
+      ki_ << "      " << Nev(r) << sz_.tartalmazza << Nev(k.tartalmazo)
           << sz_.tartalmazzaVege << '\n';
   }
 
@@ -269,21 +273,25 @@ class Iro {
     ki_ << '.';
   }
   void Komponensnev(int r) {
-    if (sz_.komponenssel) ki_ << " R" << r + 1;
+    if (sz_.komponenssel) ki_ << ' ' << Nev(r);
   }
+  std::string const& Nev(int r) const { return komponensNevek_[Ix(r)]; }
   void Bal(std::vector<int> const& bal) { NevOldal(ki_, bal, nevek_); }
 
   IroPuffer& ki_;
   Vizsga const& v_;
   std::vector<std::string> const& nevek_;
+  std::vector<std::string> const& komponensNevek_;
   Szavak const& sz_;
 };
 
 }  // namespace
 
 void VizsgatIr(IroPuffer& ki, Vizsga const& v,
-               std::vector<std::string> const& nevek, Nyelv nyelv) {
-  Iro(ki, v, nevek, nyelv == Nyelv::kMagyar ? kMagyar : kAngol).Ir();
+               std::vector<std::string> const& nevek,
+               std::vector<std::string> const& komponensNevek, Nyelv nyelv) {
+  Iro(ki, v, nevek, komponensNevek, nyelv == Nyelv::kMagyar ? kMagyar : kAngol)
+      .Ir();
 }
 
 char const* NormalFormaNeve(NormalForma nf) {

@@ -14,9 +14,11 @@
 // its keys, its normal form with the dependency that keeps it from the
 // next one, and whether another component holds all its names. A piece
 // that was not computed says so, with the budget that ran out.
-// `nevek` are the names as the report shows them, by id.
+// `nevek` are the names as the report shows them, by id; `komponensNevek`
+// the components' names, in order.
 void VizsgatIr(IroPuffer& ki, Vizsga const& v,
-               std::vector<std::string> const& nevek, Nyelv nyelv);
+               std::vector<std::string> const& nevek,
+               std::vector<std::string> const& komponensNevek, Nyelv nyelv);
 
 // "BCNF", "3NF", "2NF", "1NF".
 char const* NormalFormaNeve(NormalForma nf);

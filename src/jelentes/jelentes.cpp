@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "elemzo.h"
@@ -101,6 +102,79 @@ bool JavitasOrzo(Feladat const& feladat, Jelentes const& j,
   return motor.MindMegorzi();
 }
 
+// `elotag`, primed (R, R', R'', ...) until none of the names it makes with
+// `szamok` is one in `foglalt`: the names an exercise gave its components.
+std::string Vesszozve(std::string elotag, std::vector<int> const& szamok,
+                      std::unordered_set<std::string> const& foglalt) {
+  if (foglalt.empty()) return elotag;
+  auto const utkozik = [&] {
+    return std::any_of(szamok.begin(), szamok.end(), [&](int n) {
+      return foglalt.count(elotag + std::to_string(n)) > 0;
+    });
+  };
+  while (utkozik()) elotag += '\'';
+  return elotag;
+}
+
+// The numbers from `elso` to `utolso`.
+std::vector<int> Szamok(int elso, int utolso) {
+  std::vector<int> v;
+  for (int n = elso; n <= utolso; ++n) v.push_back(n);
+  return v;
+}
+
+// The components as the report calls them: by the exercise's names, and
+// the others by their place after a letter that no such name takes (R
+// unless the exercise calls another component R2, say). Fills `foglalt`
+// with the exercise's names.
+void KomponensNevek(Feladat const& feladat, Megnevezes const& m, Jelentes& j,
+                    std::unordered_set<std::string>& foglalt) {
+  std::vector<std::string const*> sajat(Ix(feladat.KomponensDb()), nullptr);
+  std::vector<int> nevtelen;
+  for (int r = 0; r < feladat.KomponensDb(); ++r) {
+    if (Ix(r) < m.komponensek.size() && !m.komponensek[Ix(r)].empty()) {
+      sajat[Ix(r)] = &m.komponensek[Ix(r)];
+      foglalt.insert(*sajat[Ix(r)]);
+    } else {
+      nevtelen.push_back(r + 1);
+    }
+  }
+  std::string const elotag = Vesszozve("R", nevtelen, foglalt);
+  for (int r = 0; r < feladat.KomponensDb(); ++r) {
+    std::string const* s = sajat[Ix(r)];
+    j.komponensek.push_back(
+        {feladat.KomponensSor(r), feladat.KomponensMasolat(r),
+         s ? *s : elotag + std::to_string(r + 1), s != nullptr});
+  }
+}
+
+// The proposals' letters, each primed until none of its names is one the
+// exercise gave a component: the suggestions and the key to add go on from
+// the input's components, the 3NF synthesis and the BCNF decomposition
+// count from 1. A default name (R1, ...) never meets them: the
+// suggestions' numbers are past the input's, and S and B are other
+// letters.
+Jelentes::Elotagok Elotagok(Jelentes const& j,
+                            std::unordered_set<std::string> const& foglalt) {
+  int const n = static_cast<int>(j.komponensek.size());
+  int javaslatDb = static_cast<int>(j.javaslatok.size());
+  std::size_t szintezisDb = 0;
+  std::size_t bcnfDb = 0;
+  if (j.javitasok) {
+    javaslatDb += j.javitasok->kulcs ? 1 : 0;
+    if (j.javitasok->szintezis)
+      szintezisDb = j.javitasok->szintezis->ajanlat.komponensek.size();
+    if (j.javitasok->bcnf)
+      bcnfDb = j.javitasok->bcnf->ajanlat.komponensek.size();
+  }
+  Jelentes::Elotagok e;
+  e.javaslat = Vesszozve(e.javaslat, Szamok(n + 1, n + javaslatDb), foglalt);
+  e.szintezis =
+      Vesszozve(e.szintezis, Szamok(1, static_cast<int>(szintezisDb)), foglalt);
+  e.bcnf = Vesszozve(e.bcnf, Szamok(1, static_cast<int>(bcnfDb)), foglalt);
+  return e;
+}
+
 // Keeps what it is handed, for the whole report at once.
 class Gyujto : public JelentesFogado {
  public:
@@ -114,6 +188,7 @@ class Gyujto : public JelentesFogado {
     j_.javitasEllenorizve = j.javitasEllenorizve;
     j_.osszekapcsolas = j.osszekapcsolas;
     j_.javitasok = j.javitasok;
+    j_.elotagok = j.elotagok;
   }
   Jelentes Eredmeny() && { return std::move(j_); }
 
@@ -152,15 +227,8 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
   j.nevek.reserve(Ix(feladat.NevDb()));
   for (int id = 0; id < feladat.NevDb(); ++id)
     j.nevek.emplace_back(feladat.Nev(id));
-  for (int r = 0; r < feladat.KomponensDb(); ++r) {
-    std::string const* sajat = Ix(r) < k.megnevezes.komponensek.size()
-                                   ? &k.megnevezes.komponensek[Ix(r)]
-                                   : nullptr;
-    bool const van = sajat && !sajat->empty();
-    j.komponensek.push_back({feladat.KomponensSor(r),
-                             feladat.KomponensMasolat(r),
-                             van ? *sajat : "R" + std::to_string(r + 1), van});
-  }
+  std::unordered_set<std::string> foglalt;
+  KomponensNevek(feladat, k.megnevezes, j, foglalt);
   j.megorzott = motor.MindMegorzi();
   j.fuggosegDb = feladat.FuggosegDb();
   if (k.vizsga && !csakElveszett) j.vizsga = Vizsgal(feladat, *k.vizsga);
@@ -195,6 +263,7 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
         JavitasokKeszit(feladat, *j.vizsga, javaslatok,
                         j.osszekapcsolas.vesztesegmentes, *k.vizsga, h);
   }
+  j.elotagok = Elotagok(j, foglalt);
   fogado.Vege(j);
   return j;
 }
@@ -202,8 +271,10 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h,
                         JelentesKeres k) {
+  std::vector<std::string> const& sorrend = k.megnevezes.sorrend;
   Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek(),
-                        &elemzo.KomponensSorok(), &elemzo.FuggosegSorok());
+                        &elemzo.KomponensSorok(), &elemzo.FuggosegSorok(),
+                        sorrend.empty() ? nullptr : &sorrend);
   return JelentesKeszit(feladat, csakElveszett, fogado, h, k);
 }
 

@@ -29,7 +29,8 @@ struct Jelentes {
     int sor;  // the input line, from 1
     std::vector<int> nevek;
     // What the report calls it: the name the exercise gives it, or R1,
-    // R2, ... by position when it gives none (`sajatNev` false).
+    // R2, ... by position when it gives none (`sajatNev` false; primed,
+    // R'2, when the exercise calls another component R2).
     std::string nev;
     bool sajatNev = false;
   };
@@ -67,7 +68,8 @@ struct Jelentes {
   // The letters the report numbers the components of its proposals with:
   // the suggestion and the key to add (after the input's components), the
   // 3NF synthesis and the BCNF decomposition (from 1). Primed (R', S'')
-  // until no proposal's name is one the exercise gave a component.
+  // until no proposal's name is one the exercise gave a component. Known
+  // when the report ends (Vege).
   struct Elotagok {
     std::string javaslat = "R";
     std::string szintezis = "S";
@@ -138,7 +140,8 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
                         JelentesKeres k = {});
 
-// The same on the problem `elemzo` read.
+// The same on the problem `elemzo` read, its names on ids in the order
+// `k.megnevezes.sorrend` prefers (see Feladat).
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
                         JelentesKeres k = {});
@@ -147,9 +150,8 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         OrzesHangolas const& h = {}, JelentesKeres k = {});
 
-// The lossless-join problem on the problem's ids (its names, in order of
-// first appearance, are the tableau's columns) and its first
-// `komponensDb` components.
+// The lossless-join problem on the problem's ids (its names, in id order,
+// are the tableau's columns) and its first `komponensDb` components.
 TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb);
 
 // A lost dependency's counterexample, as columns of its two rows: the

@@ -17,6 +17,7 @@
 #include "jeloles.h"
 #include "jsoniro.h"
 #include "memoria.h"
+#include "olvasatjson.h"
 #include "olvasatleiras.h"
 #include "parancssor.h"
 #include "szovegiro.h"
@@ -54,8 +55,10 @@ int Kiirva(int kilepes) {
   return kilepes;
 }
 
-// The report on what `be` holds, written to standard output; the text
-// opens with how a textbook exercise was read, when `olvasat` says so.
+// The report on what `be` holds, written to standard output. On a textbook
+// exercise (`olvasat`) it speaks in the exercise's own names and order,
+// and the text opens with how the exercise was read, which the JSON
+// carries as "reading".
 int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
                std::string const& nev, JelolesOlvasat const* olvasat) {
   Elemzo const elemzo(be);
@@ -71,9 +74,15 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
   // Keys and normal forms belong to the whole report, in format 2.
   if (!b.csakElveszett && (!b.json || b.format >= 2))
     keres.vizsga = VizsgaKeret{b.keret};
+  std::optional<std::string> olvasatJson;
+  if (olvasat) {
+    keres.megnevezes = {olvasat->sema, olvasat->komponensNevek};
+    if (b.json) olvasatJson = OlvasatJson(*olvasat, b.nyelv == Nyelv::kAngol);
+  }
   if (b.json)
     iro = std::make_unique<JsonIro>(std::cout, b.kodolas,
-                                    JsonValtozat{b.format, b.nyom});
+                                    JsonValtozat{b.format, b.nyom},
+                                    std::move(olvasatJson));
   else
     iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas, nullptr,
                                       b.nyom);

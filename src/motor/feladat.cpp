@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -87,7 +88,8 @@ class Feladat::NevSzotar {
 Feladat::Feladat(std::vector<Halmaz> const& felbontas,
                  FuggosegiHalmaz const& fuggosegek,
                  std::vector<int> const* komponensSorok,
-                 std::vector<int> const* fuggosegSorok)
+                 std::vector<int> const* fuggosegSorok,
+                 std::vector<std::string> const* sorrend)
     : nevek_(std::make_unique<NevSzotar>()),
       fuggosegek_(fuggosegek),
       komponensSorok_(komponensSorok),
@@ -96,6 +98,7 @@ Feladat::Feladat(std::vector<Halmaz> const& felbontas,
   std::size_t komponensNevDb = 0;
   for (Halmaz const& r : felbontas) komponensNevDb += Ix(r.Elemszam());
   nevek_->Foglal(std::max(komponensNevDb, Ix(fuggosegek.Nevek().Elemszam())));
+  if (sorrend != nullptr) Elore(felbontas, fuggosegek, *sorrend);
   komponensek_.Foglal(felbontas.size(), komponensNevDb);
   for (Halmaz const& r : felbontas) {
     for (std::string const& nev : r.Nevek())
@@ -117,6 +120,26 @@ Feladat::Feladat(std::vector<Halmaz> const& felbontas,
     oldal(fuggosegek.Jobb(d));
   }
   nevDb_ = static_cast<int>(nevek_->Meret());
+}
+
+void Feladat::Elore(std::vector<Halmaz> const& felbontas,
+                    FuggosegiHalmaz const& fuggosegek,
+                    std::vector<std::string> const& sorrend) {
+  // The problem's own bytes of each name it holds: the dictionary keeps
+  // views, and the order's strings need not outlive the problem. Only the
+  // elements' sides count, not every name the set was given.
+  std::unordered_set<std::string_view> van;
+  for (Halmaz const& r : felbontas)
+    for (std::string const& nev : r.Nevek()) van.insert(nev);
+  std::vector<std::string> const& nevek = fuggosegek.Nevek().Nevek();
+  for (int d = 0; d < fuggosegek.Elemszam(); ++d) {
+    for (int id : fuggosegek.Bal(d)) van.insert(nevek[Ix(id)]);
+    for (int id : fuggosegek.Jobb(d)) van.insert(nevek[Ix(id)]);
+  }
+  for (std::string const& nev : sorrend) {
+    auto const hol = van.find(nev);
+    if (hol != van.end()) nevek_->Azonosito(*hol);
+  }
 }
 
 Feladat::Feladat(Feladat const& alap,

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,10 +60,15 @@ class Oldal {
 class Feladat {
  public:
   // The lines, when given, are per component and per dependency (from 1).
+  // A preferred order, when given, puts its names that the problem holds
+  // first, in its order (an exercise's declared schema, so that every list
+  // and table follows it); the other names follow in order of first
+  // appearance, and the order's names the problem lacks are left out.
   Feladat(std::vector<Halmaz> const& felbontas,
           FuggosegiHalmaz const& fuggosegek,
           std::vector<int> const* komponensSorok = nullptr,
-          std::vector<int> const* fuggosegSorok = nullptr);
+          std::vector<int> const* fuggosegSorok = nullptr,
+          std::vector<std::string> const* sorrend = nullptr);
   // The problem `alap` with other components (ids of alap's names): the
   // same names on the same ids and the same dependencies, for asking what
   // a proposed decomposition keeps. It views what `alap` views, which must
@@ -99,6 +105,10 @@ class Feladat {
 
  private:
   class NevSzotar;
+  // Interns first the names of `sorrend` that the problem holds.
+  void Elore(std::vector<Halmaz> const& felbontas,
+             FuggosegiHalmaz const& fuggosegek,
+             std::vector<std::string> const& sorrend);
   std::unique_ptr<NevSzotar> nevek_;
   int nevDb_ = 0;
   Listak komponensek_;

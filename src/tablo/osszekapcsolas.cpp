@@ -428,6 +428,12 @@ int TabloFeladat::FuggosegDb() const {
 Osszekapcsolas OsszekapcsolasVizsgal(TabloFeladat const& f) {
   Osszekapcsolas o;
   int const m = static_cast<int>(f.komponensek.size());
+  // The empty schema split into no components: there is nothing to join,
+  // and so nothing to lose, though no row can end all `a`.
+  if (m == 0 && f.nevDb == 0) {
+    o.vesztesegmentes = true;
+    return o;
+  }
   std::vector<char> fedett(Ix(f.nevDb));
   for (auto const& r : f.komponensek)
     for (int c : r) fedett[Ix(c)] = 1;

@@ -5,7 +5,7 @@
 #include <vector>
 
 // A problem for the lossless-join test, on dense name ids 0..nevDb-1 (the
-// columns of the tableau, in the order of first appearance). Dependency d's
+// columns of the tableau, in the problem's id order). Dependency d's
 // left side is bal[balKezdet[d] .. balKezdet[d+1]), its right side the same
 // in `jobb`; a side holds each id at most once.
 struct TabloFeladat {
@@ -21,7 +21,9 @@ struct TabloFeladat {
 // What the chase found. Rows are components by their position from 0.
 struct Osszekapcsolas {
   bool vesztesegmentes = false;
-  int sor = -1;               // the first row that ends all `a`, or -1
+  // The first row that ends all `a`, or -1: lossy, or lossless with no rows
+  // at all (no names and no components: nothing to join).
+  int sor = -1;
   std::vector<int> fedetlen;  // names in no component, in id order
   // The final tableau when it has at most kTabloHatar rows and columns
   // (else empty): cell [i][c] is 0 for `a`, else k for the symbol `b` that
@@ -45,7 +47,8 @@ constexpr int kTabloHatar = 30;
 // The chase on `f`'s tableau: the row of component i holds `a` in the
 // columns of its names and a `b` of its own elsewhere; while two rows agree
 // on a left side they are made to agree on its right side (`a` wins, else
-// the smaller `b`). Lossless exactly when some row ends all `a`.
+// the smaller `b`). Lossless exactly when some row ends all `a`, or when
+// there are no names and no components.
 Osszekapcsolas OsszekapcsolasVizsgal(TabloFeladat const& f);
 
 // The closure of `kezdet` under `f`'s dependencies: `kezdet`'s ids first,

@@ -13,7 +13,8 @@
 // one. Plain data, for the report to write out.
 //
 // The schema U is every name of the problem: ids 0..NevDb()-1 of the
-// Feladat, in its order (the components' names first, then the
+// Feladat, in its order (an exercise's declared order when it was given
+// one; else, and after it, the components' names first, then the
 // dependencies' sides, each in order of first appearance). F is the
 // problem's dependencies, trivial ones included. Every list of names below
 // holds ids, sorted ascending, unless its comment says otherwise.
