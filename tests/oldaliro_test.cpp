@@ -221,15 +221,17 @@ TEST(OldalIroTest, TheRepairsWithIds) {
   json const& v = d["exam"];
   EXPECT_EQ(v["repair_needed"], true);
   EXPECT_EQ(v["suggestion"], json::parse(R"([
-    {"names": [2, 0, 1], "for": [1], "normal_form": "3NF"}])"));
+    {"name": "R3", "names": [2, 0, 1], "for": [1], "normal_form": "3NF"}])"));
   EXPECT_EQ(v["suggestion_checked"], true);
   EXPECT_EQ(v["suggestion_lossless"], true);
   EXPECT_EQ(v["suggestion_key"], nullptr);
   EXPECT_EQ(v["synthesis_3nf"], json::parse(R"({"components": [[0, 1, 2]],
+    "component_names": ["S1"],
     "lossless": true, "preserving": true, "normal_forms": ["3NF"],
     "lost": [], "key_component": null, "lost_derivations": []})"));
   EXPECT_EQ(v["bcnf_decomposition"], json::parse(R"({
-    "components": [[1, 2], [0, 1]], "lossless": true, "preserving": false,
+    "components": [[1, 2], [0, 1]], "component_names": ["B1", "B2"],
+    "lossless": true, "preserving": false,
     "normal_forms": ["BCNF", "BCNF"], "lost": [1],
     "lost_derivations": [{"index": 1, "z": [2, 0], "missing": [1]}]})"));
   EXPECT_EQ(v["lost_sides"], json::parse(R"({"synthesis_3nf": [],
@@ -245,8 +247,8 @@ TEST(OldalIroTest, TheSuggestedKeyWhenNothingIsLost) {
   EXPECT_EQ(v["suggestion_checked"], true);
   EXPECT_EQ(v["suggestion_lossless"], false);
   EXPECT_EQ(v["suggestion_key"],
-            json::parse(R"({"names": [0, 2, 3], "normal_form": "BCNF",
-                            "lossless": true})"));
+            json::parse(R"({"name": "R3", "names": [0, 2, 3],
+                            "normal_form": "BCNF", "lossless": true})"));
   EXPECT_EQ(v["synthesis_3nf"]["key_component"], 2);
   EXPECT_EQ(v["synthesis_3nf"]["components"],
             json::parse("[[0, 1], [0, 2, 3]]"));
@@ -297,6 +299,23 @@ TEST(OldalIroTest, TheComponentsNames) {
   EXPECT_EQ(AtadottOldal(Teljes("\nA->B\n"))["component_names"], json::array());
 }
 
+// What the page's document calls the proposals' components: the
+// suggestions' and the key's "name", the proposals' "component_names".
+json AjanlatNevei(json const& oldal) {
+  json const& v = oldal["exam"];
+  json javaslat = json::array();
+  for (json const& s : v["suggestion"]) javaslat.push_back(s["name"]);
+  auto const nevei = [](json const& p) {
+    return p.is_null() ? json() : p["component_names"];
+  };
+  return {
+      {"suggestion", javaslat},
+      {"suggestion_key",
+       v["suggestion_key"].is_null() ? json() : v["suggestion_key"]["name"]},
+      {"synthesis_3nf", nevei(v["synthesis_3nf"])},
+      {"bcnf_decomposition", nevei(v["bcnf_decomposition"])}};
+}
+
 // Lost B -> C, and lossy even with {B, C}: the suggestion and the key
 // follow the input's two components, the proposals count from 1, each
 // with the letters the report gives it (primed here, as beside an
@@ -304,12 +323,12 @@ TEST(OldalIroTest, TheComponentsNames) {
 TEST(OldalIroTest, TheProposalsNamesAsTheTextNumbersThem) {
   Jelentes j = Teljes("A,B\nC,D\n\nA->B\nB->C\n");
   ASSERT_TRUE(j.javitasok);
-  EXPECT_EQ(AtadottOldal(j)["exam"]["proposal_names"], json::parse(R"({
+  EXPECT_EQ(AjanlatNevei(AtadottOldal(j)), json::parse(R"({
     "suggestion": ["R3"], "suggestion_key": "R4",
     "synthesis_3nf": ["S1", "S2", "S3"],
     "bcnf_decomposition": ["B1", "B2", "B3"]})"));
   j.elotagok = {"R'", "S'", "B''"};
-  EXPECT_EQ(AtadottOldal(j)["exam"]["proposal_names"], json::parse(R"({
+  EXPECT_EQ(AjanlatNevei(AtadottOldal(j)), json::parse(R"({
     "suggestion": ["R'3"], "suggestion_key": "R'4",
     "synthesis_3nf": ["S'1", "S'2", "S'3"],
     "bcnf_decomposition": ["B''1", "B''2", "B''3"]})"));
@@ -318,11 +337,10 @@ TEST(OldalIroTest, TheProposalsNamesAsTheTextNumbersThem) {
 // Lossy and nothing lost: the key alone, right after the components; with
 // nothing to repair, no proposal to name.
 TEST(OldalIroTest, TheKeysNameAloneAndNoProposals) {
-  EXPECT_EQ(
-      AtadottOldal(Teljes(
-          "A,B\nC,D\n\nA->B\n"))["exam"]["proposal_names"]["suggestion_key"],
-      "R3");
-  EXPECT_EQ(AtadottOldal(Teljes(kGyuru))["exam"]["proposal_names"],
+  EXPECT_EQ(AjanlatNevei(
+                AtadottOldal(Teljes("A,B\nC,D\n\nA->B\n")))["suggestion_key"],
+            "R3");
+  EXPECT_EQ(AjanlatNevei(AtadottOldal(Teljes(kGyuru))),
             json::parse(R"({"suggestion": [], "suggestion_key": null,
               "synthesis_3nf": null, "bcnf_decomposition": null})"));
 }

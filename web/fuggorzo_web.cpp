@@ -61,27 +61,25 @@ std::string_view Bajtok(char const* bemenet, int n) {
   return {bemenet, static_cast<std::size_t>(n)};
 }
 
-// The last exercise fw_jelol read: its translation into the input format,
-// and how it names what it states. The worker hands the translation to the
-// next calls as bytes; a report on exactly those bytes speaks in the
-// exercise's names, one on any other input (edited, or in the input format
-// from the start) in R1, R2, ...
-struct Tankonyvi {
-  std::string fajl;
-  Megnevezes megnevezes;
-};
-std::optional<Tankonyvi> utolsoOlvasat;
+// The last exercise fw_jelol read, with its translation into the input
+// format. The worker hands the translation to the next calls as bytes; a
+// report on exactly those bytes speaks in the exercise's names and carries
+// its reading, one on any other input (edited, or in the input format from
+// the start) speaks in R1, R2, ...
+std::optional<JelolesOlvasat> utolsoOlvasat;
 
-Megnevezes MegnevezesNek(JelolesOlvasat const& o) {
-  return {o.sema, o.komponensNevek};
+// The exercise fw_jelol read last, when `bemenet` is its translation.
+JelolesOlvasat const* Olvasata(char const* bemenet, int n) {
+  if (utolsoOlvasat && utolsoOlvasat->fajl == Bajtok(bemenet, n))
+    return &*utolsoOlvasat;
+  return nullptr;
 }
 
-// How the report names the input's components and orders its names: as
-// the exercise fw_jelol read last, when `bemenet` is its translation.
+// How the report names the input's components and orders its names.
 Megnevezes Megnevezese(char const* bemenet, int n) {
-  if (utolsoOlvasat && utolsoOlvasat->fajl == Bajtok(bemenet, n))
-    return utolsoOlvasat->megnevezes;
-  return {};
+  JelolesOlvasat const* o = Olvasata(bemenet, n);
+  if (!o) return {};
+  return {o->sema, o->komponensNevek};
 }
 
 // Reads the input, echoing it into `kimenet` as the output file begins.
@@ -118,8 +116,8 @@ int fw_jelol(char const* bemenet, int n, int jeloles, int angol) {
     return 2;
   }
   Eredmeny(kFwOlvasat) = OlvasatJson(*e.olvasat, angol != 0);
-  utolsoOlvasat = Tankonyvi{e.olvasat->fajl, MegnevezesNek(*e.olvasat)};
-  Eredmeny(kFwFajl) = std::move(e.olvasat->fajl);
+  Eredmeny(kFwFajl) = e.olvasat->fajl;
+  utolsoOlvasat = std::move(e.olvasat);
   return 1;
 }
 
@@ -139,7 +137,13 @@ int fw_elemez(char const* bemenet, int n, int angol) {
   std::ostringstream json;
   std::ostringstream szoveg;
   std::ostringstream oldal;
-  JsonIro jsonIro(json, std::nullopt, JsonValtozat{2, false});
+  // The JSON report is the one fuggorzo-magyaraz --json writes for the
+  // same input: on an exercise's translation, with its reading.
+  JelolesOlvasat const* olvasat = Olvasata(bemenet, n);
+  JsonIro jsonIro(
+      json, std::nullopt, JsonValtozat{2, false},
+      olvasat ? std::optional<std::string>(OlvasatJson(*olvasat, angol != 0))
+              : std::nullopt);
   OldalIro oldalIro(oldal, szoveg, angol ? Nyelv::kAngol : Nyelv::kMagyar,
                     std::nullopt);
   Ketfele mindketto(jsonIro, oldalIro);

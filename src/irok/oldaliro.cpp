@@ -109,47 +109,13 @@ void OldalIro::Vizsga(Jelentes const& j) {
   }
   ki_ << ']';
   Javaslatok(j, iro);
+  // The key goes after the suggestions, as the text numbers it.
+  std::size_t const n = j.komponensek.size() + j.javaslatok.size();
+  iro.Nevekkel({j.elotagok.javaslat + std::to_string(n + 1),
+                j.elotagok.szintezis, j.elotagok.bcnf});
   iro.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   VesztettOldalak(j.javitasok ? &*j.javitasok : nullptr);
-  AjanlatNevek(j);
   ki_ << '}';
-}
-
-// What the report calls the proposals' components, as the text report
-// numbers them: the suggestions and then the key to add after the input's
-// components, the synthesis's and the decomposition's from 1, each with
-// its letters.
-void OldalIro::AjanlatNevek(Jelentes const& j) {
-  Javitasok const* jv = j.javitasok ? &*j.javitasok : nullptr;
-  int n = static_cast<int>(j.komponensek.size());
-  ki_ << ",\n\"proposal_names\": {\"suggestion\": [";
-  for (std::size_t s = 0; s < j.javaslatok.size(); ++s)
-    ki_ << (s > 0 ? ", " : "")
-        << JsonSzoveg(j.elotagok.javaslat + std::to_string(++n));
-  ki_ << "], \"suggestion_key\": "
-      << (jv != nullptr && jv->kulcs
-              ? JsonSzoveg(j.elotagok.javaslat + std::to_string(++n))
-              : std::string("null"))
-      << ", \"synthesis_3nf\": ";
-  Sorszamozva(j.elotagok.szintezis, jv != nullptr ? &jv->szintezis : nullptr);
-  ki_ << ", \"bcnf_decomposition\": ";
-  Sorszamozva(j.elotagok.bcnf, jv != nullptr ? &jv->bcnf : nullptr);
-  ki_ << '}';
-}
-
-// A proposal's components named `elotag` and their number, from 1; null
-// when the proposal is not there.
-void OldalIro::Sorszamozva(std::string const& elotag,
-                           std::optional<Ellenorzott> const* e) {
-  if (e == nullptr || !*e) {
-    ki_ << "null";
-    return;
-  }
-  std::size_t const db = (*e)->ajanlat.komponensek.size();
-  ki_ << '[';
-  for (std::size_t r = 0; r < db; ++r)
-    ki_ << (r > 0 ? ", " : "") << JsonSzoveg(elotag + std::to_string(r + 1));
-  ki_ << ']';
 }
 
 // The suggested components as the JSON report's "suggestion" has them,
@@ -158,7 +124,10 @@ void OldalIro::Sorszamozva(std::string const& elotag,
 void OldalIro::Javaslatok(Jelentes const& j, VizsgaJson& iro) {
   ki_ << ",\n\"suggestion\": [";
   for (std::size_t s = 0; s < j.javaslatok.size(); ++s) {
-    ki_ << (s > 0 ? ",\n  " : "\n  ") << "{\"names\": ";
+    ki_ << (s > 0 ? ",\n  " : "\n  ") << "{\"name\": "
+        << JsonSzoveg(j.elotagok.javaslat +
+                      std::to_string(j.komponensek.size() + s + 1))
+        << ", \"names\": ";
     Ids(j.javaslatok[s].nevek);
     ki_ << ", \"for\": [";
     std::vector<int> const& javitja = j.javaslatok[s].javitja;

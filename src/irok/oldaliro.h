@@ -68,24 +68,20 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                 ("steps": a budget of N steps ran out; "keys": at most
 //                 N keys are listed); and the repairs: "suggestion" (as the
 //                 JSON report's, with ids: per suggested component its
-//                 "names", "for" and "normal_form", null without repairs),
+//                 "name", "names", "for" and "normal_form", null without
+//                 repairs),
 //                 "suggestion_checked" (as the JSON report's),
 //                 "suggestion_lossless" (the input with the suggestions is
 //                 lossless by the chase; null when no repair was made and
 //                 the input itself is lossy), then
 //                 "repair_needed", "suggestion_key", "synthesis_3nf",
-//                 "bcnf_decomposition" as the JSON report has them, and
+//                 "bcnf_decomposition" as the JSON report has them (with
+//                 the key's "name" and the proposals' "component_names"),
+//                 and
 //                 "lost_sides": per proposal ("synthesis_3nf",
 //                 "bcnf_decomposition"; null when that one is), the
 //                 dependencies it loses as {"index", "left", "right"}, in
-//                 the order of its "lost_derivations"; and
-//                 "proposal_names": what the report calls each proposal's
-//                 components, as the text report numbers them: per
-//                 suggested component ("suggestion", after the input's
-//                 components), the key to add ("suggestion_key", after
-//                 them; null when there is none), per component of
-//                 "synthesis_3nf" and of "bcnf_decomposition" (from 1;
-//                 null when that proposal is)
+//                 the order of its "lost_derivations"
 // The texts are the text report's own pieces, each without its last line
 // end (the page shows each in an element of its own).
 class OldalIro : public JelentesFogado, private SzovegHatarok {
@@ -137,9 +133,6 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   void Javaslatok(Jelentes const& j, VizsgaJson& iro);
   void VesztettOldalak(Javitasok const* jv);
   void Oldalai(std::optional<Ellenorzott> const* e);
-  void AjanlatNevek(Jelentes const& j);
-  void Sorszamozva(std::string const& elotag,
-                   std::optional<Ellenorzott> const* e);
 
   Resz resz_;
   std::ostream reszKi_;

@@ -255,12 +255,11 @@ function javaslatResz(k) {
   const { v, sz } = k;
   const ki = [cim(sz.javaslatCim, 4), bekezdes(sz.javaslatLeiras)];
   if (!v.suggestion.length) ki.push(bekezdes(sz.nincsFelveendo));
-  const nevek = v.proposal_names;
   const elemek = v.suggestion.map((s, i) => ({ szoveg: komponensSor(k,
-    k.f.nev(nevek.suggestion[i]), s.names, s.normal_form, 'suggestion', i) + ' ' +
+    k.f.nev(s.name), s.names, s.normal_form, 'suggestion', i) + ' ' +
     sz.javitja(s.for) }));
   const kulcs = v.suggestion_key;
-  const kulcsNev = kulcs ? k.f.nev(nevek.suggestion_key) : '';
+  const kulcsNev = kulcs ? k.f.nev(kulcs.name) : '';
   if (kulcs) {
     elemek.push({ szoveg: komponensSor(k, kulcsNev, kulcs.names, kulcs.normal_form,
       'suggestion_key', null) + sz.kulcsJel });
@@ -290,7 +289,7 @@ function ajanlatResz(k, mi, cimSzo, leiras) {
   const ki = [cim(cimSzo, 4), bekezdes(leiras)];
   if (!e) return [...ki, bekezdes(kihagyas(k, mi))];
   if (e.components.length) {
-    const nevek = v.proposal_names[mi];
+    const nevek = e.component_names;
     ki.push(lista(e.components.map((ids, r) => ({ szoveg: komponensSor(k, k.f.nev(nevek[r]), ids,
       e.normal_forms[r], mi, r) + (e.key_component === r + 1 ? sz.kulcsKomponens : '') }))));
   }

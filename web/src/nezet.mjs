@@ -180,7 +180,7 @@ function tablo(oldal, angol) {
   const cim = document.createElement('caption');
   cim.textContent = angol
     ? 'The final tableau (cells that became a are marked)'
-    : 'A végső tábla (a kiemelt cellák lettek a-k)';
+    : 'A végső tabló (a kiemelt cellák lettek a-k)';
   table.append(cim);
   const fej = table.insertRow();
   fej.append(document.createElement('th'));
@@ -215,7 +215,7 @@ function relacio(oldal, angol) {
   const table = elem('table', 'relacio');
   table.append(elem('caption', '', angol
     ? 'Counterexample relation: the final tableau\'s rows as data, and the extra row of the join'
-    : 'Ellenpélda-reláció: a végső tábla sorai adatként, és az összekapcsolás többletsora'));
+    : 'Ellenpélda-reláció: a végső tabló sorai adatként, és az összekapcsolás többletsora'));
   const fej = table.insertRow();
   fej.append(elem('th'));
   for (const n of oldal.names) {
@@ -408,20 +408,18 @@ function javaslatResz(oldal, v, sz, jsz) {
   const hely = $('javaslatHely');
   hely.replaceChildren();
   $('javaslatFelvesz').hidden = v.suggestion.length === 0;
-  const nevek = v.proposal_names;
   hely.append(bekezdes('segitseg', jsz.javaslatLeiras));
   if (v.suggestion.length === 0) hely.append(bekezdes('', jsz.nincsFelveendo));
   const ul = elem('ul', 'komponensek');
   v.suggestion.forEach((s, i) => {
-    const li = elem('li', '', komponensSor(oldal, v, sz, nevek.suggestion[i], s.names, s.normal_form,
+    const li = elem('li', '', komponensSor(oldal, v, sz, s.name, s.names, s.normal_form,
       'suggestion', i));
     li.append(elem('span', 'javitja', ' ' + jsz.javitja(s.for)));
     ul.append(li);
   });
   const k = v.suggestion_key;
-  const kulcsNev = nevek.suggestion_key;
   if (k) {
-    const li = elem('li', 'kulcs', komponensSor(oldal, v, sz, kulcsNev, k.names, k.normal_form,
+    const li = elem('li', 'kulcs', komponensSor(oldal, v, sz, k.name, k.names, k.normal_form,
       'suggestion_key', null));
     li.append(elem('span', 'kulcsJel', jsz.kulcsJel));
     ul.append(li);
@@ -438,7 +436,7 @@ function javaslatResz(oldal, v, sz, jsz) {
   }
   if (k) {
     hely.append(bekezdes(k.lossless ? 'kulcsVeszteseg igen' : 'kulcsVeszteseg figyelem',
-      (k.lossless ? jsz.kulcsEleg : jsz.kulcsNemEleg)(`${kulcsNev} = ${halmaz(oldal, k.names)}`)));
+      (k.lossless ? jsz.kulcsEleg : jsz.kulcsNemEleg)(`${k.name} = ${halmaz(oldal, k.names)}`)));
   }
 }
 
@@ -456,7 +454,7 @@ function ajanlatResz(oldal, v, sz, jsz, { hely, gomb, mi, cel, leiras }) {
     doboz.append(bekezdes('nincs figyelem', kihagyasOka(v, sz, mi, null) || jsz.nincsKiszamitva));
     return;
   }
-  const nevek = v.proposal_names[mi];
+  const nevek = e.component_names;
   const ul = elem('ul', 'komponensek');
   e.components.forEach((ids, r) => {
     const li = elem('li', alatta(e.normal_forms[r], cel) ? 'nem' : '',
@@ -492,7 +490,7 @@ function merlegeles(v, jsz) {
   const s = v.synthesis_3nf;
   const b = v.bcnf_decomposition;
   const nemBcnf = s ? s.normal_forms.map((f, r) => [f, r])
-    .filter(([f]) => alatta(f, 'BCNF')).map(([, r]) => v.proposal_names.synthesis_3nf[r]) : [];
+    .filter(([f]) => alatta(f, 'BCNF')).map(([, r]) => s.component_names[r]) : [];
   p.hidden = !(s && b && s.preserving && !b.preserving && nemBcnf.length);
   p.textContent = p.hidden ? '' : jsz.merlegeles(b.lost.length, nemBcnf.join(', '));
 }

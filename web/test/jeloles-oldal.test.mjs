@@ -27,6 +27,14 @@ function fajlForma(s) {
   return r.stdout;
 }
 
+// The JSON report the report program writes on the exercise itself: the
+// file form's, in the exercise's names, with its reading.
+function tankonyviJson(s) {
+  const r = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
+    ['--notation', 'textbook', '--json', fajlba(Buffer.from(s))]);
+  return r.stdout;
+}
+
 // How many runs ended without a result (an input that cannot be read).
 const hibak = (oldal) => oldal.evaluate(() => Number(document.body.dataset.hibak || 0));
 
@@ -49,7 +57,7 @@ for (const [hol, url] of [['served', undefined], ['from the disk', 'fajl']]) {
       assert.equal(await oldal.isVisible('#olvasat'), true);
       assert.match(await szoveg(oldal, '#olvasatSzoveg'), /^Tankönyvi jelölésként olvasva/);
       assert.deepEqual(await letoltes(oldal, '#letoltBemenet'), fajl);
-      assert.deepEqual(await letoltes(oldal, '#letoltJson'), n.json);
+      assert.deepEqual(await letoltes(oldal, '#letoltJson'), tankonyviJson(s));
     }
     // The same file form, as the page downloads it, reads as itself.
     await beirFut(oldal, fajlForma(ELVESZTO).toString());

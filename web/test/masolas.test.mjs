@@ -480,8 +480,9 @@ test('a kept dependency without steps says why', () => {
 test('the components by the document\'s names, escaped', () => {
   const oldal = oldalja(ELVESZETT, true);
   oldal.component_names = ['Fő_1', 'R&2'];
-  oldal.exam.proposal_names = { suggestion: ['R#3'], suggestion_key: null,
-    synthesis_3nf: ['S_1', 'S_2'], bcnf_decomposition: ['B$1', 'B$2'] };
+  oldal.exam.suggestion[0].name = 'R#3';
+  oldal.exam.synthesis_3nf.component_names = ['S_1', 'S_2'];
+  oldal.exam.bcnf_decomposition.component_names = ['B$1', 'B$2'];
   const md = markdown(oldal, true);
   for (const sor of [
     '\nComponents: Fő\\_1 = {A, B}, R\\&2 = {A, C}\n',

@@ -131,7 +131,12 @@ function ajanlatNevekEgyeznek(oldal, v, nev) {
   const sorban = (betu, tol, db) => Array.from({ length: db }, (_, i) => betu + (tol + i));
   const k = oldal.components.length;
   const s = v.suggestion.length;
-  assert.deepEqual(v.proposal_names, {
+  assert.deepEqual({
+    suggestion: v.suggestion.map((j) => j.name),
+    suggestion_key: v.suggestion_key && v.suggestion_key.name,
+    synthesis_3nf: v.synthesis_3nf && v.synthesis_3nf.component_names,
+    bcnf_decomposition: v.bcnf_decomposition && v.bcnf_decomposition.component_names,
+  }, {
     suggestion: sorban('R', k + 1, s),
     suggestion_key: v.suggestion_key && 'R' + (k + s + 1),
     synthesis_3nf: v.synthesis_3nf && sorban('S', 1, v.synthesis_3nf.components.length),
@@ -390,7 +395,7 @@ test('textbook notation, as the report program reads it', () => {
       const szoveg = futtat(ut, '--lang', angol ? 'en' : 'hu').stdout.toString();
       assert.ok(szoveg.startsWith(j.olvasat.description), nev);
       assert.deepEqual(Buffer.from(motor.elemez(j.fajl, angol).json),
-        futtat(ut, '--json').stdout, nev);
+        futtat(ut, '--json', '--lang', angol ? 'en' : 'hu').stdout, nev);
     }
   });
   assert.equal(motor.jelol(Buffer.from('A,B\n\nA->B\n'), 'auto', false).kod, 0);
