@@ -42,6 +42,20 @@ bool Szamozott(std::string const& alap, std::string const& nev) {
       [](char c) { return (c >= '0' && c <= '9') || c == '\'' || c == '_'; });
 }
 
+// R1 and R2 are numbered alike: the same letters, each with a number.
+bool Testver(std::string const& a, std::string const& b) {
+  auto const alap = [](std::string const& n) {
+    std::size_t v = n.size();
+    while (v > 0 && ((n[v - 1] >= '0' && n[v - 1] <= '9') || n[v - 1] == '\''))
+      --v;
+    return v;
+  };
+  std::size_t const va = alap(a);
+  std::size_t const vb = alap(b);
+  return va > 0 && va < a.size() && vb < b.size() &&
+         a.compare(0, va, b, 0, vb) == 0 && va == vb;
+}
+
 class Rendezo {
  public:
   Rendezo(Feladvany& f, JelolesOlvasat& o, JelolesHiba& hiba)
@@ -135,8 +149,9 @@ class Rendezo {
 
   // Without a labelled decomposition: a relation alone is the schema and
   // the whole decomposition; the first of several is the schema when it
-  // holds every name of the others, and so is the last, named after them
-  // (R after R1, R2); otherwise every relation is a component.
+  // holds every name of the others and is not numbered as one of them (R1
+  // beside R2 is a component), and so is the last, named after them (R
+  // after R1, R2); otherwise every relation is a component.
   void Cimketlen() {
     std::vector<Feladvany::Kulon>& k = f_.kulon;
     if (k.size() == 1) {
@@ -145,7 +160,7 @@ class Rendezo {
       return;
     }
     int sema = -1;
-    if (k.size() >= 2 && HoldsTheRest(0)) sema = 0;
+    if (k.size() >= 2 && HoldsTheRest(0) && !Numbered(0)) sema = 0;
     if (sema < 0 && k.size() >= 2 && HoldsTheRest(k.size() - 1) &&
         NamedAfter(k.size() - 1))
       sema = static_cast<int>(k.size()) - 1;
@@ -158,6 +173,13 @@ class Rendezo {
     Nevsor const sema = Nevek(f_.kulon[s].relacio.futamok);
     for (std::size_t i = 0; i < f_.kulon.size(); ++i)
       if (i != s && !Tartalmazza(sema, Nevek(f_.kulon[i].relacio.futamok)))
+        return false;
+    return true;
+  }
+
+  bool Numbered(std::size_t s) const {
+    for (std::size_t i = 0; i < f_.kulon.size(); ++i)
+      if (i != s && !Testver(f_.kulon[s].relacio.nev, f_.kulon[i].relacio.nev))
         return false;
     return true;
   }
