@@ -163,6 +163,24 @@ class Elemzo {
            (Bevezeto(Most().szoveg) && !zarojelben_.count(Most().szoveg));
   }
 
+  // An item's number before it, "1." or "2)" or "(3)": the tokens it
+  // takes, or 0.
+  std::size_t Sorszam() const {
+    auto const szam = [](Token const& t) {
+      return t.jel == Jel::kNev && !t.szoveg.empty() &&
+             std::all_of(t.szoveg.begin(), t.szoveg.end(),
+                         [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (szam(Most()) &&
+        (Utana().jel == Jel::kPont || Utana().jel == Jel::kZarZarojel) &&
+        ElemKezdet(Utana(2)))
+      return 2;
+    if (Ez(Jel::kNyitZarojel) && szam(Utana()) &&
+        Utana(2).jel == Jel::kZarZarojel && ElemKezdet(Utana(3)))
+      return 3;
+    return 0;
+  }
+
   // The number of words before a label's ':' or '=' at the top level
   // ("F =", "FD1:", "Functional dependencies:"), or 0 for none.
   std::size_t CimkeHossz() const {
@@ -196,6 +214,10 @@ class Elemzo {
         return Hiba("expected an item before the separator");
       if (KotoszoItt()) {
         ++i_;
+        continue;
+      }
+      if (std::size_t const n = Sorszam()) {
+        i_ += n;
         continue;
       }
       if (felso && Ez(Jel::kNev) && Bevezeto(Most().szoveg) &&
