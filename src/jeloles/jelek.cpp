@@ -179,8 +179,11 @@ bool Betu(char32_t k) {
   return AsciiBetu(k) || (k >= 0x80 && !NemBetuJel(k) && !Szokoz(k));
 }
 
+// Primes as printed (A′) and as typed in prose (FD’s) belong to a name as
+// the ASCII one does.
 bool NevKarakter(char32_t k) {
-  return Betu(k) || (k >= '0' && k <= '9') || k == '\'' || k == '_';
+  return Betu(k) || (k >= '0' && k <= '9') || k == '\'' || k == '_' ||
+         k == 0x2019 || k == 0x2032;
 }
 
 bool Kombinalo(char32_t k) { return k >= 0x300 && k <= 0x36F; }

@@ -52,6 +52,8 @@ bool Toltelek(std::string const& s) {
       "FDs",
       "FD",
       "fds",
+      "FD's",
+      "FD\xE2\x80\x99s",
       "functional",
       "Functional",
       "dependencies",
