@@ -650,10 +650,13 @@ TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
 TEST_F(MagyarazTest, NamesWithoutComponentsAreRepairedAlike) {
   for (std::string const be : {"\nA->B\n", "\nA->\n"}) {
     Futas const t = Indit({"--lang", "en"}, be);
-    EXPECT_NE(t.kimenet.find("Join (chase): lossy\n  in no component: A"),
+    EXPECT_NE(t.kimenet.find(Sorvegek(
+                  std::string("Join (chase): lossy\n  in no component: A"))),
               std::string::npos)
         << t.kimenet;
-    EXPECT_NE(t.kimenet.find("\nRepairs:\n"), std::string::npos) << t.kimenet;
+    EXPECT_NE(t.kimenet.find(Sorvegek(std::string("\nRepairs:\n"))),
+              std::string::npos)
+        << t.kimenet;
     EXPECT_NE(t.kimenet.find("    B1 = {"), std::string::npos) << t.kimenet;
     nlohmann::json const j =
         nlohmann::json::parse(Indit({"--json"}, be).kimenet);
@@ -696,11 +699,12 @@ TEST_F(MagyarazTest, LimitLeavesPiecesOutAndSaysSo) {
 std::string OlvasattalJson(std::string const& fajl,
                            std::string const& tankonyv) {
   JelolesEredmeny const e = JelolestOlvas(tankonyv);
-  std::string const kodolas = "\"encoding\": \"utf-8\",\n";
+  std::string const kodolas =
+      Sorvegek(std::string("\"encoding\": \"utf-8\",\n"));
   std::size_t const hol = fajl.find(kodolas) + kodolas.size();
   return fajl.substr(0, hol) +
-         "\"reading\": " + OlvasatJson(e.olvasat.value(), false) + ",\n" +
-         fajl.substr(hol);
+         "\"reading\": " + OlvasatJson(e.olvasat.value(), false) +
+         Sorvegek(std::string(",\n")) + fajl.substr(hol);
 }
 
 // On a textbook exercise whose schema declares its names in the order
@@ -745,7 +749,7 @@ TEST_F(MagyarazTest, TextbookReportIsTheFileFormsAfterThePreamble) {
   }
   Futas const tj = Indit({"--notation", "auto", "--json"}, tankonyv);
   Futas const fj = Indit({"--json"}, fajl);
-  EXPECT_EQ(tj.kimenet, Sorvegek(OlvasattalJson(fj.kimenet, tankonyv)));
+  EXPECT_EQ(tj.kimenet, OlvasattalJson(fj.kimenet, tankonyv));
   EXPECT_EQ(tj.kilepes, fj.kilepes);
   // Format 1 does not carry the reading.
   Futas const t1 =
