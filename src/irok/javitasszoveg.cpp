@@ -176,11 +176,11 @@ class Iro {
   void Javaslat() {
     if (jv_.javaslatVizsgak.empty() && !jv_.kulcs) return;
     ki_ << "  " << sz_.javaslat << '\n';
-    int n = komponensDb_;
+    std::size_t const n = static_cast<std::size_t>(komponensDb_);
     // The suggestions' own components are not repeated here: the repair
     // above lists them; only their forms are new.
     for (std::size_t s = 0; s < jv_.javaslatVizsgak.size(); ++s) {
-      ki_ << "    " << elotagok_.javaslat << ++n << ": ";
+      ki_ << "    " << HozzaadottNev(elotagok_, n, s) << ": ";
       KomponensVizsga const& kv = jv_.javaslatVizsgak[s];
       if (kv.normalForma) {
         ki_ << NormalFormaNeve(*kv.normalForma);
@@ -192,7 +192,8 @@ class Iro {
       ki_ << '\n';
     }
     if (!jv_.kulcs) return;
-    ki_ << "    " << sz_.kulcsElott << elotagok_.javaslat << ++n << " = ";
+    ki_ << "    " << sz_.kulcsElott
+        << HozzaadottNev(elotagok_, n, jv_.javaslatVizsgak.size()) << " = ";
     Halmaz(*jv_.kulcs);
     ki_ << (jv_.kulcsszalVesztesegmentes ? sz_.kulcsUtan : sz_.kulcsNemEleg)
         << '\n';

@@ -83,8 +83,7 @@ void JsonIro::Vege(Jelentes const& j) {
     Elvalaszto(s == 0);
     ki_ << '{';
     if (valtozat_.format >= 2)
-      ki_ << "\"name\": "
-          << JsonSzoveg(j.elotagok.javaslat + std::to_string(n + s + 1))
+      ki_ << "\"name\": " << JsonSzoveg(HozzaadottNev(j.elotagok, n, s))
           << ", ";
     ki_ << "\"names\": ";
     Nevek(j.javaslatok[s].nevek);
@@ -98,10 +97,7 @@ void JsonIro::Vege(Jelentes const& j) {
   Osszekapcsolas(j.osszekapcsolas);
   if (j.vizsga && valtozat_.format >= 2) {
     VizsgaJson vizsga(ki_, idezett_);
-    // The key goes after the suggestions, as the text numbers it.
-    vizsga.Nevekkel(
-        {j.elotagok.javaslat + std::to_string(n + j.javaslatok.size() + 1),
-         j.elotagok.szintezis, j.elotagok.bcnf});
+    vizsga.Nevekkel(AjanlatNevei(j));
     vizsga.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   }
   ki_ << "\n}\n";

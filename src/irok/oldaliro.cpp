@@ -109,10 +109,7 @@ void OldalIro::Vizsga(Jelentes const& j) {
   }
   ki_ << ']';
   Javaslatok(j, iro);
-  // The key goes after the suggestions, as the text numbers it.
-  std::size_t const n = j.komponensek.size() + j.javaslatok.size();
-  iro.Nevekkel({j.elotagok.javaslat + std::to_string(n + 1),
-                j.elotagok.szintezis, j.elotagok.bcnf});
+  iro.Nevekkel(AjanlatNevei(j));
   iro.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   VesztettOldalak(j.javitasok ? &*j.javitasok : nullptr);
   ki_ << '}';
@@ -125,8 +122,7 @@ void OldalIro::Javaslatok(Jelentes const& j, VizsgaJson& iro) {
   ki_ << ",\n\"suggestion\": [";
   for (std::size_t s = 0; s < j.javaslatok.size(); ++s) {
     ki_ << (s > 0 ? ",\n  " : "\n  ") << "{\"name\": "
-        << JsonSzoveg(j.elotagok.javaslat +
-                      std::to_string(j.komponensek.size() + s + 1))
+        << JsonSzoveg(HozzaadottNev(j.elotagok, j.komponensek.size(), s))
         << ", \"names\": ";
     Ids(j.javaslatok[s].nevek);
     ki_ << ", \"for\": [";

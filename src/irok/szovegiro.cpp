@@ -532,9 +532,9 @@ void SzovegIro::Osszegzes(Jelentes const& j) {
 void SzovegIro::Javitas(Jelentes const& j) {
   UresSor();
   ki_ << sz_.javitas << '\n';
-  std::size_t r = j.komponensek.size();
-  for (Jelentes::Javaslat const& javaslat : j.javaslatok) {
-    ki_ << "  " << j.elotagok.javaslat << ++r << " = ";
+  for (std::size_t s = 0; s < j.javaslatok.size(); ++s) {
+    Jelentes::Javaslat const& javaslat = j.javaslatok[s];
+    ki_ << "  " << HozzaadottNev(j.elotagok, j.komponensek.size(), s) << " = ";
     Halmaz(javaslat.nevek);
     ki_ << ' '
         << (javaslat.javitja.size() == 1 ? sz_.javitasErt1 : sz_.javitasErtN);

@@ -251,3 +251,8 @@ std::string KihagyasOka(Kihagyas const& k) {
     return "at most " + std::to_string(k.keret) + " keys are listed";
   return "the budget of " + std::to_string(k.keret) + " steps ran out";
 }
+
+VizsgaJson::AjanlatNevek AjanlatNevei(Jelentes const& j) {
+  return {HozzaadottNev(j.elotagok, j.komponensek.size(), j.javaslatok.size()),
+          j.elotagok.szintezis, j.elotagok.bcnf};
+}

@@ -9,6 +9,7 @@
 
 #include "ajanlatok.h"
 #include "iropuffer.h"
+#include "jelentes.h"
 #include "vizsga.h"
 
 // Writes the exam's fields of the JSON report (docs/report.md): a
@@ -61,6 +62,10 @@ class VizsgaJson {
   bool szammal_;
   std::optional<AjanlatNevek> ajanlatNevek_;
 };
+
+// The names the text report gives `j`'s repairs' components: the key to
+// add after the suggestions, and the proposals' letters.
+VizsgaJson::AjanlatNevek AjanlatNevei(Jelentes const& j);
 
 // What a piece left out is called in "not_computed", and why, as text;
 // for a repair's normal form, which repair it is part of ("of"), else

@@ -293,6 +293,11 @@ KetSor Ellenpelda(std::size_t nevDb, std::vector<int> const& z) {
   return k;
 }
 
+std::string HozzaadottNev(Jelentes::Elotagok const& e, std::size_t komponensDb,
+                          std::size_t s) {
+  return e.javaslat + std::to_string(komponensDb + s + 1);
+}
+
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado) {
   fogado.Eleje(j);
   for (Jelentes::Fuggoseg const& f : j.fuggosegek) fogado.Fuggoseg(j, f);

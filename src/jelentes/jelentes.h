@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_JELENTES_H
 #define FUGGORZO_JELENTES_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -162,6 +163,12 @@ struct KetSor {
   std::vector<int> kulonbozo;
 };
 KetSor Ellenpelda(std::size_t nevDb, std::vector<int> const& z);
+
+// What the report calls the s-th component (from 0) a proposal adds to
+// the input's `komponensDb`: the suggestions, and then the key to add,
+// numbered after the input's components with `e.javaslat` (R3, R4).
+std::string HozzaadottNev(Jelentes::Elotagok const& e, std::size_t komponensDb,
+                          std::size_t s);
 
 // Hands a whole report to `fogado`.
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado);

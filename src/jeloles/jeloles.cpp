@@ -113,7 +113,7 @@ class Elemzo {
     };
     for (std::size_t i = 1; i + 1 < t_.size(); ++i)
       if (t_[i].jel == Jel::kNev && nyit(t_[i - 1].jel) && zar(t_[i + 1].jel))
-        zarojelben_.insert(t_[i].szoveg);
+        felsorolt_.insert(t_[i].szoveg);
   }
 
   bool Mind(Feladvany& f) {
@@ -153,17 +153,18 @@ class Elemzo {
   }
 
   // A connective where a separator may stand: before another item.
-  bool KotoszoItt() const {
-    return Ez(Jel::kNev) && Kotoszo(Most().szoveg) &&
-           !zarojelben_.count(Most().szoveg) && ElemKezdet(Utana());
+  bool KotoszoItt() const { return SzoItt(Kotoszo) && ElemKezdet(Utana()); }
+
+  // A word of the kind `fajta` here, unless the exercise lists it as a
+  // name.
+  bool SzoItt(bool (*fajta)(std::string const&)) const {
+    return Ez(Jel::kNev) && fajta(Most().szoveg) &&
+           !felsorolt_.count(Most().szoveg);
   }
 
   // Where a run of bare names ends before a word: at a connective, or at
   // a lead-in ("R = ABCD with FDs ...").
-  bool Hatar() const {
-    return KotoszoItt() ||
-           (Bevezeto(Most().szoveg) && !zarojelben_.count(Most().szoveg));
-  }
+  bool Hatar() const { return KotoszoItt() || SzoItt(Bevezeto); }
 
   // An item's number before it, "1." or "2)" or "(3)": the tokens it
   // takes, or 0.
@@ -222,8 +223,7 @@ class Elemzo {
         i_ += n;
         continue;
       }
-      if (felso && Ez(Jel::kNev) && Bevezeto(Most().szoveg) &&
-          !zarojelben_.count(Most().szoveg)) {
+      if (felso && SzoItt(Bevezeto)) {
         Bevezetes();
         continue;
       }
@@ -486,7 +486,7 @@ class Elemzo {
 
   std::vector<Token> const& t_;
   JelolesHiba& hiba_;
-  std::set<std::string> zarojelben_;
+  std::set<std::string> felsorolt_;
   Feladvany* f_ = nullptr;
   std::size_t i_ = 0;
 };
