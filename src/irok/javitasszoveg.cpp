@@ -176,7 +176,7 @@ class Iro {
   void Javaslat() {
     if (jv_.javaslatVizsgak.empty() && !jv_.kulcs) return;
     ki_ << "  " << sz_.javaslat << '\n';
-    std::size_t const n = static_cast<std::size_t>(komponensDb_);
+    auto const n = static_cast<std::size_t>(komponensDb_);
     // The suggestions' own components are not repeated here: the repair
     // above lists them; only their forms are new.
     for (std::size_t s = 0; s < jv_.javaslatVizsgak.size(); ++s) {
