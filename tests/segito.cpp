@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <random>
 #include <sstream>
+#include <utility>
+
+#include "szovegrajzolo.h"
 
 Halmaz H(Nevsor const& nevek) {
   Halmaz h;
@@ -90,4 +93,15 @@ std::string KisVeletlenBemenet(std::uint32_t mag, int nevDb) {
     s += oldal(static_cast<int>(g() % 4)) + "->" +
          oldal(1 + static_cast<int>(g() % 2)) + "\n";
   return s;
+}
+
+std::string BlokkokSzovege(Nyelv nyelv, Nevtar nevtar,
+                           std::function<void(Szerkeszto&)> const& epit) {
+  std::ostringstream ki;
+  SzovegRajzolo rajzolo(ki);
+  Szerkeszto sz(rajzolo, nyelv);
+  sz.nevtar() = std::move(nevtar);
+  epit(sz);
+  sz.Vege();
+  return ki.str();
 }

@@ -2,6 +2,7 @@
 #define FUGGORZO_TESTS_SEGITO_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "feladat.h"
 #include "fugghalmaz.h"
 #include "halmaz.h"
+#include "nyelv.h"
+#include "szerkeszto.h"
 
 // Builders and views shared by the unit tests.
 
@@ -57,6 +60,11 @@ class SzovegesFeladat {
   std::unique_ptr<Elemzo> e_;
   std::unique_ptr<Feladat> f_;
 };
+
+// The blocks `epit` builds in `nyelv` over the names `nevtar`, written as
+// the text report writes them.
+std::string BlokkokSzovege(Nyelv nyelv, Nevtar nevtar,
+                           std::function<void(Szerkeszto&)> const& epit);
 
 namespace tablazat {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "jsonszoveg.h"
-#include "vizsgaszoveg.h"
+#include "vizsgablokk.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "nevlista.h"
+#include "megjelenites.h"
 
 #include <gtest/gtest.h>
 

@@ -1,28 +1,45 @@
-#include "nevlista.h"
+#include "megjelenites.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <iterator>
 
-void Nevsor(IroPuffer& ki, std::vector<int> const& ids,
-            std::vector<std::string> const& nevek) {
-  for (std::size_t i = 0; i < ids.size(); ++i)
-    ki << (i > 0 ? ", " : "") << nevek[static_cast<std::size_t>(ids[i])];
+// A name that could be misread in a list is shown between ⟨ and ⟩: an empty
+// one, one with a comma, a brace, an arrow, a leading or trailing space, or
+// a control byte (shown as \xHH, as is a backslash as \\ there).
+namespace {
+
+bool Felreertheto(std::string_view nev) {
+  if (nev.empty() || nev.front() == ' ' || nev.back() == ' ') return true;
+  if (nev == "∅" || nev.find("->") != std::string_view::npos) return true;
+  for (char c : nev) {
+    auto const b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F || c == ',' || c == '{' || c == '}') return true;
+  }
+  return nev.find("⟨") != std::string_view::npos ||
+         nev.find("⟩") != std::string_view::npos;
 }
 
-void NevHalmaz(IroPuffer& ki, std::vector<int> const& ids,
-               std::vector<std::string> const& nevek) {
-  ki << '{';
-  Nevsor(ki, ids, nevek);
-  ki << '}';
-}
+}  // namespace
 
-void NevOldal(IroPuffer& ki, std::vector<int> const& ids,
-              std::vector<std::string> const& nevek) {
-  if (ids.empty())
-    ki << "∅";
-  else
-    Nevsor(ki, ids, nevek);
+// A name as the text shows it: bracketed when it could be misread, with
+// control bytes and backslashes spelt out there.
+std::string Megjelenites(std::string const& nev) {
+  if (!Felreertheto(nev)) return nev;
+  static char const kHex[] = "0123456789ABCDEF";
+  std::string s = "⟨";
+  for (char c : nev) {
+    auto const b = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      s += "\\\\";
+    } else if (b < 0x20 || b == 0x7F) {
+      s += "\\x";
+      s += kHex[b >> 4];
+      s += kHex[b & 15];
+    } else {
+      s += c;
+    }
+  }
+  return s + "⟩";
 }
 
 namespace {

@@ -1,7 +1,6 @@
-#include "vizsgaszoveg.h"
+#include "vizsgablokk.h"
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,12 +34,8 @@ std::string Szoveg(SzovegEset const& e,
   for (int r = static_cast<int>(komponensNevek.size()); r < f.F().KomponensDb();
        ++r)
     komponensNevek.push_back("R" + std::to_string(r + 1));
-  std::ostringstream ki;
-  {
-    IroPuffer puffer(ki);
-    VizsgatIr(puffer, v, nevek, komponensNevek, e.nyelv);
-  }
-  return ki.str();
+  return BlokkokSzovege(e.nyelv, {nevek, komponensNevek},
+                        [&](Szerkeszto& sz) { VizsgaBlokkok(sz, v); });
 }
 
 // Ullman and Widom's R(A, B, C, D) with AB -> C, C -> D, D -> A, decomposed

@@ -1,7 +1,6 @@
-#include "javitasszoveg.h"
+#include "javitasblokk.h"
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,9 @@ std::vector<std::string> Nevei(Feladat const& f) {
 
 std::string Szoveg(Javitasok const& jv, Feladat const& f, Nyelv nyelv,
                    Jelentes::Elotagok const& elotagok = {}) {
-  std::ostringstream ki;
-  {
-    IroPuffer puffer(ki);
-    JavitasokatIr(puffer, jv, f.KomponensDb(), elotagok, Nevei(f), nyelv);
-  }
-  return ki.str();
+  return BlokkokSzovege(nyelv, {Nevei(f), {}}, [&](Szerkeszto& sz) {
+    JavitasBlokkok(sz, jv, f.KomponensDb(), elotagok);
+  });
 }
 
 struct SzovegEset {

@@ -1,0 +1,7 @@
+#include "dokumentum.h"
+
+Rajzolo::~Rajzolo() = default;
+
+void Rajzolo::ReszVege(SzovegResz /*resz*/) {}
+
+void Rajzolo::Vege() {}

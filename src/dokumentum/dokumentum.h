@@ -1,0 +1,106 @@
+#ifndef FUGGORZO_DOKUMENTUM_H
+#define FUGGORZO_DOKUMENTUM_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "futam.h"
+
+// The report as a document: blocks (a heading, a line, a list's item, a
+// table) made of elements that say what each piece is (a name, a set, a
+// dependency, a number, the verdict), so that every format writes the same
+// content its own way. A report is handed over one block at a time (see
+// Rajzolo): a big problem's report is millions of lines, and no more than
+// one of them is held.
+
+// One piece of a block.
+struct Elem {
+  enum class Fajta : std::uint8_t {
+    kSzo,        // the report's own words: `szo`
+    kSzoveg,     // text made for this place (R5, b3): `szoveg`
+    kSzam,       // a count or a position: `szam`
+    kNev,        // one name: `szam` its id
+    kNevek,      // names, ", " between them (none: nothing): `ids`
+    kHalmaz,     // a set of names: "{A, B}", "{}" for none: `ids`
+    kOldal,      // a dependency's side: the names, "∅" for none: `ids`
+    kFuggoseg,   // a dependency: `ids` -> `jobb`, each a side
+    kKomponens,  // an input component by position (from 0): `szam`
+    kItelet,     // the verdict's words: `szo`
+  };
+  Fajta fajta = Fajta::kSzo;
+  std::string_view szo;  // static storage: the word tables' literals
+  long long szam = 0;
+  Futam ids{nullptr, nullptr};
+  Futam jobb{nullptr, nullptr};
+  std::string szoveg;
+};
+
+struct Blokk {
+  enum class Fajta : std::uint8_t {
+    kUres,      // the break between two sections
+    kCim,       // a section's heading, with what it says on its line
+    kBekezdes,  // a line of text of its own
+    kPont,      // an item of a list; numbered when `sorszam` > 0
+    kTabla,     // cells in aligned columns: `sorok`, the first the heading
+  };
+  Fajta fajta = Fajta::kBekezdes;
+  // How deep it lies: 0 a section's heading and its own lines, 1 the
+  // section's items, 2 and on what an item says under it.
+  int szint = 0;
+  // The text report's indentation, in spaces (a table's before each row).
+  int behuzas = 0;
+  int sorszam = 0;
+  std::vector<Elem> elemek;
+  // kTabla: the rows, each a cell per column; the first row the heading,
+  // each row's first cell its label.
+  std::vector<std::vector<Elem>> sorok;
+};
+
+// The pieces of the text report, in the order they are written. Each ends
+// with its line end, but for the number that opens a dependency's block.
+enum class SzovegResz {
+  kFelbontas,          // the decomposition: its heading and its components
+  kUresSor,            // the empty line between two sections
+  kFuggosegekCim,      // the heading of the dependency list
+  kSorszam,            // a dependency's number: "  4. "
+  kFuggoseg,           // the rest of that dependency's block
+  kNincs,              // the word saying that no lost dependency is listed
+  kOsszegzes,          // the summary line: the counts
+  kItelet,             // the verdict line
+  kJavitas,            // the repair: its heading, its components, the check
+  kOsszekapcsolasCim,  // the heading of the lossless-join test, its answer
+  kOsszekapcsolas,     // the test's lines before the tableau (maybe none)
+  kTablo,              // the final tableau, aligned (maybe none)
+  kKetKomponens,       // the reason with two components (maybe none)
+  kVizsga,             // keys, covers and normal forms (when asked for)
+  kJavitasok,          // the repairs beside the suggestion (when needed)
+};
+
+// The names a document's elements refer to, as the report shows them: each
+// name by id (bracketed where it could be misread), each input
+// component's name by position.
+struct Nevtar {
+  std::vector<std::string> nevek;
+  std::vector<std::string> komponensek;
+};
+
+// Writes a document in one format, block by block.
+class Rajzolo {
+ public:
+  virtual ~Rajzolo();
+  // The next block; `n` holds the names its elements refer to.
+  virtual void Blokkot(Blokk const& b, Nevtar const& n) = 0;
+  // Every block since the previous call is one piece of kind `resz`.
+  virtual void ReszVege(SzovegResz resz);
+  // The document is over.
+  virtual void Vege();
+};
+
+// The run of ids `v` holds, for an element that refers to them.
+inline Futam Futama(std::vector<int> const& v) {
+  return {v.data(), v.data() + v.size()};
+}
+
+#endif  // FUGGORZO_DOKUMENTUM_H

@@ -1,0 +1,212 @@
+#include "javitasblokk.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vizsgablokk.h"
+
+namespace {
+
+constexpr Szo kCim{"Javítások:", "Repairs:"};
+constexpr Szo kJavaslat{"A javaslat, kiegészítve:",
+                        "The suggestion, completed:"};
+constexpr Szo kKulcsElott{"Ha ", "With "};  // around the key's component
+constexpr Szo kKulcsUtan{
+    " (U egy kulcsa) is hozzákerül, a felbontás veszteségmentes is "
+    "(a tabló szerint).",
+    " (a key of U) as well, the decomposition is also lossless (by the "
+    "chase)."};
+constexpr Szo kKulcsNemEleg{
+    " (U egy kulcsa) hozzávételével sem veszteségmentes: ez hiba, kérjük, "
+    "jelezze.",
+    " (a key of U) added, it is still lossy: this is a bug, please report "
+    "it."};
+constexpr Szo kSzintezis{"3NF-szintézis (a fenti minimális fedésből):",
+                         "3NF synthesis (from the minimal cover above):"};
+constexpr Szo kBcnf{
+    "BCNF-felbontás (a fedés első olyan függőségén bontva, amelynek bal "
+    "oldala nem szuperkulcs, ha lehet, olyanon, amely semmit sem veszít "
+    "el):",
+    "BCNF decomposition (split on the cover's first dependency whose left "
+    "side is not a superkey, one that loses nothing where there is one):"};
+constexpr Szo kForma{"normálformája ", "normal form "};  // not computed
+constexpr Szo kKulcsKomponens{
+    " (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)",
+    " (a key of U, as no other component holds one)"};
+constexpr Szo kVesztesegmentes{"veszteségmentes (a tabló szerint)",
+                               "lossless (by the chase)"};
+constexpr Szo kNemVesztesegmentes{
+    "figyelem: a tabló szerint nem veszteségmentes (ez hiba, kérjük, "
+    "jelezze)",
+    "warning: lossy by the chase (this is a bug, please report it)"};
+constexpr Szo kOrzo{"függőségőrző (ellenőrizve)",
+                    "dependency-preserving (checked)"};
+constexpr Szo kNemOrzo{"nem függőségőrző: ",
+                       "not dependency-preserving: it loses "};
+constexpr Szo kNemOrzoVege1{" függőséget elveszít:", " dependency:"};
+constexpr Szo kNemOrzoVegeN{" függőséget elveszít:", " dependencies:"};
+constexpr Szo kMind3nf{"minden komponense 3NF-ben van (ellenőrizve)",
+                       "every component in 3NF (checked)"};
+constexpr Szo kMindBcnf{"minden komponense BCNF-ben van (ellenőrizve)",
+                        "every component in BCNF (checked)"};
+constexpr Szo kNemMind{
+    "figyelem: nem mind van a kívánt normálformában (ez hiba, kérjük, "
+    "jelezze): ",
+    "warning: not every component is in the form it should be (this is a "
+    "bug, please report it): "};
+constexpr Szo kHianyzik{"hiányzik: ", "missing: "};
+// Around the count lost and the components short of BCNF.
+constexpr Szo kMerlegeles{"Mérlegelés: a BCNF-felbontás ",
+                          "Trade-off: the BCNF decomposition loses "};
+constexpr Szo kMerlegelesKozep1{
+    " függőséget elveszít; a 3NF-szintézis mindet megőrzi, cserébe nincs "
+    "BCNF-ben: ",
+    " dependency; the 3NF synthesis keeps every one, at the price of "};
+constexpr Szo kMerlegelesKozepN{
+    " függőséget elveszít; a 3NF-szintézis mindet megőrzi, cserébe nincs "
+    "BCNF-ben: ",
+    " dependencies; the 3NF synthesis keeps every one, at the price of "};
+constexpr Szo kMerlegelesVege{".", " not in BCNF."};
+
+class Epito {
+ public:
+  Epito(Szerkeszto& sz, Javitasok const& jv, int komponensDb,
+        Jelentes::Elotagok const& elotagok)
+      : sz_(sz), jv_(jv), komponensDb_(komponensDb), elotagok_(elotagok) {}
+
+  void Epit() {
+    (sz_.Uj(Blokk::Fajta::kCim, 0, 0) << kCim).Kesz();
+    Javaslat();
+    (Pont(1, 2) << kSzintezis).Kesz();
+    Ajanlat(jv_.szintezis, Darab::kSzintezis, elotagok_.szintezis,
+            NormalForma::k3NF);
+    (Pont(1, 2) << kBcnf).Kesz();
+    Ajanlat(jv_.bcnf, Darab::kBcnf, elotagok_.bcnf, NormalForma::kBCNF);
+    Merlegeles();
+  }
+
+ private:
+  Szerkeszto& Pont(int szint, int behuzas) {
+    return sz_.Uj(Blokk::Fajta::kPont, szint, behuzas);
+  }
+
+  // A component's form, or why it was not computed.
+  void Forma(KomponensVizsga const& kv, Darab mi, int r) {
+    if (kv.normalForma)
+      sz_ << NormalFormaNeve(*kv.normalForma);
+    else
+      KihagyasOka(sz_ << kForma, Kihagyott(jv_.kihagyasok, mi, r));
+  }
+
+  void Javaslat() {
+    if (jv_.javaslatVizsgak.empty() && !jv_.kulcs) return;
+    (Pont(1, 2) << kJavaslat).Kesz();
+    auto const n = static_cast<std::size_t>(komponensDb_);
+    // The suggestions' own components are not repeated here: the repair
+    // above lists them; only their forms are new.
+    for (std::size_t s = 0; s < jv_.javaslatVizsgak.size(); ++s) {
+      Pont(2, 4).Szoveg(HozzaadottNev(elotagok_, n, s)) << ": ";
+      Forma(jv_.javaslatVizsgak[s], Darab::kJavaslatForma, static_cast<int>(s));
+      sz_.Kesz();
+    }
+    if (!jv_.kulcs) return;
+    Pont(2, 4) << kKulcsElott;
+    sz_.Szoveg(HozzaadottNev(elotagok_, n, jv_.javaslatVizsgak.size()))
+        << " = ";
+    sz_.Halmaz(*jv_.kulcs) << (jv_.kulcsszalVesztesegmentes ? kKulcsUtan
+                                                            : kKulcsNemEleg);
+    sz_.Kesz();
+  }
+
+  void Ajanlat(std::optional<Ellenorzott> const& e, Darab mi,
+               std::string const& betu, NormalForma cel) {
+    if (!e) {
+      KihagyasOka(Pont(2, 4), Kihagyott(jv_.kihagyasok, mi, -1));
+      sz_.Kesz();
+      return;
+    }
+    std::vector<std::vector<int>> const& r = e->ajanlat.komponensek;
+    std::vector<int> alatta;  // known to be below `cel`
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      KomponensVizsga const& kv = e->ajanlat.vizsgak[i];
+      Pont(2, 4).Szoveg(betu + std::to_string(i + 1)) << " = ";
+      sz_.Halmaz(r[i]) << ": ";
+      // The synthesis's piece names each form, the decomposition's too.
+      Forma(kv, Darab::kSzintezisForma, static_cast<int>(i));
+      if (static_cast<int>(i) == e->ajanlat.kulcsKomponens)
+        sz_ << kKulcsKomponens;
+      sz_.Kesz();
+      if (kv.normalForma && *kv.normalForma < cel)
+        alatta.push_back(static_cast<int>(i));
+    }
+    Pont(2, 4) << (e->vesztesegmentes ? kVesztesegmentes : kNemVesztesegmentes)
+               << "; ";
+    if (alatta.empty()) {
+      sz_ << (cel == NormalForma::kBCNF ? kMindBcnf : kMind3nf);
+    } else {
+      sz_ << kNemMind;
+      Komponenssor(betu, alatta);
+    }
+    sz_ << "; ";
+    Orzes(*e);
+  }
+
+  void Komponenssor(std::string const& betu,
+                    std::vector<int> const& komponensek) {
+    for (std::size_t i = 0; i < komponensek.size(); ++i) {
+      if (i > 0) sz_ << ", ";
+      sz_.Szoveg(betu + std::to_string(komponensek[i] + 1));
+    }
+  }
+
+  // Ends the block begun with whether the proposal keeps every
+  // dependency, and lists those it loses with their final Z.
+  void Orzes(Ellenorzott const& e) {
+    if (e.elveszett.empty()) {
+      (sz_ << kOrzo << ".").Kesz();
+      return;
+    }
+    sz_ << kNemOrzo;
+    sz_.Darab(static_cast<long long>(e.elveszett.size()), kNemOrzoVege1,
+              kNemOrzoVegeN)
+        .Kesz();
+    for (Veszteseg const& l : e.elveszett) {
+      Pont(3, 6).Szam(l.index + 1) << ". ";
+      sz_.Fd(l.bal, l.jobb) << ": Z = ";
+      sz_.Halmaz(l.z) << ", " << kHianyzik;
+      sz_.Nevek(l.hianyzo).Kesz();
+    }
+  }
+
+  // Only when both are known and the synthesis has what BCNF lacks.
+  void Merlegeles() {
+    if (!jv_.bcnf || jv_.bcnf->elveszett.empty() || !jv_.szintezis ||
+        !jv_.szintezis->elveszett.empty())
+      return;
+    std::vector<int> nemBcnf;
+    std::vector<KomponensVizsga> const& v = jv_.szintezis->ajanlat.vizsgak;
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (v[i].normalForma && *v[i].normalForma < NormalForma::kBCNF)
+        nemBcnf.push_back(static_cast<int>(i));
+    if (nemBcnf.empty()) return;
+    Pont(1, 2) << kMerlegeles;
+    sz_.Darab(static_cast<long long>(jv_.bcnf->elveszett.size()),
+              kMerlegelesKozep1, kMerlegelesKozepN);
+    Komponenssor(elotagok_.szintezis, nemBcnf);
+    (sz_ << kMerlegelesVege).Kesz();
+  }
+
+  Szerkeszto& sz_;
+  Javitasok const& jv_;
+  int komponensDb_;
+  Jelentes::Elotagok const& elotagok_;
+};
+
+}  // namespace
+
+void JavitasBlokkok(Szerkeszto& sz, Javitasok const& jv, int komponensDb,
+                    Jelentes::Elotagok const& elotagok) {
+  Epito(sz, jv, komponensDb, elotagok).Epit();
+}

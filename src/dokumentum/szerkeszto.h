@@ -1,0 +1,74 @@
+#ifndef FUGGORZO_SZERKESZTO_H
+#define FUGGORZO_SZERKESZTO_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dokumentum.h"
+#include "nyelv.h"
+
+// A word or phrase of the report in both its languages: each table of the
+// report's words is a list of these, named, so that a sentence reads the
+// word it means rather than a position in a table.
+struct Szo {
+  std::string_view hu;
+  std::string_view en;
+  std::string_view operator()(Nyelv nyelv) const {
+    return nyelv == Nyelv::kMagyar ? hu : en;
+  }
+};
+
+// Builds the document one block at a time and hands each to a Rajzolo:
+// what every section's builder writes with. The block is reused, so that
+// a report of millions of lines allocates about as much as one of them.
+class Szerkeszto {
+ public:
+  Szerkeszto(Rajzolo& ki, Nyelv nyelv);
+
+  Nyelv nyelv() const { return nyelv_; }
+  Nevtar& nevtar() { return nevtar_; }
+  Nevtar const& nevtar() const { return nevtar_; }
+
+  // Starts the next block (the one before must be handed over).
+  Szerkeszto& Uj(Blokk::Fajta fajta, int szint, int behuzas, int sorszam = 0);
+  // Appends to the block begun.
+  Szerkeszto& operator<<(Szo const& szo);
+  Szerkeszto& operator<<(std::string_view literal);
+  Szerkeszto& Itelet(Szo const& szo);
+  Szerkeszto& Szam(long long n);
+  // n with the word after it: `egy` after 1, `tobb` after any other.
+  Szerkeszto& Darab(long long n, Szo const& egy, Szo const& tobb);
+  Szerkeszto& Szoveg(std::string s);
+  Szerkeszto& Nev(int id);
+  Szerkeszto& Nevek(std::vector<int> const& ids);
+  Szerkeszto& Halmaz(std::vector<int> const& ids);
+  Szerkeszto& Oldal(std::vector<int> const& ids);
+  Szerkeszto& Fd(std::vector<int> const& bal, std::vector<int> const& jobb);
+  // A dependency with one right name, held where `jobb` is.
+  Szerkeszto& Fd(std::vector<int> const& bal, int const& jobb);
+  Szerkeszto& Komponens(int r);
+  // Hands the block over.
+  void Kesz();
+
+  // Tables: starts one, and starts each of its rows; the cells are the
+  // elements appended after.
+  Szerkeszto& Tabla(int szint, int behuzas);
+  Szerkeszto& Sor();
+
+  // A line of its own, at once.
+  void Ures();
+  void ReszVege(SzovegResz resz);
+  void Vege();
+
+ private:
+  std::vector<Elem>& Cel();
+  Elem& Hozzaad(Elem::Fajta fajta);
+
+  Rajzolo& ki_;
+  Nyelv const nyelv_;
+  Nevtar nevtar_;
+  Blokk blokk_;
+};
+
+#endif  // FUGGORZO_SZERKESZTO_H
