@@ -19,7 +19,8 @@ cd "$(dirname "$0")/.."
 . scripts/install-packages.sh
 install_packages g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   nlohmann-json3-dev \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev \
+  texlive-latex-base  # pdfLaTeX, to compile the report's LaTeX
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON

@@ -597,6 +597,61 @@ MagyarazEset const kMagyarazEsetek[] = {
      "fuggorzo-magyaraz: invalid value 'de' for '--lang' (hu or en) (see "
      "--help)\n",
      2},
+    // The same document as the text, in Markdown: headings, nested items,
+    // tables, the verdict in bold.
+    {"MarkdownLostOnly",
+     {"--output", "markdown", "--lang", "en", "--lost-only", "{dir}/in.txt"},
+     "A,B\nB,C\n\nA->C\n",
+     {},
+     "### Lost dependencies (of 1):\n"
+     "\n"
+     "- **1.** A → C (line 4): LOST\n"
+     "  - final Z = {A}\n"
+     "  - missing: C\n"
+     "  - counterexample: two rows that agree on Z and differ elsewhere:\n"
+     "\n"
+     "    |  | A | B | C |\n"
+     "    | --- | --- | --- | --- |\n"
+     "    | t1 | 1 | 1 | 1 |\n"
+     "    | t2 | 1 | 2 | 2 |\n"
+     "  - Stored in the components, these two rows violate nothing that the "
+     "components can check, yet their join violates A → C.\n"
+     "\n"
+     "Summary: 2 components, 1 dependency, 1 lost\n"
+     "\n"
+     "Verdict: **nem függőségőrző (not dependency-preserving)**\n"
+     "\n"
+     "### Repair: add these components:\n"
+     "\n"
+     "- R3 = {A, C} (for dependency 1)\n"
+     "\n"
+     "With them the decomposition is dependency-preserving (checked).\n"
+     "\n"
+     "### Join (chase): lossy\n"
+     "\n"
+     "- no row became all a; the final tableau:\n"
+     "\n"
+     "  |  | A | B | C |\n"
+     "  | --- | --- | --- | --- |\n"
+     "  | R1 | a | a | b1 |\n"
+     "  | R2 | b2 | a | a |\n"
+     "  | ⋈ | a | a | a |\n"
+     "- counterexample: the final tableau as a relation (a and the b's as "
+     "values) satisfies every dependency, but joining its projections onto the "
+     "components gives the row that is a everywhere (⋈), which it does not "
+     "hold.\n"
+     "- two components: R1 ∩ R2 = {B}, its closure {B} contains neither R1 "
+     "\\\\ R2 = {A} nor R2 \\\\ R1 = {C}\n",
+     "",
+     1},
+    {"BadOutput",
+     {"--output", "html", "{dir}/in.txt"},
+     kRing,
+     {},
+     "",
+     "fuggorzo-magyaraz: invalid value 'html' for '--output' (text, markdown, "
+     "latex or json) (see --help)\n",
+     2},
     {"MissingInput",
      {"{dir}/none.txt"},
      {},
@@ -876,6 +931,19 @@ TEST_F(MagyarazTest, DocumentedExampleIsTheOutput) {
 // Format 1 asked for by name is the document readers of it expect, byte
 // for byte as the release before format 2 wrote it (tests/format1), on
 // every example; format 2 with the trace holds the same steps as "trace".
+// --output text and json are the text and --json, byte for byte.
+TEST_F(MagyarazTest, OutputNamesTheDefaultAndJson) {
+  Kiir(P("in.txt"), "A,B\nB,C\n\nA->C\nB->A\n");
+  std::string const be = Ut("in.txt");
+  EXPECT_EQ(Indit({"--output", "text", be}).kimenet, Indit({be}).kimenet);
+  EXPECT_EQ(Indit({"--output=json", be}).kimenet,
+            Indit({"--json", be}).kimenet);
+  Futas const latex = Indit({"--output", "latex", be});
+  EXPECT_EQ(latex.kilepes, 1);
+  EXPECT_NE(latex.kimenet.find("\\subsection*{Felbontás: 2 komponens}"),
+            std::string::npos);
+}
+
 TEST_F(MagyarazTest, Format1IsTheDocumentBeforeFormat2) {
   for (char const* pelda : {"elveszett", "gyuru", "javitando", "megorzott"}) {
     std::string const be =

@@ -85,6 +85,38 @@ INSTANTIATE_TEST_SUITE_P(Options, OpcioTest, ValuesIn(kOpcioEsetek),
                            return std::string(i.param.nev);
                          });
 
+struct KimenetEset {
+  char const* nev;
+  std::vector<std::string> args;
+  Kimenet kimenet;
+};
+
+class KimenetTest : public TestWithParam<KimenetEset> {};
+
+// --json is --output json; of several, the last one holds.
+TEST_P(KimenetTest, Parsed) {
+  MagyarazBeallitas b;
+  std::string hiba;
+  ASSERT_TRUE(ParancssorElemez(GetParam().args, b, hiba)) << hiba;
+  EXPECT_EQ(b.kimenet, GetParam().kimenet);
+  EXPECT_EQ(b.json, GetParam().kimenet == Kimenet::kJson);
+}
+
+KimenetEset const kKimenetEsetek[] = {
+    {"TextByDefault", {}, Kimenet::kSzoveg},
+    {"Markdown", {"--output", "markdown"}, Kimenet::kMarkdown},
+    {"LatexAfterEquals", {"--output=latex"}, Kimenet::kLatex},
+    {"JsonByName", {"--output", "json"}, Kimenet::kJson},
+    {"JsonSwitch", {"--json"}, Kimenet::kJson},
+    {"LastHolds", {"--json", "--output", "text"}, Kimenet::kSzoveg},
+    {"JsonLast", {"--output", "latex", "--json"}, Kimenet::kJson},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, KimenetTest, ValuesIn(kKimenetEsetek),
+                         [](auto const& i) {
+                           return std::string(i.param.nev);
+                         });
+
 struct HibaEset {
   char const* nev;
   std::vector<std::string> args;
@@ -126,6 +158,9 @@ HibaEset const kHibaEsetek[] = {
     {"BadNotation",
      {"--notation", "latex"},
      "invalid value 'latex' for '--notation' (file, textbook or auto)"},
+    {"BadOutput",
+     {"--output", "html"},
+     "invalid value 'html' for '--output' (text, markdown, latex or json)"},
     {"AsFileWithValue", {"--as-file=yes"}, "option '--as-file' takes no value"},
     {"AsFileNeedsTranslation",
      {"--as-file", "--notation=file"},

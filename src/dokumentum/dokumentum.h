@@ -26,6 +26,7 @@ struct Elem {
     kHalmaz,     // a set of names: "{A, B}", "{}" for none: `ids`
     kOldal,      // a dependency's side: the names, "∅" for none: `ids`
     kFuggoseg,   // a dependency: `ids` -> `jobb`, each a side
+    kNyil,       // the arrow between a dependency's sides written apart
     kKomponens,  // an input component by position (from 0): `szam`
     kItelet,     // the verdict's words: `szo`
   };

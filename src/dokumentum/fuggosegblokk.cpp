@@ -73,8 +73,7 @@ void Rovid(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
   for (RovidLepes const& l : f.rovid) {
     Alatta(sz).Komponens(l.komponens) << kHozzaad;
     sz.Nevek(l.hozzaadott) << kIndok;
-    sz.Oldal(l.forras) << " -> ";
-    sz.Nevek(l.hozzaadott);
+    sz.Oldal(l.forras).Nyil().Nevek(l.hozzaadott);
     if (ujra) (sz << kIndokBenne).Komponens(l.komponens);
     sz << " (";
     if (!l.indokolt) sz << kHosszuLanc;

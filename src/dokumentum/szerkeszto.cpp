@@ -95,6 +95,11 @@ Szerkeszto& Szerkeszto::Komponens(int r) {
   return *this;
 }
 
+Szerkeszto& Szerkeszto::Nyil() {
+  Hozzaad(Elem::Fajta::kNyil);
+  return *this;
+}
+
 void Szerkeszto::Kesz() { ki_.Blokkot(blokk_, nevtar_); }
 
 Szerkeszto& Szerkeszto::Tabla(int szint, int behuzas) {

@@ -48,6 +48,7 @@ class Szerkeszto {
   // A dependency with one right name, held where `jobb` is.
   Szerkeszto& Fd(std::vector<int> const& bal, int const& jobb);
   Szerkeszto& Komponens(int r);
+  Szerkeszto& Nyil();
   // Hands the block over.
   void Kesz();
 

@@ -58,6 +58,9 @@ void Irj(Ki& ki, Elem const& e, Nevtar const& n) {
       ki << std::string_view(" -> ");
       Oldal(ki, e.jobb, n);
       return;
+    case Elem::Fajta::kNyil:
+      ki << std::string_view(" -> ");
+      return;
     case Elem::Fajta::kKomponens:
       ki << std::string_view(n.komponensek[Ix(e.szam)]);
       return;

@@ -16,6 +16,7 @@
 #include "jelentes.h"
 #include "jeloles.h"
 #include "jsoniro.h"
+#include "masolatrajzolo.h"
 #include "memoria.h"
 #include "olvasatjson.h"
 #include "olvasatleiras.h"
@@ -63,8 +64,9 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
                std::string const& nev, JelolesOlvasat const* olvasat) {
   Elemzo const elemzo(be);
   if (elemzo.OlvasasiHiba()) return Baj("cannot read " + nev);
-  if (olvasat && !b.json)
+  if (olvasat && b.kimenet == Kimenet::kSzoveg)
     std::cout << OlvasatLeiras(*olvasat, b.nyelv == Nyelv::kAngol);
+  std::unique_ptr<Rajzolo> rajzolo;  // what `iro` writes through
   std::unique_ptr<JelentesFogado> iro;
   // Short derivations and the sweeps' steps are worked out only for a
   // document that shows them.
@@ -79,13 +81,26 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
     keres.megnevezes = {olvasat->sema, olvasat->komponensNevek};
     if (b.json) olvasatJson = OlvasatJson(*olvasat, b.nyelv == Nyelv::kAngol);
   }
-  if (b.json)
-    iro = std::make_unique<JsonIro>(std::cout, b.kodolas,
-                                    JsonValtozat{b.format, b.nyom},
-                                    std::move(olvasatJson));
-  else
-    iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas, nullptr,
-                                      b.nyom);
+  switch (b.kimenet) {
+    case Kimenet::kJson:
+      iro = std::make_unique<JsonIro>(std::cout, b.kodolas,
+                                      JsonValtozat{b.format, b.nyom},
+                                      std::move(olvasatJson));
+      break;
+    case Kimenet::kSzoveg:
+      iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas, nullptr,
+                                        b.nyom);
+      break;
+    case Kimenet::kMarkdown:
+    case Kimenet::kLatex:
+      if (b.kimenet == Kimenet::kMarkdown)
+        rajzolo = std::make_unique<MarkdownRajzolo>(std::cout);
+      else
+        rajzolo = std::make_unique<LatexRajzolo>(std::cout);
+      iro = std::make_unique<DokumentumEpito>(*rajzolo, b.nyelv, b.kodolas,
+                                              b.nyom);
+      break;
+  }
   Jelentes const j = JelentesKeszit(elemzo, b.csakElveszett, *iro, {}, keres);
   bool const jo =
       j.megorzott && (!b.vesztesegStatusz || j.osszekapcsolas.vesztesegmentes);

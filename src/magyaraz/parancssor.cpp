@@ -46,6 +46,20 @@ bool JelolesErtek(std::string const& e, MagyarazBeallitas& b) {
   return true;
 }
 
+bool KimenetErtek(std::string const& e, MagyarazBeallitas& b) {
+  if (e == "text")
+    b.kimenet = Kimenet::kSzoveg;
+  else if (e == "markdown")
+    b.kimenet = Kimenet::kMarkdown;
+  else if (e == "latex")
+    b.kimenet = Kimenet::kLatex;
+  else if (e == "json")
+    b.kimenet = Kimenet::kJson;
+  else
+    return false;
+  return true;
+}
+
 // A positive count of steps, in decimal, that fits in 64 bits.
 bool KeretErtek(std::string const& e, MagyarazBeallitas& b) {
   if (e.empty() || e.size() > 19 ||
@@ -60,7 +74,7 @@ bool KeretErtek(std::string const& e, MagyarazBeallitas& b) {
 // An option without a value; false if `nev` is none of them.
 bool Kapcsolo(std::string const& nev, MagyarazBeallitas& b) {
   if (nev == "--json")
-    b.json = true;
+    b.kimenet = Kimenet::kJson;
   else if (nev == "--trace")
     b.nyom = true;
   else if (nev == "--lost-only")
@@ -100,6 +114,7 @@ class Elemzes {
         bemenetVolt = true;
       }
     }
+    b_.json = b_.kimenet == Kimenet::kJson;
     // The input format has nothing to translate.
     if (b_.fajlkent && b_.jeloles == Jeloles::kFajl)
       return Hiba("option '--as-file' needs '--notation textbook' or 'auto'");
@@ -112,7 +127,7 @@ class Elemzes {
     std::string const nev = a.substr(0, egyenlo);
     if (egyenlo == std::string::npos && Kapcsolo(nev, b_)) return true;
     if (nev != "--lang" && nev != "--encoding" && nev != "--format" &&
-        nev != "--limit" && nev != "--notation")
+        nev != "--limit" && nev != "--notation" && nev != "--output")
       return Hiba(Kapcsolo(nev, b_) ? "option '" + nev + "' takes no value"
                                     : "unknown option '" + nev + "'");
     std::string ertek;
@@ -127,6 +142,7 @@ class Elemzes {
                     : nev == "--format"   ? FormatErtek(ertek, b_)
                     : nev == "--limit"    ? KeretErtek(ertek, b_)
                     : nev == "--notation" ? JelolesErtek(ertek, b_)
+                    : nev == "--output"   ? KimenetErtek(ertek, b_)
                                           : KodolasErtek(ertek, b_);
     if (jo) return true;
     return Hiba("invalid value '" + ertek + "' for '" + nev + "' (" +
@@ -134,6 +150,7 @@ class Elemzes {
                  : nev == "--format"   ? "1 or 2"
                  : nev == "--limit"    ? "a positive number of steps"
                  : nev == "--notation" ? "file, textbook or auto"
+                 : nev == "--output"   ? "text, markdown, latex or json"
                                        : "auto, utf-8 or windows-1250") +
                 ")");
   }
@@ -178,7 +195,14 @@ std::string Sugo() {
          "  --as-file               with textbook or auto, write INPUT in "
          "the input\n"
          "                          format instead of the report\n"
-         "  --json                  the report as one JSON document\n"
+         "  --output text|markdown|latex|json\n"
+         "                          what the report is written as (default "
+         "text;\n"
+         "                          markdown and latex: a worked solution "
+         "to paste\n"
+         "                          into a document of one's own)\n"
+         "  --json                  the report as one JSON document "
+         "(--output json)\n"
          "  --format 1|2            the JSON document's format (default 2;\n"
          "                          1 is the one before short derivations\n"
          "                          and counterexamples)\n"
@@ -186,7 +210,7 @@ std::string Sugo() {
          "short\n"
          "                          derivations in the text, beside them in "
          "JSON\n"
-         "  --lang hu|en            the language of the text report "
+         "  --lang hu|en            the language of the report's text "
          "(default hu)\n"
          "  --lost-only             only the lost dependencies and the "
          "summary\n"

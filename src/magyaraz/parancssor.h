@@ -15,9 +15,13 @@
 // notation, or as whichever of the two the input's marks suggest.
 enum class Jeloles { kFajl, kTankonyv, kAuto };
 
+// What the report is written as.
+enum class Kimenet { kSzoveg, kMarkdown, kLatex, kJson };
+
 // What the report program was asked for on its command line.
 struct MagyarazBeallitas {
-  bool json = false;
+  Kimenet kimenet = Kimenet::kSzoveg;
+  bool json = false;  // kimenet is kJson
   int format = 2;     // of the JSON document
   bool nyom = false;  // the sweeps' steps, as they went
   Nyelv nyelv = Nyelv::kMagyar;
