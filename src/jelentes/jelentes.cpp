@@ -48,60 +48,6 @@ void Hivatkozottak(Feladat const& feladat, Fuggoseg& f) {
     f.hivatkozott.push_back({i, feladat.BalMasolat(i), feladat.JobbMasolat(i)});
 }
 
-// The first of the suggestions (there are `darab`, after the `alap`
-// components of the input) with which dependency d is preserved. The
-// decomposition preserves more with every component added, so the answer
-// is found by halving.
-int ElsoJavito(OrzesMotor& motor, int d, int alap, int darab) {
-  int also = 1;
-  int felso = darab;
-  while (also < felso) {
-    int const kozep = also + (felso - also) / 2;
-    motor.KomponensHatar(alap + kozep);
-    if (motor.Levezet(d, nullptr))
-      felso = kozep;
-    else
-      also = kozep + 1;
-  }
-  motor.KomponensHatar(-1);
-  return also - 1;
-}
-
-// Goes through the lost dependencies in order; one that the decomposition
-// with the suggestions so far still loses gets the component X ∪ (what it
-// still misses), X's names first, which preserves it: Z then reaches X's
-// closure inside that component.
-std::vector<Jelentes::Javaslat> Javaslatok(Feladat const& feladat,
-                                           OrzesMotor& motor,
-                                           std::vector<int> const& elveszett) {
-  std::vector<Jelentes::Javaslat> javaslatok;
-  int const alap = motor.KomponensDb();
-  Levezetes lev;
-  for (int d : elveszett) {
-    if (!motor.Levezet(d, &lev)) {
-      std::vector<int> nevek = feladat.BalMasolat(d);
-      nevek.insert(nevek.end(), lev.hianyzo.begin(), lev.hianyzo.end());
-      motor.KomponensHozzaad(nevek);
-      javaslatok.push_back({std::move(nevek), {d}});
-      continue;
-    }
-    int const k =
-        ElsoJavito(motor, d, alap, static_cast<int>(javaslatok.size()));
-    javaslatok[Ix(k)].javitja.push_back(d);
-  }
-  return javaslatok;
-}
-
-// Asks an engine of its own, independently of the one that made the
-// suggestions, whether they repair everything.
-bool JavitasOrzo(Feladat const& feladat, Jelentes const& j,
-                 OrzesHangolas const& h) {
-  OrzesMotor motor(feladat, h);
-  for (Jelentes::Javaslat const& javaslat : j.javaslatok)
-    motor.KomponensHozzaad(javaslat.nevek);
-  return motor.MindMegorzi();
-}
-
 // `elotag`, primed (R, R', R'', ...) until none of the names it makes with
 // `szamok` is one in `foglalt`: the names an exercise gave its components.
 std::string Vesszozve(std::string elotag, std::vector<int> const& szamok,
@@ -207,16 +153,6 @@ Jelentes::Fuggoseg::Hivatkozott const& Jelentes::Fuggoseg::Hivatkozas(
       [](Hivatkozott const& h, int i) { return h.index < i; });
 }
 
-TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb) {
-  TabloFeladat f;
-  f.nevDb = feladat.NevDb();
-  for (int r = 0; r < komponensDb; ++r)
-    f.komponensek.push_back(feladat.KomponensMasolat(r));
-  for (int d = 0; d < feladat.FuggosegDb(); ++d)
-    f.FuggosegHozzaad(feladat.BalMasolat(d), feladat.JobbMasolat(d));
-  return f;
-}
-
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h,
                         JelentesKeres k) {
@@ -231,7 +167,14 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
   KomponensNevek(feladat, k.megnevezes, j, foglalt);
   j.megorzott = motor.MindMegorzi();
   j.fuggosegDb = feladat.FuggosegDb();
-  if (k.vizsga && !csakElveszett) j.vizsga = Vizsgal(feladat, *k.vizsga);
+  // The input's decomposition as a whole: the chase, and its exam when
+  // asked for; each dependency is then looked at on the way, by the
+  // engine that gave the verdict.
+  FelbontasKeres egesz;
+  egesz.orzes = FelbontasKeres::Orzes::kNem;
+  if (!csakElveszett) egesz.vizsga = k.vizsga;
+  FelbontasEllenorzes ellenorzes = FelbontasEllenoriz(feladat, {}, egesz);
+  j.vizsga = std::move(ellenorzes.vizsga);
   fogado.Eleje(j);
   std::vector<int> elveszett;
   // Nothing is lost when the verdict says so: a list of the lost ones is
@@ -249,11 +192,11 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
   }
   j.elveszett = static_cast<int>(elveszett.size());
   if (!elveszett.empty()) {
-    j.javaslatok = Javaslatok(feladat, motor, elveszett);
-    j.javitasEllenorizve = JavitasOrzo(feladat, j, h);
+    Javaslat javaslat = JavaslatKeszit(feladat, motor, elveszett, h);
+    j.javaslatok = std::move(javaslat.komponensek);
+    j.javitasEllenorizve = javaslat.ellenorizve;
   }
-  j.osszekapcsolas = OsszekapcsolasVizsgal(
-      TabloFeladata(feladat, static_cast<int>(j.komponensek.size())));
+  j.osszekapcsolas = std::move(ellenorzes.osszekapcsolas);
   if (j.vizsga && JavitasKell(feladat.NevDb(), j.osszekapcsolas.vesztesegmentes,
                               j.elveszett, *j.vizsga)) {
     std::vector<std::vector<int>> javaslatok;
@@ -284,15 +227,6 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
   JelentesKeszit(elemzo, csakElveszett, gyujto, h, k);
   return std::move(gyujto).Eredmeny();
 }
-KetSor Ellenpelda(std::size_t nevDb, std::vector<int> const& z) {
-  std::vector<char> zben(nevDb, 0);
-  for (int a : z) zben[Ix(a)] = 1;
-  KetSor k;
-  for (std::size_t a = 0; a < nevDb; ++a)
-    (zben[a] != 0 ? k.egyenlo : k.kulonbozo).push_back(static_cast<int>(a));
-  return k;
-}
-
 std::string HozzaadottNev(Jelentes::Elotagok const& e, std::size_t komponensDb,
                           std::size_t s) {
   return e.javaslat + std::to_string(komponensDb + s + 1);

@@ -8,7 +8,9 @@
 
 #include "ajanlatok.h"
 #include "feladat.h"
+#include "felbontasellenorzo.h"
 #include "hangolas.h"
+#include "javaslat.h"
 #include "levezetes.h"
 #include "osszekapcsolas.h"
 #include "rovidlevezetes.h"
@@ -59,10 +61,7 @@ struct Jelentes {
   };
 
   // A component to add, and the dependencies it repairs.
-  struct Javaslat {
-    std::vector<int> nevek;
-    std::vector<int> javitja;  // dependency positions, in order
-  };
+  using Javaslat = JavitoKomponens;
 
   std::vector<std::string> nevek;  // the names' bytes as read
   std::vector<Komponens> komponensek;
@@ -150,19 +149,6 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
 // The same report, whole.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         OrzesHangolas const& h = {}, JelentesKeres k = {});
-
-// The lossless-join problem on the problem's ids (its names, in id order,
-// are the tableau's columns) and its first `komponensDb` components.
-TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb);
-
-// A lost dependency's counterexample, as columns of its two rows: the
-// names of the final Z `z`, where the rows agree, and the other names of
-// the `nevDb`, where they differ; each in id order (the schema's).
-struct KetSor {
-  std::vector<int> egyenlo;
-  std::vector<int> kulonbozo;
-};
-KetSor Ellenpelda(std::size_t nevDb, std::vector<int> const& z);
 
 // What the report calls the s-th component (from 0) a proposal adds to
 // the input's `komponensDb`: the suggestions, and then the key to add,

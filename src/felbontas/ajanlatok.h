@@ -1,25 +1,18 @@
-#ifndef FUGGORZO_AJANLATOK_H
-#define FUGGORZO_AJANLATOK_H
+#ifndef FUGGORZO_FELBONTAS_AJANLATOK_H
+#define FUGGORZO_FELBONTAS_AJANLATOK_H
 
 #include <optional>
 #include <vector>
 
 #include "ajanlat.h"
 #include "feladat.h"
+#include "felbontasellenorzo.h"
 #include "hangolas.h"
 #include "vizsga.h"
 
-// The repairs beside the suggestion, each checked by the engines before
-// the report shows it: nothing here is taken on trust from the algorithm
-// that made it.
-
-// A dependency a proposal loses: its position and sides, the sweeps'
-// final Z on the proposal and Y \ Z.
-struct Veszteseg {
-  int index;
-  std::vector<int> bal, jobb;  // its sides
-  std::vector<int> z, hianyzo;
-};
+// The repairs beside the suggestion, each checked (FelbontasEllenoriz)
+// before the report shows it: nothing here is taken on trust from the
+// algorithm that made it.
 
 // A proposed decomposition and what the chase and the engine found.
 struct Ellenorzott {
@@ -65,8 +58,8 @@ Javitasok JavitasokKeszit(Feladat const& feladat, Vizsga const& v,
                           OrzesHangolas const& h);
 
 // Checks the decomposition `a` of `feladat`'s schema: by the chase and by
-// the preservation engine.
+// the preservation engine, tuned by `h`.
 Ellenorzott Ellenoriz(Feladat const& feladat, Ajanlat a,
                       OrzesHangolas const& h);
 
-#endif  // FUGGORZO_AJANLATOK_H
+#endif  // FUGGORZO_FELBONTAS_AJANLATOK_H
