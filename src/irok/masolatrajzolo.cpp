@@ -9,6 +9,11 @@ namespace {
 
 std::size_t Ix(long long i) { return static_cast<std::size_t>(i); }
 
+// Two spaces for each level a list lies deep.
+std::string Behuzas(int szint) {
+  return std::string(2 * static_cast<std::size_t>(szint), ' ');
+}
+
 // How a format writes text and the report's symbols.
 struct Forma {
   void (*szoveg)(std::string& ki, std::string_view s);
@@ -203,7 +208,7 @@ void MarkdownRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
     ki_ << "### " << sor_ << '\n';
   } else if (pont) {
     MdSorEleje(sor_);
-    ki_ << std::string(Ix(2 * std::max(b.szint - 1, 0)), ' ') << "- ";
+    ki_ << Behuzas(std::max(b.szint - 1, 0)) << "- ";
     if (b.sorszam > 0) ki_ << "**" << b.sorszam << ".** ";
     ki_ << sor_ << '\n';
   } else {
@@ -215,7 +220,7 @@ void MarkdownRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
 
 // A table under an item is indented as the item's text is.
 void MarkdownRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
-  std::string const behuzas(Ix(2 * std::max(b.szint - 1, 0)), ' ');
+  std::string const behuzas = Behuzas(std::max(b.szint - 1, 0));
   for (std::size_t r = 0; r < b.sorok.size(); ++r) {
     sor_.clear();
     for (Elem const& e : b.sorok[r]) {
@@ -240,10 +245,10 @@ LatexRajzolo::LatexRajzolo(std::ostream& ki) : ki_(ki) {}
 // below another without an item of its own gets an empty one to hang on.
 void LatexRajzolo::Melyseg(int szint) {
   for (; nyitott_ > szint; --nyitott_)
-    ki_ << std::string(Ix(2 * (nyitott_ - 1)), ' ') << "\\end{itemize}\n";
+    ki_ << Behuzas(nyitott_ - 1) << "\\end{itemize}\n";
   for (bool ures = false; nyitott_ < szint; ures = true) {
-    if (ures) ki_ << std::string(Ix(2 * nyitott_), ' ') << "\\item[]\n";
-    ki_ << std::string(Ix(2 * nyitott_), ' ') << "\\begin{itemize}\n";
+    if (ures) ki_ << Behuzas(nyitott_) << "\\item[]\n";
+    ki_ << Behuzas(nyitott_) << "\\begin{itemize}\n";
     ++nyitott_;
   }
 }
@@ -269,7 +274,7 @@ void LatexRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
   }
   sor_.clear();
   Elemek(sor_, kLatex, b.elemek, n);
-  std::string const behuzas(Ix(2 * nyitott_), ' ');
+  std::string const behuzas = Behuzas(nyitott_);
   if (b.fajta == Blokk::Fajta::kCim) {
     ki_ << "\n\\subsection*{" << sor_ << "}\n";
   } else if (b.fajta == Blokk::Fajta::kPont) {
@@ -286,7 +291,7 @@ void LatexRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
   std::size_t oszlopok = 0;
   for (auto const& sor : b.sorok) oszlopok = std::max(oszlopok, sor.size());
   if (oszlopok == 0) return;
-  std::string const behuzas(Ix(2 * nyitott_), ' ');
+  std::string const behuzas = Behuzas(nyitott_);
   if (nyitott_ > 0) ki_ << behuzas << "\\item[]\n";
   ki_ << behuzas << "\\begin{tabular}{l|" << std::string(oszlopok - 1, 'l')
       << "}\n";

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "elemzo.h"
+
 namespace {
 
 // One component line, read back as the names `ids`.

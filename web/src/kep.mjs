@@ -2,9 +2,9 @@
 // column per name, and on it the dependency selected in the list. A kept
 // one's derivation plays step by step; a lost one shows its final Z, the
 // names it misses, and its counterexample per component and in the join.
-// Everything drawn is in the page's document (src/irok/oldaliro.h); the
-// only thing worked out here is Z after each step: X and what the steps so
-// far added.
+// Everything drawn is in the page's document
+// (src/irok/include/oldaliro.h); the only thing worked out here is Z after
+// each step: X and what the steps so far added.
 
 import { elem, fd, halmaz, komponensNev, nevsor } from './elemek.mjs';
 

@@ -1,7 +1,7 @@
 // The result as a worked solution to paste elsewhere: Markdown, or a LaTeX
 // fragment for a document of one's own. Both are written from the page's
-// document (src/irok/oldaliro.h) in the page's order: the verdict, the
-// dependencies, the repairs, the lossless join, keys and normal forms.
+// document (src/irok/include/oldaliro.h) in the page's order: the verdict,
+// the dependencies, the repairs, the lossless join, keys and normal forms.
 // The words are the page's (szavak.mjs) and a few of their own; they hold
 // no character that either format reads as markup, so only names (the
 // components' too) and the texts the engine wrote are escaped.

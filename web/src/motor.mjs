@@ -4,7 +4,7 @@
 const KIMENET = 0; // the output file, LF line ends
 const JSON_JELENTES = 1;
 const SZOVEG = 2;
-const OLDAL = 3; // what the page shows (src/oldaliro.h)
+const OLDAL = 3; // what the page shows (src/irok/include/oldaliro.h)
 const JAVITOTT = 4;
 const FAJL = 5; // the input in the input format (fw_jelol)
 const OLVASAT = 6; // how fw_jelol read it, as JSON

@@ -1,5 +1,6 @@
-// Shows the engine's results: the page's document (src/oldaliro.h), which
-// holds the text report's own pieces and the facts they stand beside.
+// Shows the engine's results: the page's document
+// (src/irok/include/oldaliro.h), which holds the text report's own pieces
+// and the facts they stand beside.
 import { elem, fd, halmaz, komponensNev, nevsor } from './elemek.mjs';
 import { abra } from './kep.mjs';
 import { JAVITAS_SZAVAK, VIZSGA_SZAVAK } from './szavak.mjs';

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "elemzo.h"
 #include "jelentes.h"
+
+// The analyzer's (elemzo.h): the report links it privately, so that its
+// header is not one its users must see.
+struct KomponensSzakaszVege;
 
 // `bemenet` with a component line for each of `j`'s suggestions, added
 // where the reader saw its component section end (`vege`): before the
