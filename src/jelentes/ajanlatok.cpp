@@ -35,11 +35,10 @@ void Kiegeszit(Feladat const& feladat, Vizsga const& v,
   if (vesztesegmentes) return;
   // The chase again only when the suggestions may have changed its answer:
   // on a big input it costs more than the rest of the repairs.
-  TabloFeladat t = TabloFeladata(feladat, feladat.KomponensDb());
-  t.komponensek.insert(t.komponensek.end(), javaslatok.begin(),
-                       javaslatok.end());
+  std::vector<std::vector<int>> t = javaslatok;
   if (!javaslatok.empty())
-    ki.javaslattalVesztesegmentes = OsszekapcsolasVizsgal(t).vesztesegmentes;
+    ki.javaslattalVesztesegmentes =
+        OsszekapcsolasVizsgal(feladat, t).vesztesegmentes;
   std::vector<int> const* kulcs = LegkisebbKulcs(v);
   if (ki.javaslattalVesztesegmentes || kulcs == nullptr) return;
   ki.kulcs = *kulcs;
@@ -47,8 +46,9 @@ void Kiegeszit(Feladat const& feladat, Vizsga const& v,
   ki.kulcsVizsga = e.Komponens(-1, *kulcs, sajat);
   if (!ki.kulcsVizsga.normalForma)
     ki.kihagyasok.push_back({Darab::kKulcsForma, -1, sajat.back().keret});
-  t.komponensek.push_back(*kulcs);
-  ki.kulcsszalVesztesegmentes = OsszekapcsolasVizsgal(t).vesztesegmentes;
+  t.push_back(*kulcs);
+  ki.kulcsszalVesztesegmentes =
+      OsszekapcsolasVizsgal(feladat, t).vesztesegmentes;
 }
 
 }  // namespace
@@ -68,8 +68,7 @@ Ellenorzott Ellenoriz(Feladat const& feladat, Ajanlat a,
                       OrzesHangolas const& h) {
   Feladat const uj(feladat, a.komponensek);
   Ellenorzott e;
-  e.vesztesegmentes = OsszekapcsolasVizsgal(TabloFeladata(uj, uj.KomponensDb()))
-                          .vesztesegmentes;
+  e.vesztesegmentes = OsszekapcsolasVizsgal(uj).vesztesegmentes;
   OrzesMotor motor(uj, h);
   Levezetes lev;
   for (int d = 0; d < uj.FuggosegDb(); ++d) {

@@ -207,16 +207,6 @@ Jelentes::Fuggoseg::Hivatkozott const& Jelentes::Fuggoseg::Hivatkozas(
       [](Hivatkozott const& h, int i) { return h.index < i; });
 }
 
-TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb) {
-  TabloFeladat f;
-  f.nevDb = feladat.NevDb();
-  for (int r = 0; r < komponensDb; ++r)
-    f.komponensek.push_back(feladat.KomponensMasolat(r));
-  for (int d = 0; d < feladat.FuggosegDb(); ++d)
-    f.FuggosegHozzaad(feladat.BalMasolat(d), feladat.JobbMasolat(d));
-  return f;
-}
-
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h,
                         JelentesKeres k) {
@@ -252,8 +242,7 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
     j.javaslatok = Javaslatok(feladat, motor, elveszett);
     j.javitasEllenorizve = JavitasOrzo(feladat, j, h);
   }
-  j.osszekapcsolas = OsszekapcsolasVizsgal(
-      TabloFeladata(feladat, static_cast<int>(j.komponensek.size())));
+  j.osszekapcsolas = OsszekapcsolasVizsgal(feladat);
   if (j.vizsga && JavitasKell(feladat.NevDb(), j.osszekapcsolas.vesztesegmentes,
                               j.elveszett, *j.vizsga)) {
     std::vector<std::vector<int>> javaslatok;

@@ -151,10 +151,6 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         OrzesHangolas const& h = {}, JelentesKeres k = {});
 
-// The lossless-join problem on the problem's ids (its names, in id order,
-// are the tableau's columns) and its first `komponensDb` components.
-TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb);
-
 // A lost dependency's counterexample, as columns of its two rows: the
 // names of the final Z `z`, where the rows agree, and the other names of
 // the `nevDb`, where they differ; each in id order (the schema's).
