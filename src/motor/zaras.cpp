@@ -20,38 +20,16 @@ Zaras::Zaras(ZarasGraf const& g, OrzesHangolas const& h, std::size_t hely)
       tar_(g.Darab(), hely) {}
 
 bool Zaras::Zar(std::vector<int> const& celok, YHiany const* y) {
-  return Zarja<Mod::kSima>(celok, y);
+  return Zarja<false>(celok, y);
 }
 
 bool Zaras::ZarOkokkal(std::vector<int> const& celok, std::size_t munkaHatar) {
   if (ok_.size() != g_.Darab()) ok_.assign(g_.Darab(), -1);
   okMunkaHatar_ = munkaHatar;
-  return Zarja<Mod::kOkok>(celok, nullptr);
+  return Zarja<true>(celok, nullptr);
 }
 
-bool Zaras::ZarLepesekkel(std::vector<int> const& celok, std::uint64_t hatar,
-                          std::uint64_t& lepes, bool jegyez) {
-  if (tiltott_.size() != g_.FuggosegDb()) tiltott_.assign(g_.FuggosegDb(), 0);
-  lepesHatar_ = hatar;
-  lepes_ = lepes + 1 + g_.Azonnal().size();
-  jegyez_ = jegyez;
-  tuzelt_.clear();
-  if (lepes_ <= lepesHatar_) {
-    Zarja<Mod::kLepesek>(celok, nullptr);
-  } else {  // nothing reached
-    ++kor_;
-    elertLista_.clear();
-  }
-  lepes = lepes_;
-  return lepes_ <= lepesHatar_;
-}
-
-void Zaras::Tilt(int d, bool tiltott) {
-  if (tiltott_.size() != g_.FuggosegDb()) tiltott_.assign(g_.FuggosegDb(), 0);
-  tiltott_[Ix(d)] = tiltott ? 1 : 0;
-}
-
-template <Zaras::Mod kMod>
+template <bool kOkok>
 bool Zaras::Zarja(std::vector<int> const& celok, YHiany const* y) {
   ++kor_;
   celMaradek_ = celok.empty() ? INT_MAX : static_cast<int>(celok.size());
@@ -73,10 +51,11 @@ bool Zaras::Zarja(std::vector<int> const& celok, YHiany const* y) {
   teljesit_ = emlekKeres_ = false;
   tar_.UjZaras();
   for (int s : kezdo_)
-    if (Eler<kMod>(s, -1)) return Vege(celok);
+    if (Eler<kOkok>(s, -1)) return Vege(celok);
   kezdoDb_ = elertLista_.size();
   for (int d : g_.Azonnal())
-    if (Tuzel<kMod>(d)) return Vege(celok);
+    for (int t : g_.JobbCsoportok(d))
+      if (Eler<kOkok>(t, d)) return Vege(celok);
   if (!tar_.Ures()) {
     emlekKeres_ = true;
     for (std::size_t i = 0; i < kezdoDb_; ++i)
@@ -86,54 +65,35 @@ bool Zaras::Zarja(std::vector<int> const& celok, YHiany const* y) {
     int const s = elertLista_[kovetkezo_++];
     Futam const fuggosegek = g_.Elofordul(s);
     munka_ += fuggosegek.size();
-    if constexpr (kMod == Mod::kOkok)
+    if constexpr (kOkok)
       if (munka_ > okMunkaHatar_) return true;
-    if constexpr (kMod == Mod::kLepesek) {
-      lepes_ += 1 + fuggosegek.size();
-      if (lepes_ > lepesHatar_) return true;
-    }
     for (int d : fuggosegek) {
       std::size_t const di = Ix(d);
-      if constexpr (kMod == Mod::kLepesek)
-        if (tiltott_[di]) continue;
       if (fJel_[di] != kor_) {
         fJel_[di] = kor_;
         fHiany_[di] = g_.Szukseges(d);
       }
       if (--fHiany_[di] != 0) continue;
-      if (Tuzel<kMod>(d)) return Vege(celok);
+      for (int t : g_.JobbCsoportok(d))
+        if (Eler<kOkok>(t, d)) return Vege(celok);
     }
   }
   Emlekezik(-1);
   return false;
 }
 
-// Dependency d fires: its right nodes are reached; true when the closure
-// can stop.
-template <Zaras::Mod kMod>
-bool Zaras::Tuzel(int d) {
-  if constexpr (kMod == Mod::kLepesek) {
-    if (tiltott_[Ix(d)]) return false;
-    if (jegyez_) tuzelt_.push_back(d);
-  }
-  for (int t : g_.JobbCsoportok(d))
-    if (Eler<kMod>(t, d)) return true;
-  return false;
-}
-
 // Marks group s reached, by dependency d; true when the closure can stop.
-template <Zaras::Mod kMod>
+template <bool kOkok>
 bool Zaras::Eler(int s, int d) {
   std::size_t const si = Ix(s);
   if (elertJel_[si] == kor_ || g_.UresZarasbanCsoport(s)) return false;
   elertJel_[si] = kor_;
-  if constexpr (kMod == Mod::kOkok) ok_[si] = d;
+  if constexpr (kOkok) ok_[si] = d;
   elertLista_.push_back(s);
   if (celJel_[si] == kor_) {
     celMaradek_ -= celDb_[si];
     yMaradek_ -= yDb_[si];
   }
-  if constexpr (kMod == Mod::kLepesek) return celMaradek_ <= 0;
   if ((celMaradek_ <= 0 || yMaradek_ <= 0) && !teljesit_ && !Teljesitse())
     return true;
   return emlekKeres_ && Emlek(s);

@@ -53,19 +53,6 @@ class Zaras {
   bool ZarOkokkal(std::vector<int> const& celok, std::size_t munkaHatar);
   int Oka(int a) const { return ok_[static_cast<std::size_t>(a)]; }
 
-  // On names, with nothing kept, for an analysis that counts its work:
-  // closes the start as Zar does with no right side, counting steps on
-  // `lepes` (which comes in with the caller's steps for the start): one for
-  // the closure and one per dependency with an empty left side, then, per
-  // name taken, one and one per dependency with it on the left. It gives
-  // up, false, as soon as the count exceeds `hatar`; the closure is then
-  // partial. A switched-off dependency (Tilt) does not fire; with `jegyez`
-  // the dependencies that fire are noted (Tuzeltek), in the order fired.
-  bool ZarLepesekkel(std::vector<int> const& celok, std::uint64_t hatar,
-                     std::uint64_t& lepes, bool jegyez);
-  void Tilt(int d, bool tiltott);
-  std::vector<int> const& Tuzeltek() const { return tuzelt_; }
-
   // After a Zar that was not ended by a kept closure: every node reached,
   // in the order reached (the start's first).
   std::vector<int> const& Elertek() const { return elertLista_; }
@@ -78,15 +65,10 @@ class Zaras {
   bool CelokMegvannak() const { return celMaradek_ == 0; }
 
  private:
-  // What a closure notes on the way: nothing beyond the engine's needs,
-  // each name's reason (ZarOkokkal), or its steps (ZarLepesekkel).
-  enum class Mod { kSima, kOkok, kLepesek };
-  template <Mod kMod>
+  template <bool kOkok>
   bool Zarja(std::vector<int> const& celok, YHiany const* y);
-  template <Mod kMod>
+  template <bool kOkok>
   bool Eler(int s, int d);
-  template <Mod kMod>
-  bool Tuzel(int d);
   bool Teljesitse();
   bool Emlek(int s);
   bool Vege(std::vector<int> const& celok);
@@ -100,12 +82,6 @@ class Zaras {
   std::vector<int> kezdo_;
   std::vector<int> ok_;  // per node, while reasons are noted
   std::size_t okMunkaHatar_ = 0;
-  // While steps are counted: the budget, the count, the dependencies
-  // switched off, and those fired when noted.
-  std::uint64_t lepesHatar_ = 0, lepes_ = 0;
-  std::vector<char> tiltott_;
-  std::vector<int> tuzelt_;
-  bool jegyez_ = false;
   int celMaradek_ = 0, yMaradek_ = 0;
 
   // Every node reached, in order, which are also the nodes still to take

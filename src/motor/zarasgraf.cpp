@@ -21,15 +21,32 @@ ZarasGraf ZarasGraf::Csoportokkal(Feladat const& f) {
 
 ZarasGraf ZarasGraf::Nevekkel(int nevDb, std::vector<Futam> const& bal,
                               std::vector<Futam> const& jobb) {
-  return Nevekkel(
+  return NevenkentiGraf(
       nevDb, static_cast<int>(bal.size()), [&](int d) { return bal[Ix(d)]; },
       [&](int d) { return jobb[Ix(d)]; });
 }
 
 ZarasGraf ZarasGraf::Nevekkel(Feladat const& f) {
-  return Nevekkel(
+  return NevenkentiGraf(
       f.NevDb(), f.FuggosegDb(), [&](int d) { return f.Bal(d); },
       [&](int d) { return f.Jobb(d); });
+}
+
+template <typename Bal, typename Jobb>
+ZarasGraf ZarasGraf::NevenkentiGraf(int nevDb, int fDb, Bal bal, Jobb jobb) {
+  ZarasGraf g;
+  g.db_ = Ix(nevDb);
+  g.csoport_.resize(g.db_);
+  for (std::size_t a = 0; a < g.db_; ++a) g.csoport_[a] = static_cast<int>(a);
+  for (int d = 0; d < fDb; ++d) {
+    g.balCsop_.Felvesz(bal(d));
+    g.jobbCsop_.Felvesz(jobb(d));
+    g.szukseges_.push_back(static_cast<int>(bal(d).size()));
+    if (bal(d).empty()) g.azonnal_.push_back(d);
+  }
+  g.elofordul_ = g.balCsop_.Megfordit(g.db_);
+  g.uresZarasban_.assign(g.db_, 0);
+  return g;
 }
 
 void ZarasGraf::ErosCsoportok(Feladat const& f) {

@@ -28,10 +28,6 @@ class ZarasGraf {
   static ZarasGraf Nevekkel(int nevDb, std::vector<Futam> const& bal,
                             std::vector<Futam> const& jobb);
   static ZarasGraf Nevekkel(Feladat const& f);
-  // Dependency d is bal(d) -> jobb(d) for d < fDb, each side a list of
-  // names 0..nevDb-1.
-  template <typename Bal, typename Jobb>
-  static ZarasGraf Nevekkel(int nevDb, int fDb, Bal bal, Jobb jobb);
 
   std::size_t Darab() const { return db_; }
   int Csoport(int a) const { return csoport_[static_cast<std::size_t>(a)]; }
@@ -57,6 +53,8 @@ class ZarasGraf {
   std::vector<int> const& Azonnal() const { return azonnal_; }
 
  private:
+  template <typename Bal, typename Jobb>
+  static ZarasGraf NevenkentiGraf(int nevDb, int fDb, Bal bal, Jobb jobb);
   void ErosCsoportok(Feladat const& f);
   void CsoportFuggosegek(Feladat const& f);
   void UresBalZarasa();
@@ -69,22 +67,5 @@ class ZarasGraf {
   std::vector<char> uresZarasban_;  // per node
   std::vector<int> azonnal_;
 };
-
-template <typename Bal, typename Jobb>
-ZarasGraf ZarasGraf::Nevekkel(int nevDb, int fDb, Bal bal, Jobb jobb) {
-  ZarasGraf g;
-  g.db_ = static_cast<std::size_t>(nevDb);
-  g.csoport_.resize(g.db_);
-  for (std::size_t a = 0; a < g.db_; ++a) g.csoport_[a] = static_cast<int>(a);
-  for (int d = 0; d < fDb; ++d) {
-    g.balCsop_.Felvesz(bal(d));
-    g.jobbCsop_.Felvesz(jobb(d));
-    g.szukseges_.push_back(static_cast<int>(bal(d).size()));
-    if (bal(d).empty()) g.azonnal_.push_back(d);
-  }
-  g.elofordul_ = g.balCsop_.Megfordit(g.db_);
-  g.uresZarasban_.assign(g.db_, 0);
-  return g;
-}
 
 #endif  // FUGGORZO_ZARASGRAF_H

@@ -7,8 +7,6 @@
 
 #include "futam.h"
 #include "keret.h"
-#include "zaras.h"
-#include "zarasgraf.h"
 
 // Dependencies with one right name each, S -> A on names 0..NevDb()-1, in
 // the order added; each left side kept sorted and without repeats. The
@@ -32,11 +30,6 @@ class FdLista {
     return {adat_.data() + kezdet_[i], adat_.data() + kezdet_[i + 1]};
   }
   int Jobb(int d) const { return jobb_[static_cast<std::size_t>(d)]; }
-  // The right name as a list of one.
-  Futam JobbFutam(int d) const {
-    int const* p = jobb_.data() + d;
-    return {p, p + 1};
-  }
   // The ints of all left sides.
   std::size_t Meret() const { return adat_.size(); }
 
@@ -49,70 +42,82 @@ class FdLista {
   std::vector<int> jobb_;
 };
 
-// The attribute closure under an FdLista, with the work counted on a
-// budget: the engine's closure (Zaras) on the list's names, one step per
-// name taken and per dependency it looks at, and one per closure and per
-// name of its start (and of its targets). A closure gives up when the
-// budget runs out. Dependencies can be switched off (to ask whether one
-// follows from the others). Nothing is cleared between closures (stamps).
+// The attribute closure under an FdLista, in time linear in the list's
+// size: each dependency counts the left names it still needs and fires
+// when none is left. Dependencies can be switched off (to ask whether one
+// follows from the others). Every closure counts its work on a budget,
+// one step per name taken and per dependency it looks at, and gives up
+// when the budget runs out. Nothing is cleared between closures (stamps).
 class Lezaro {
  public:
   explicit Lezaro(FdLista const& f);
-  Lezaro(Lezaro const&) = delete;  // the closure keeps the graph's place
-  Lezaro& operator=(Lezaro const&) = delete;
 
   // Closes `kezdet`; with `cel` >= 0 it stops as soon as `cel` is reached.
   // False if the budget ran out first (the closure is then partial).
   template <typename Lista>
   bool Zar(Lista const& kezdet, Keret& k, int cel = -1) {
-    celok_.clear();
-    if (cel >= 0) celok_.push_back(cel);
-    return Fut(kezdet, k, kezdet.size(), false);
+    Kezd(false);
+    if (cel >= 0) CeltTesz(cel);
+    for (int a : kezdet) Tesz(a);
+    return Fut(k, kezdet.size());
   }
 
   // Closes `kezdet`, stopping as soon as every name of `celok` is reached.
   template <typename Lista, typename Celok>
   bool ZarCelokig(Lista const& kezdet, Celok const& celok, Keret& k) {
-    celok_.assign(celok.begin(), celok.end());
-    return Fut(kezdet, k, kezdet.size() + celok.size(), false);
+    Kezd(false);
+    for (int c : celok) CeltTesz(c);
+    for (int a : kezdet) Tesz(a);
+    return Fut(k, kezdet.size() + celok.size());
   }
 
   // As Zar with no target, noting every dependency that fired.
   template <typename Lista>
   bool ZarJegyezve(Lista const& kezdet, Keret& k) {
-    celok_.clear();
-    return Fut(kezdet, k, kezdet.size(), true);
+    Kezd(true);
+    for (int a : kezdet) Tesz(a);
+    return Fut(k, kezdet.size());
   }
 
-  // After a closure: whether name a was reached (always, for the targets
-  // of one that reached them); whether the targets all were; every name
-  // reached (the start's first); the dependencies fired (by ZarJegyezve),
-  // in the order fired.
-  bool Benne(int a) const { return zaras_.Elerte(a); }
-  bool CelokMegvannak() const { return zaras_.CelokMegvannak(); }
-  std::vector<int> const& Elert() const { return zaras_.Elertek(); }
-  std::vector<int> const& Tuzeltek() const { return zaras_.Tuzeltek(); }
+  // After a closure: whether name a was reached; whether the targets all
+  // were; every name reached (the start's first); the dependencies fired
+  // (by ZarJegyezve), in the order fired.
+  bool Benne(int a) const { return jel_[static_cast<std::size_t>(a)] == kor_; }
+  bool CelokMegvannak() const { return celVan_ && celMaradek_ == 0; }
+  std::vector<int> const& Elert() const { return elert_; }
+  std::vector<int> const& Tuzeltek() const { return tuzelt_; }
 
   int NevDb() const { return f_.NevDb(); }
 
-  void Tilt(int d) { zaras_.Tilt(d, true); }
-  void Enged(int d) { zaras_.Tilt(d, false); }
+  void Tilt(int d) { fd_[static_cast<std::size_t>(d)].tiltott = 1; }
+  void Enged(int d) { fd_[static_cast<std::size_t>(d)].tiltott = 0; }
 
  private:
-  template <typename Lista>
-  bool Fut(Lista const& kezdet, Keret& k, std::size_t kezdoMunka, bool jegyez) {
-    zaras_.Kezdok().assign(kezdet.begin(), kezdet.end());
-    std::uint64_t lepes = kezdoMunka;
-    bool const kesz = zaras_.ZarLepesekkel(
-        celok_, k.Elfogyott() ? 0 : k.Maradek(), lepes, jegyez);
-    // Within the budget exactly when the closure was: counted at once.
-    return k.Lep(lepes) && kesz;
-  }
+  void Kezd(bool jegyez);
+  void CeltTesz(int c);
+  void Tesz(int a);
+  bool Fut(Keret& k, std::size_t kezdoMunka);
 
   FdLista const& f_;
-  ZarasGraf graf_;
-  Zaras zaras_;
-  std::vector<int> celok_;
+  std::vector<std::size_t> elofordulKezdet_;
+  std::vector<int>
+      elofordul_;             // per name, the dependencies with it on the left
+  std::vector<int> uresBal_;  // the dependencies with an empty left side
+  // What a closure reads of a dependency, in one place: on a big list each
+  // dependency looked at is a cache miss, and one is enough.
+  struct FdAllapot {
+    std::uint32_t jel;  // the closure that last counted it
+    int hiany;          // its left names that closure has not reached
+    int balDb;
+    int jobb;
+    char tiltott;
+  };
+  std::vector<std::uint32_t> jel_, celJel_;
+  std::vector<FdAllapot> fd_;
+  std::vector<int> elert_, tuzelt_;
+  std::uint32_t kor_ = 0;
+  int celMaradek_ = 0;
+  bool celVan_ = false, jegyez_ = false;
 };
 
 #endif  // FUGGORZO_VIZSGA_LEZARAS_H
