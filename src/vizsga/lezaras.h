@@ -50,10 +50,11 @@ class FdLista {
 // names instead, the reports that include the analyses took 23% to 36%
 // more instructions (callgrind: cycle 100, 13.1M to 16.1M; cycle 10000,
 // 916M to 1250M; chain 2000 10000 200, 664M to 846M), the graph's lists
-// and the separate stamps costing more per dependency than this record. Dependencies can be switched off (to ask whether one
-// follows from the others). Every closure counts its work on a budget,
-// one step per name taken and per dependency it looks at, and gives up
-// when the budget runs out. Nothing is cleared between closures (stamps).
+// and the separate stamps costing more per dependency than this record.
+// Dependencies can be switched off (to ask whether one follows from the
+// others). Every closure counts its work on a budget, one step per name taken
+// and per dependency it looks at, and gives up when the budget runs out.
+// Nothing is cleared between closures (stamps).
 class Lezaro {
  public:
   explicit Lezaro(FdLista const& f);
