@@ -175,16 +175,15 @@ void OsszekapcsolasMeres(benchmark::State& state, Csalad const& c) {
   std::ifstream be(Bemenet(c), std::ios::binary);
   Elemzo const elemzo(be);
   Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek());
-  TabloFeladat const f = TabloFeladata(feladat, feladat.KomponensDb());
   bool vesztesegmentes = false;
   for (auto _ : state) {
-    Osszekapcsolas const o = OsszekapcsolasVizsgal(f);
+    Osszekapcsolas const o = OsszekapcsolasVizsgal(feladat);
     vesztesegmentes = o.vesztesegmentes;
     benchmark::DoNotOptimize(o.sor);
   }
   state.counters["lossless"] = vesztesegmentes ? 1 : 0;
-  state.counters["rows"] = static_cast<double>(f.komponensek.size());
-  state.counters["columns"] = f.nevDb;
+  state.counters["rows"] = feladat.KomponensDb();
+  state.counters["columns"] = feladat.NevDb();
 }
 
 std::vector<Csalad> Csaladok() {

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "osszekapcsolas.h"
 #include "segito.h"
 
 namespace {
@@ -27,10 +26,10 @@ struct Szabaly {
 
 // `sorok`, then `tobbi` repeated until there are `sorDb` rows, under
 // `szabalyok`; the names are 0 to the largest one used.
-TabloFeladat Feladat(Sorok sorok, std::vector<int> const& tobbi, int sorDb,
-                     std::vector<Szabaly> const& szabalyok) {
+KergesAlak Feladat(Sorok sorok, std::vector<int> const& tobbi, int sorDb,
+                   std::vector<Szabaly> const& szabalyok) {
   while (static_cast<int>(sorok.size()) < sorDb) sorok.push_back(tobbi);
-  TabloFeladat f;
+  KergesAlak f;
   auto const lat = [&](std::vector<int> const& nevek) {
     for (int c : nevek) f.nevDb = std::max(f.nevDb, c + 1);
   };
@@ -45,7 +44,7 @@ TabloFeladat Feladat(Sorok sorok, std::vector<int> const& tobbi, int sorDb,
 }
 
 // What Bitek() returns, as each column's rows in order.
-Sorok Oszlopai(std::vector<std::uint64_t> const& bitek, TabloFeladat const& f) {
+Sorok Oszlopai(std::vector<std::uint64_t> const& bitek, KergesAlak const& f) {
   std::size_t const m = f.komponensek.size();
   std::size_t const w = (m + 63) / 64;
   EXPECT_EQ(bitek.size(), static_cast<std::size_t>(f.nevDb) * w);
@@ -72,7 +71,7 @@ class TeljesSorTest : public TestWithParam<TeljesEset> {};
 
 TEST_P(TeljesSorTest, FirstRowFoundAllA) {
   TeljesEset const& e = GetParam();
-  TabloFeladat const f = Feladat(e.sorok, e.tobbi, e.sorDb, e.szabalyok);
+  KergesAlak const f = Feladat(e.sorok, e.tobbi, e.sorDb, e.szabalyok);
   AKerges korai(f, true);
   korai.Fut();
   EXPECT_EQ(korai.TeljesSor(), e.korai);
@@ -192,7 +191,7 @@ class BitekTest : public TestWithParam<BitEset> {};
 // this stage found and no other.
 TEST_P(BitekTest, ColumnsHandedOn) {
   BitEset const& e = GetParam();
-  TabloFeladat const f = Feladat(e.sorok, {}, 0, e.szabalyok);
+  KergesAlak const f = Feladat(e.sorok, {}, 0, e.szabalyok);
   AKerges ak(f, e.korai);
   ak.Fut();
   EXPECT_EQ(Oszlopai(std::move(ak).Bitek(), f), e.oszlopok);
@@ -232,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, BitekTest, ValuesIn(kBitEsetek),
 TEST(AKergesTest, EmptyLeftSideReachesEveryRowInEveryWord) {
   for (int sorDb : {64, 65, 128, 129}) {
     SCOPED_TRACE(sorDb);
-    TabloFeladat const f = Feladat({{A, B}}, {C}, sorDb, {{{}, {C}}});
+    KergesAlak const f = Feladat({{A, B}}, {C}, sorDb, {{{}, {C}}});
     AKerges ak(f, false);
     ak.Fut();
     std::vector<int> minden(static_cast<std::size_t>(sorDb));

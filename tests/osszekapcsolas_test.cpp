@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "elemzo.h"
+#include "feladat.h"
+#include "fugghalmaz.h"
+#include "halmaz.h"
 #include "jelentes.h"
 #include "segito.h"
 
@@ -295,12 +300,46 @@ TEST(OsszekapcsolasTest, CountsOfABeyondTheLimit) {
   EXPECT_EQ(o.aDb, vart);
 }
 
-std::vector<int> Oldala(std::vector<int> const& nevek,
-                        std::vector<int> const& kezdet, int d) {
-  return std::vector<int>(
-      nevek.begin() + kezdet[static_cast<std::size_t>(d)],
-      nevek.begin() + kezdet[static_cast<std::size_t>(d) + 1]);
-}
+struct Szabaly {
+  std::vector<int> bal, jobb;
+};
+
+// A problem on the columns 0..nevDb-1, named by their numbers and on ids
+// in that order, with `szabalyok` and no components of its own (the rows
+// are handed to the chase); a column no rule holds gets the trivial c -> c,
+// which never changes a tableau, so that it is a column all the same.
+class OszlopFeladat {
+ public:
+  OszlopFeladat(int nevDb, std::vector<Szabaly> const& szabalyok) {
+    std::vector<char> van(static_cast<std::size_t>(nevDb), 0);
+    auto const nev = [](int c) { return std::to_string(c); };
+    for (Szabaly const& sz : szabalyok) {
+      fh_.UjFuggoseg();
+      for (int c : sz.bal) fh_.BalNev(nev(c));
+      for (int c : sz.jobb) fh_.JobbNev(nev(c));
+      fh_.FuggosegVege();
+      for (int c : sz.bal) van[static_cast<std::size_t>(c)] = 1;
+      for (int c : sz.jobb) van[static_cast<std::size_t>(c)] = 1;
+    }
+    for (int c = 0; c < nevDb; ++c) {
+      sorrend_.push_back(nev(c));
+      if (van[static_cast<std::size_t>(c)]) continue;
+      fh_.UjFuggoseg();
+      fh_.BalNev(nev(c));
+      fh_.JobbNev(nev(c));
+      fh_.FuggosegVege();
+    }
+    f_ =
+        std::make_unique<Feladat>(felbontas_, fh_, nullptr, nullptr, &sorrend_);
+  }
+  Feladat const& F() const { return *f_; }
+
+ private:
+  std::vector<Halmaz> felbontas_;
+  FuggosegiHalmaz fh_;
+  std::vector<std::string> sorrend_;
+  std::unique_ptr<Feladat> f_;
+};
 
 bool Egyeznek(Tablo const& t, std::size_t i, std::size_t j,
               std::vector<int> const& x) {
@@ -327,24 +366,29 @@ bool Egyeztet(Tablo& t, std::size_t i, std::size_t j,
   return valtozott;
 }
 
+// A problem of the columns 0..nevDb-1: the rows and the rules.
+struct SorosFeladat {
+  int nevDb = 0;
+  Tablo sorok;
+  std::vector<Szabaly> szabalyok;
+};
+
 // The chase done literally: row r holds 0 (`a`) in its component's columns
 // and r + 1 (its own `b`) elsewhere; until nothing changes, every two rows
 // equal on a dependency's left side are made equal on its right side.
-Tablo BetuSzerintiKerges(TabloFeladat const& f) {
+Tablo BetuSzerintiKerges(SorosFeladat const& f) {
   Tablo t;
-  for (std::size_t r = 0; r < f.komponensek.size(); ++r) {
+  for (std::size_t r = 0; r < f.sorok.size(); ++r) {
     t.emplace_back(static_cast<std::size_t>(f.nevDb), static_cast<int>(r) + 1);
-    for (int c : f.komponensek[r]) t.back()[static_cast<std::size_t>(c)] = 0;
+    for (int c : f.sorok[r]) t.back()[static_cast<std::size_t>(c)] = 0;
   }
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
-    for (int d = 0; d < f.FuggosegDb(); ++d) {
-      std::vector<int> const x = Oldala(f.bal, f.balKezdet, d);
-      std::vector<int> const y = Oldala(f.jobb, f.jobbKezdet, d);
+    for (Szabaly const& sz : f.szabalyok) {
       for (std::size_t i = 0; i < t.size(); ++i)
         for (std::size_t j = i + 1; j < t.size(); ++j)
-          if (Egyeznek(t, i, j, x))
-            valtozott = Egyeztet(t, i, j, y) || valtozott;
+          if (Egyeznek(t, i, j, sz.bal))
+            valtozott = Egyeztet(t, i, j, sz.jobb) || valtozott;
     }
   }
   return t;
@@ -353,7 +397,7 @@ Tablo BetuSzerintiKerges(TabloFeladat const& f) {
 // Random problems of `nevDb` names (at least one) and `sorDb` rows: each
 // row a few distinct names, each dependency a left side of up to two names
 // (sometimes none) and a right side of one or two.
-TabloFeladat VeletlenFeladat(std::mt19937_64& g, int nevDb, int sorDb) {
+SorosFeladat VeletlenFeladat(std::mt19937_64& g, int nevDb, int sorDb) {
   auto const egy = [&](int n) {
     return static_cast<int>(g() % static_cast<unsigned>(n));
   };
@@ -365,20 +409,24 @@ TabloFeladat VeletlenFeladat(std::mt19937_64& g, int nevDb, int sorDb) {
     }
     return v;
   };
-  TabloFeladat f;
+  SorosFeladat f;
   f.nevDb = nevDb;
-  for (int r = 0; r < sorDb; ++r) f.komponensek.push_back(nevek(1 + egy(3)));
-  for (int d = 1 + egy(6); d > 0; --d)
-    f.FuggosegHozzaad(nevek(egy(5) == 0 ? 0 : 1 + egy(2)), nevek(1 + egy(2)));
+  for (int r = 0; r < sorDb; ++r) f.sorok.push_back(nevek(1 + egy(3)));
+  for (int d = 1 + egy(6); d > 0; --d) {
+    std::vector<int> bal = nevek(egy(5) == 0 ? 0 : 1 + egy(2));
+    f.szabalyok.push_back({std::move(bal), nevek(1 + egy(2))});
+  }
   return f;
 }
 
-// Everything the chase reports about `f`'s tableau against the literal
+// Everything the chase reports about `f`'s tableau, handed over as a
+// problem of no components and the rows besides, against the literal
 // chase: the whole final tableau when shown, the first all-`a` row, the
 // counts of `a` and the uncovered names. True when lossless.
-bool BetuSzerintOsszevet(TabloFeladat const& f) {
+bool BetuSzerintOsszevet(SorosFeladat const& f) {
   Tablo const t = BetuSzerintiKerges(f);
-  Osszekapcsolas const o = OsszekapcsolasVizsgal(f);
+  OszlopFeladat const feladat(f.nevDb, f.szabalyok);
+  Osszekapcsolas const o = OsszekapcsolasVizsgal(feladat.F(), f.sorok);
   auto const teljes = std::find_if(t.begin(), t.end(), [](auto const& s) {
     return std::all_of(s.begin(), s.end(), [](int c) { return c == 0; });
   });
@@ -425,13 +473,19 @@ TEST(OsszekapcsolasTest, AgreesWithTheLiteralChase) {
 }
 
 TEST(TabloLezarasTest, StartFirstThenInTheOrderFound) {
-  TabloFeladat f;
-  f.nevDb = 5;
-  f.FuggosegHozzaad({0, 1}, {2});
-  f.FuggosegHozzaad({2}, {3});
-  f.FuggosegHozzaad({}, {4});
-  EXPECT_EQ(TabloLezaras(f, {1, 0}), (std::vector<int>{1, 0, 4, 2, 3}));
-  EXPECT_EQ(TabloLezaras(f, {0}), (std::vector<int>{0, 4}));
+  OszlopFeladat const f(5, {{{0, 1}, {2}}, {{2}, {3}}, {{}, {4}}});
+  EXPECT_EQ(TabloLezaras(f.F(), {1, 0}), (std::vector<int>{1, 0, 4, 2, 3}));
+  EXPECT_EQ(TabloLezaras(f.F(), {0}), (std::vector<int>{0, 4}));
+}
+
+// The rows besides a problem's own components come after them.
+TEST(OsszekapcsolasTest, RowsBesidesTheComponentsFollowThem) {
+  SzovegesFeladat const f("A,B\nC,D\n\nB->C\nC->D\n");
+  EXPECT_FALSE(OsszekapcsolasVizsgal(f.F()).vesztesegmentes);
+  Osszekapcsolas const o = OsszekapcsolasVizsgal(f.F(), {f.Ids("B,C,D")});
+  EXPECT_TRUE(o.vesztesegmentes);
+  EXPECT_EQ(o.tablo.size(), 3U);
+  EXPECT_EQ(o.sor, 0);
 }
 
 }  // namespace

@@ -56,11 +56,11 @@ std::vector<int> Fedetlen(Feladat const& feladat,
   return v;
 }
 
+// The chase on the problem's own rows and the others after them; on the
+// others alone through a problem that has only those.
 Osszekapcsolas Kerges(Feladat const& feladat, FelbontasKomponensei const& k) {
-  TabloFeladat t = TabloFeladata(feladat, SajatDb(feladat, k));
-  t.komponensek.insert(t.komponensek.end(), k.tovabbiak.begin(),
-                       k.tovabbiak.end());
-  return OsszekapcsolasVizsgal(t);
+  if (k.sajatok) return OsszekapcsolasVizsgal(feladat, k.tovabbiak);
+  return OsszekapcsolasVizsgal(Feladat(feladat, k.tovabbiak));
 }
 
 // The lost dependencies on the engine `motor` of problem `f` (whose
@@ -110,16 +110,6 @@ KetSor Ellenpelda(std::size_t nevDb, std::vector<int> const& z) {
   for (std::size_t a = 0; a < nevDb; ++a)
     (zben[a] != 0 ? k.egyenlo : k.kulonbozo).push_back(static_cast<int>(a));
   return k;
-}
-
-TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb) {
-  TabloFeladat f;
-  f.nevDb = feladat.NevDb();
-  for (int r = 0; r < komponensDb; ++r)
-    f.komponensek.push_back(feladat.KomponensMasolat(r));
-  for (int d = 0; d < feladat.FuggosegDb(); ++d)
-    f.FuggosegHozzaad(feladat.BalMasolat(d), feladat.JobbMasolat(d));
-  return f;
 }
 
 FelbontasEllenorzes FelbontasEllenoriz(Feladat const& feladat,

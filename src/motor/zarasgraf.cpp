@@ -1,9 +1,12 @@
 #include "zarasgraf.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "csoportok.h"
+#include "hangolas.h"
+#include "zaras.h"
 
 namespace {
 
@@ -82,30 +85,28 @@ void ZarasGraf::CsoportFuggosegek(Feladat const& f) {
   elofordul_ = balCsop_.Megfordit(db_);
 }
 
+// The closure of nothing, by the closure itself on this graph as it is
+// before anything is marked: each dependency needs all of its left groups,
+// and those with none fire at the start.
 void ZarasGraf::UresBalZarasa() {
   std::size_t const fDb = balCsop_.Darab();
   uresZarasban_.assign(db_, 0);
-  std::vector<int> hiany(fDb);
-  std::vector<int> varo;
-  auto eler = [&](int s) {
-    if (uresZarasban_[Ix(s)]) return;
-    uresZarasban_[Ix(s)] = 1;
-    varo.push_back(s);
-  };
-  for (std::size_t d = 0; d < fDb; ++d) {
-    hiany[d] = static_cast<int>(balCsop_[d].size());
-    if (hiany[d] == 0)
-      for (int s : jobbCsop_[d]) eler(s);
-  }
-  while (!varo.empty()) {
-    int const s = varo.back();
-    varo.pop_back();
-    for (int d : elofordul_[Ix(s)])
-      if (--hiany[Ix(d)] == 0)
-        for (int t : jobbCsop_[Ix(d)]) eler(t);
-  }
   szukseges_.assign(fDb, 0);
-  for (std::size_t d = 0; d < fDb; ++d)
+  for (std::size_t d = 0; d < fDb; ++d) {
+    szukseges_[d] = static_cast<int>(balCsop_[d].size());
+    if (szukseges_[d] == 0) azonnal_.push_back(static_cast<int>(d));
+  }
+  if (!azonnal_.empty()) {
+    OrzesHangolas h;
+    h.emlekMunka = std::numeric_limits<std::size_t>::max();
+    Zaras z(*this, h, 0);
+    z.Zar({}, nullptr);
+    for (int s : z.Elertek()) uresZarasban_[Ix(s)] = 1;
+    azonnal_.clear();
+  }
+  for (std::size_t d = 0; d < fDb; ++d) {
+    szukseges_[d] = 0;
     for (int s : balCsop_[d])
       if (!uresZarasban_[Ix(s)]) ++szukseges_[d];
+  }
 }

@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "csoportok.h"
-#include "osszekapcsolas.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-AKerges::AKerges(TabloFeladat const& f, bool korai)
+AKerges::AKerges(KergesAlak const& f, bool korai)
     : f_(f),
       korai_(korai),
       m_(static_cast<int>(f.komponensek.size())),

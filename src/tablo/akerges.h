@@ -6,7 +6,27 @@
 #include <utility>
 #include <vector>
 
-struct TabloFeladat;
+// The chase's working form of a problem, which both of its stages read
+// many times over: the rows (components on the problem's ids, in list
+// order) and the dependencies' sides in flat arrays. The chase builds it
+// from a Feladat and the rows it is asked about (OsszekapcsolasVizsgal).
+// Dependency d's left side is bal[balKezdet[d] .. balKezdet[d+1]), its
+// right side the same in `jobb`; a side holds each id at most once.
+struct KergesAlak {
+  int nevDb = 0;
+  std::vector<std::vector<int>> komponensek;  // the rows, in list order
+  std::vector<int> bal, balKezdet{0}, jobb, jobbKezdet{0};
+
+  // Appends dependency `x` -> `y`.
+  template <typename Bal, typename Jobb>
+  void FuggosegHozzaad(Bal const& x, Jobb const& y) {
+    bal.insert(bal.end(), x.begin(), x.end());
+    balKezdet.push_back(static_cast<int>(bal.size()));
+    jobb.insert(jobb.end(), y.begin(), y.end());
+    jobbKezdet.push_back(static_cast<int>(jobb.size()));
+  }
+  int FuggosegDb() const { return static_cast<int>(balKezdet.size()) - 1; }
+};
 
 // The part of the chase that only ever writes `a`, on bit sets: for
 // X -> Y, the rows holding `a` on all of X agree there, so once one of them
@@ -22,7 +42,7 @@ class AKerges {
  public:
   // Keeps `f`, which must outlive it. With `korai` the rounds stop as soon
   // as some row is all `a`.
-  AKerges(TabloFeladat const& f, bool korai);
+  AKerges(KergesAlak const& f, bool korai);
 
   // Runs the rounds; once.
   void Fut();
@@ -49,7 +69,7 @@ class AKerges {
   bool Terjeszt();
   bool Alkalmaz(int d);
 
-  TabloFeladat const& f_;
+  KergesAlak const& f_;
   bool korai_;
   int m_, n_;
   std::size_t w_;

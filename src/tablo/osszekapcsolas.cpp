@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "akerges.h"
+#include "feladat.h"
 #include "futam.h"
 #include "hangolas.h"
 #include "zaras.h"
@@ -22,12 +23,12 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 // Dependency d's sides as ranges of `f`'s flat arrays.
 using Oldal = Futam;
 
-Oldal Bal(TabloFeladat const& f, int d) {
+Oldal Bal(KergesAlak const& f, int d) {
   return {f.bal.data() + f.balKezdet[Ix(d)],
           f.bal.data() + f.balKezdet[Ix(d) + 1]};
 }
 
-Oldal Jobb(TabloFeladat const& f, int d) {
+Oldal Jobb(KergesAlak const& f, int d) {
   return {f.jobb.data() + f.jobbKezdet[Ix(d)],
           f.jobb.data() + f.jobbKezdet[Ix(d) + 1]};
 }
@@ -36,8 +37,8 @@ Oldal Jobb(TabloFeladat const& f, int d) {
 // the order the closure finds it (the start's names first).
 class Lezaro {
  public:
-  explicit Lezaro(TabloFeladat const& f)
-      : graf_(Graf(f)), zaras_(graf_, SemmitNemTart(), 0) {}
+  explicit Lezaro(Feladat const& f)
+      : graf_(ZarasGraf::Nevekkel(f)), zaras_(graf_, SemmitNemTart(), 0) {}
 
   std::vector<int> Lezar(std::vector<int> const& kezdet) {
     zaras_.Kezdok() = kezdet;
@@ -46,16 +47,6 @@ class Lezaro {
   }
 
  private:
-  static ZarasGraf Graf(TabloFeladat const& f) {
-    std::vector<Futam> bal;
-    std::vector<Futam> jobb;
-    for (int d = 0; d < f.FuggosegDb(); ++d) {
-      bal.push_back(Bal(f, d));
-      jobb.push_back(Jobb(f, d));
-    }
-    return ZarasGraf::Nevekkel(f.nevDb, bal, jobb);
-  }
-
   // The chase asks few closures, each of another start.
   static OrzesHangolas SemmitNemTart() {
     OrzesHangolas h;
@@ -77,7 +68,7 @@ class Lezaro {
 class Kerges {
  public:
   // Goes on from `a`, the columns' sets of `a` rows as AKerges left them.
-  Kerges(TabloFeladat const& f, bool korai, std::vector<std::uint64_t> a)
+  Kerges(KergesAlak const& f, bool korai, std::vector<std::uint64_t> a)
       : f_(f),
         m_(static_cast<int>(f.komponensek.size())),
         n_(f.nevDb),
@@ -359,7 +350,7 @@ class Kerges {
     }
   }
 
-  TabloFeladat const& f_;
+  KergesAlak const& f_;
   int m_, n_;
   std::size_t w_;                 // words of one column's bit set
   std::vector<std::uint64_t> a_;  // column by column: the rows holding `a`
@@ -378,7 +369,7 @@ class Kerges {
 };
 
 // With two components: what R1 ∩ R2 determines.
-void KetKomponens(TabloFeladat const& f, Lezaro& lezaro, Osszekapcsolas& o) {
+void KetKomponens(KergesAlak const& f, Lezaro& lezaro, Osszekapcsolas& o) {
   std::vector<int> const& r1 = f.komponensek[0];
   std::vector<int> const& r2 = f.komponensek[1];
   std::vector<char> hol(Ix(f.nevDb));  // bit 0: in R1, bit 1: in R2
@@ -404,28 +395,33 @@ void KetKomponens(TabloFeladat const& f, Lezaro& lezaro, Osszekapcsolas& o) {
 // all `a`, every row ends with `a` exactly on its component's closure (it
 // agrees with the all-`a` row on whatever it holds as `a`), so this is the
 // first row that ends all `a`. `legfeljebb` is known to be one.
-int ElsoTeljes(TabloFeladat const& f, Lezaro& lezaro, int legfeljebb) {
+int ElsoTeljes(KergesAlak const& f, Lezaro& lezaro, int legfeljebb) {
   for (int r = 0; r < legfeljebb; ++r)
     if (static_cast<int>(lezaro.Lezar(f.komponensek[Ix(r)]).size()) == f.nevDb)
       return r;
   return legfeljebb;
 }
 
+// The chase's working form of `feladat` with its own components and then
+// `tobbi`.
+KergesAlak Alakja(Feladat const& feladat,
+                  std::vector<std::vector<int>> const& tobbi) {
+  KergesAlak f;
+  f.nevDb = feladat.NevDb();
+  f.komponensek.reserve(Ix(feladat.KomponensDb()) + tobbi.size());
+  for (int r = 0; r < feladat.KomponensDb(); ++r)
+    f.komponensek.push_back(feladat.KomponensMasolat(r));
+  f.komponensek.insert(f.komponensek.end(), tobbi.begin(), tobbi.end());
+  for (int d = 0; d < feladat.FuggosegDb(); ++d)
+    f.FuggosegHozzaad(feladat.Bal(d), feladat.Jobb(d));
+  return f;
+}
+
 }  // namespace
 
-void TabloFeladat::FuggosegHozzaad(std::vector<int> const& x,
-                                   std::vector<int> const& y) {
-  bal.insert(bal.end(), x.begin(), x.end());
-  balKezdet.push_back(static_cast<int>(bal.size()));
-  jobb.insert(jobb.end(), y.begin(), y.end());
-  jobbKezdet.push_back(static_cast<int>(jobb.size()));
-}
-
-int TabloFeladat::FuggosegDb() const {
-  return static_cast<int>(balKezdet.size()) - 1;
-}
-
-Osszekapcsolas OsszekapcsolasVizsgal(TabloFeladat const& f) {
+Osszekapcsolas OsszekapcsolasVizsgal(
+    Feladat const& feladat, std::vector<std::vector<int>> const& tobbi) {
+  KergesAlak const f = Alakja(feladat, tobbi);
   Osszekapcsolas o;
   int const m = static_cast<int>(f.komponensek.size());
   // The empty schema split into no components: there is nothing to join,
@@ -440,7 +436,7 @@ Osszekapcsolas OsszekapcsolasVizsgal(TabloFeladat const& f) {
   for (int c = 0; c < f.nevDb; ++c)
     if (!fedett[Ix(c)]) o.fedetlen.push_back(c);
   bool const tabloKell = m <= kTabloHatar && f.nevDb <= kTabloHatar;
-  Lezaro lezaro(f);
+  Lezaro lezaro(feladat);
   // A shown tableau is the final one; otherwise the first all-`a` row
   // ends the chase, and closures name the first row that would end so.
   AKerges ak(f, !tabloKell);
@@ -465,7 +461,7 @@ Osszekapcsolas OsszekapcsolasVizsgal(TabloFeladat const& f) {
   return o;
 }
 
-std::vector<int> TabloLezaras(TabloFeladat const& f,
+std::vector<int> TabloLezaras(Feladat const& f,
                               std::vector<int> const& kezdet) {
   return Lezaro(f).Lezar(kezdet);
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <utility>
+
+#include "csoportok.h"
 
 namespace {
 
@@ -52,66 +55,22 @@ bool Gyujt(std::vector<std::pair<Maszk, Maszk>>& g, Maszk s, Maszk x,
 
 ZarasVetito::ZarasVetito(FdLista const& g, Lezaro& z) : g_(g), z_(z) {}
 
-// Tarjan's algorithm without recursion (a ring has thousands of names) on
-// the edges a -> b of the dependencies with the single left name a.
+// The groups of the graph a -> b of the dependencies with the single left
+// name a, by the engine's routine (iterative: a ring has thousands of
+// names).
 void ZarasVetito::ErosCsoportok() {
   std::size_t const n = Ix(g_.NevDb());
-  std::vector<std::size_t> kezdet(n + 1, 0);
+  std::vector<int> kezdet(n + 1, 0);
   for (int d = 0; d < g_.Db(); ++d)
     if (g_.Bal(d).size() == 1) ++kezdet[Ix(*g_.Bal(d).begin()) + 1];
-  for (std::size_t a = 1; a <= n; ++a) kezdet[a] += kezdet[a - 1];
-  std::vector<int> el(kezdet[n]);
-  std::vector<std::size_t> hely(kezdet.begin(), kezdet.end() - 1);
+  std::partial_sum(kezdet.begin(), kezdet.end(), kezdet.begin());
+  std::vector<int> el(Ix(kezdet[n]));
+  std::vector<int> hely(kezdet.begin(), kezdet.end() - 1);
   for (int d = 0; d < g_.Db(); ++d)
-    if (g_.Bal(d).size() == 1) el[hely[Ix(*g_.Bal(d).begin())]++] = g_.Jobb(d);
-
-  csoport_.assign(n, -1);
-  std::vector<int> sorszam(n, -1);
-  std::vector<int> legkisebb(n, 0);
-  std::vector<int> verem;
-  std::vector<char> veremben(n, 0);
-  std::vector<std::pair<int, std::size_t>> ut;  // name, next edge
-  int szamlalo = 0;
-  int csoportDb = 0;
-  for (std::size_t gyoker = 0; gyoker < n; ++gyoker) {
-    if (sorszam[gyoker] >= 0) continue;
-    ut.emplace_back(static_cast<int>(gyoker), kezdet[gyoker]);
-    while (!ut.empty()) {
-      auto& [a, i] = ut.back();
-      std::size_t const ai = Ix(a);
-      if (i == kezdet[ai]) {
-        if (sorszam[ai] < 0) {
-          sorszam[ai] = legkisebb[ai] = szamlalo++;
-          verem.push_back(a);
-          veremben[ai] = 1;
-        }
-      }
-      if (i < kezdet[ai + 1]) {
-        int const b = el[i++];
-        if (sorszam[Ix(b)] < 0) {
-          ut.emplace_back(b, kezdet[Ix(b)]);
-        } else if (veremben[Ix(b)]) {
-          legkisebb[ai] = std::min(legkisebb[ai], sorszam[Ix(b)]);
-        }
-        continue;
-      }
-      if (legkisebb[ai] == sorszam[ai]) {
-        for (int b = -1; b != a;) {
-          b = verem.back();
-          verem.pop_back();
-          veremben[Ix(b)] = 0;
-          csoport_[Ix(b)] = csoportDb;
-        }
-        ++csoportDb;
-      }
-      int const kesz = a;
-      ut.pop_back();
-      if (!ut.empty()) {
-        std::size_t const szulo = Ix(ut.back().first);
-        legkisebb[szulo] = std::min(legkisebb[szulo], legkisebb[Ix(kesz)]);
-      }
-    }
-  }
+    if (g_.Bal(d).size() == 1)
+      el[Ix(hely[Ix(*g_.Bal(d).begin())]++)] = g_.Jobb(d);
+  int db = 0;
+  csoport_ = ::ErosCsoportok(g_.NevDb(), kezdet, el, db);
 }
 
 std::optional<FdLista> ZarasVetito::Vetulet(std::vector<int> const& r,

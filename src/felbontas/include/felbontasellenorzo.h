@@ -92,8 +92,4 @@ FelbontasEllenorzes FelbontasEllenoriz(Feladat const& feladat,
                                        FelbontasKomponensei const& komponensek,
                                        FelbontasKeres const& keres);
 
-// The lossless-join problem on the problem's ids (its names, in id order,
-// are the tableau's columns) and its first `komponensDb` components.
-TabloFeladat TabloFeladata(Feladat const& feladat, int komponensDb);
-
 #endif  // FUGGORZO_FELBONTAS_FELBONTASELLENORZO_H

@@ -4,19 +4,7 @@
 #include <array>
 #include <vector>
 
-// A problem for the lossless-join test, on dense name ids 0..nevDb-1 (the
-// columns of the tableau, in the problem's id order). Dependency d's
-// left side is bal[balKezdet[d] .. balKezdet[d+1]), its right side the same
-// in `jobb`; a side holds each id at most once.
-struct TabloFeladat {
-  int nevDb = 0;
-  std::vector<std::vector<int>> komponensek;  // the rows, in list order
-  std::vector<int> bal, balKezdet{0}, jobb, jobbKezdet{0};
-
-  // Appends dependency `x` -> `y`.
-  void FuggosegHozzaad(std::vector<int> const& x, std::vector<int> const& y);
-  int FuggosegDb() const;
-};
+class Feladat;
 
 // What the chase found. Rows are components by their position from 0.
 struct Osszekapcsolas {
@@ -44,16 +32,19 @@ struct Osszekapcsolas {
 
 constexpr int kTabloHatar = 30;
 
-// The chase on `f`'s tableau: the row of component i holds `a` in the
-// columns of its names and a `b` of its own elsewhere; while two rows agree
-// on a left side they are made to agree on its right side (`a` wins, else
-// the smaller `b`). Lossless exactly when some row ends all `a`, or when
-// there are no names and no components.
-Osszekapcsolas OsszekapcsolasVizsgal(TabloFeladat const& f);
+// The chase on the tableau of `f`'s names (the columns, in id order) and
+// dependencies, with one row per component: `f`'s own, then those of
+// `tobbi` (runs of f's ids, such as components a repair proposes). The row
+// of component i holds `a` in the columns of its names and a `b` of its
+// own elsewhere; while two rows agree on a left side they are made to
+// agree on its right side (`a` wins, else the smaller `b`). Lossless
+// exactly when some row ends all `a`, or when there are no names and no
+// components.
+Osszekapcsolas OsszekapcsolasVizsgal(
+    Feladat const& f, std::vector<std::vector<int>> const& tobbi = {});
 
-// The closure of `kezdet` under `f`'s dependencies: `kezdet`'s ids first,
-// then each new id in the order found.
-std::vector<int> TabloLezaras(TabloFeladat const& f,
-                              std::vector<int> const& kezdet);
+// The closure of `kezdet` under `f`'s dependencies, as the chase finds it:
+// `kezdet`'s ids first, then each new id in the order found.
+std::vector<int> TabloLezaras(Feladat const& f, std::vector<int> const& kezdet);
 
 #endif  // FUGGORZO_OSSZEKAPCSOLAS_H

@@ -44,10 +44,17 @@ class FdLista {
 
 // The attribute closure under an FdLista, in time linear in the list's
 // size: each dependency counts the left names it still needs and fires
-// when none is left. Dependencies can be switched off (to ask whether one
-// follows from the others). Every closure counts its work on a budget,
-// one step per name taken and per dependency it looks at, and gives up
-// when the budget runs out. Nothing is cleared between closures (stamps).
+// when none is left. It is the engine's counting closure (Zaras) laid out
+// for the analyses: one right name per dependency, and all a dependency's
+// state in one record. Run as a mode of Zaras on a ZarasGraf of the
+// names instead, the reports that include the analyses took 23% to 36%
+// more instructions (callgrind: cycle 100, 13.1M to 16.1M; cycle 10000,
+// 916M to 1250M; chain 2000 10000 200, 664M to 846M), the graph's lists
+// and the separate stamps costing more per dependency than this record.
+// Dependencies can be switched off (to ask whether one follows from the
+// others). Every closure counts its work on a budget, one step per name taken
+// and per dependency it looks at, and gives up when the budget runs out.
+// Nothing is cleared between closures (stamps).
 class Lezaro {
  public:
   explicit Lezaro(FdLista const& f);
