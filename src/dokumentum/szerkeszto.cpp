@@ -1,7 +1,5 @@
 #include "szerkeszto.h"
 
-#include <utility>
-
 Szerkeszto::Szerkeszto(Rajzolo& ki, Nyelv nyelv) : ki_(ki), nyelv_(nyelv) {}
 
 Szerkeszto& Szerkeszto::Uj(Blokk::Fajta fajta, int szint, int behuzas,
@@ -10,29 +8,9 @@ Szerkeszto& Szerkeszto::Uj(Blokk::Fajta fajta, int szint, int behuzas,
   blokk_.szint = szint;
   blokk_.behuzas = behuzas;
   blokk_.sorszam = sorszam;
-  blokk_.elemek.clear();
-  blokk_.sorok.clear();
-  return *this;
-}
-
-// A table's cells go into its last row; any other block's into the block.
-std::vector<Elem>& Szerkeszto::Cel() {
-  return blokk_.fajta == Blokk::Fajta::kTabla ? blokk_.sorok.back()
-                                              : blokk_.elemek;
-}
-
-Elem& Szerkeszto::Hozzaad(Elem::Fajta fajta) {
-  Elem& e = Cel().emplace_back();
-  e.fajta = fajta;
-  return e;
-}
-
-Szerkeszto& Szerkeszto::operator<<(Szo const& szo) {
-  return *this << szo(nyelv_);
-}
-
-Szerkeszto& Szerkeszto::operator<<(std::string_view literal) {
-  Hozzaad(Elem::Fajta::kSzo).szo = literal;
+  blokk_.elemDb = 0;
+  blokk_.sorVegek.clear();
+  blokk_.szovegek.clear();
   return *this;
 }
 
@@ -41,45 +19,15 @@ Szerkeszto& Szerkeszto::Itelet(Szo const& szo) {
   return *this;
 }
 
-Szerkeszto& Szerkeszto::Szam(long long n) {
-  Hozzaad(Elem::Fajta::kSzam).szam = n;
-  return *this;
-}
-
 Szerkeszto& Szerkeszto::Darab(long long n, Szo const& egy, Szo const& tobb) {
   return Szam(n) << (n == 1 ? egy : tobb);
 }
 
-Szerkeszto& Szerkeszto::Szoveg(std::string s) {
-  Hozzaad(Elem::Fajta::kSzoveg).szoveg = std::move(s);
-  return *this;
-}
-
-Szerkeszto& Szerkeszto::Nev(int id) {
-  Hozzaad(Elem::Fajta::kNev).szam = id;
-  return *this;
-}
-
-Szerkeszto& Szerkeszto::Nevek(std::vector<int> const& ids) {
-  Hozzaad(Elem::Fajta::kNevek).ids = Futama(ids);
-  return *this;
-}
-
-Szerkeszto& Szerkeszto::Halmaz(std::vector<int> const& ids) {
-  Hozzaad(Elem::Fajta::kHalmaz).ids = Futama(ids);
-  return *this;
-}
-
-Szerkeszto& Szerkeszto::Oldal(std::vector<int> const& ids) {
-  Hozzaad(Elem::Fajta::kOldal).ids = Futama(ids);
-  return *this;
-}
-
-Szerkeszto& Szerkeszto::Fd(std::vector<int> const& bal,
-                           std::vector<int> const& jobb) {
-  Elem& e = Hozzaad(Elem::Fajta::kFuggoseg);
-  e.ids = Futama(bal);
-  e.jobb = Futama(jobb);
+Szerkeszto& Szerkeszto::Szoveg(std::string_view s) {
+  Elem& e = Hozzaad(Elem::Fajta::kSzoveg);
+  e.szam = static_cast<long long>(blokk_.szovegek.size());
+  e.hossz = s.size();
+  blokk_.szovegek += s;
   return *this;
 }
 
@@ -90,16 +38,6 @@ Szerkeszto& Szerkeszto::Fd(std::vector<int> const& bal, int const& jobb) {
   return *this;
 }
 
-Szerkeszto& Szerkeszto::Komponens(int r) {
-  Hozzaad(Elem::Fajta::kKomponens).szam = r;
-  return *this;
-}
-
-Szerkeszto& Szerkeszto::Nyil() {
-  Hozzaad(Elem::Fajta::kNyil);
-  return *this;
-}
-
 void Szerkeszto::Kesz() { ki_.Blokkot(blokk_, nevtar_); }
 
 Szerkeszto& Szerkeszto::Tabla(int szint, int behuzas) {
@@ -107,7 +45,7 @@ Szerkeszto& Szerkeszto::Tabla(int szint, int behuzas) {
 }
 
 Szerkeszto& Szerkeszto::Sor() {
-  blokk_.sorok.emplace_back();
+  blokk_.sorVegek.push_back(blokk_.elemDb);
   return *this;
 }
 

@@ -34,7 +34,8 @@ void Oldal(std::string& ki, Forma const& f, Futam ids, Nevtar const& n) {
     Nevsor(ki, f, ids, n);
 }
 
-void Elem_(std::string& ki, Forma const& f, Elem const& e, Nevtar const& n) {
+void Elem_(std::string& ki, Forma const& f, Elem const& e, Blokk const& b,
+           Nevtar const& n) {
   switch (e.fajta) {
     case Elem::Fajta::kSzo:
       f.szoveg(ki, e.szo);
@@ -45,7 +46,7 @@ void Elem_(std::string& ki, Forma const& f, Elem const& e, Nevtar const& n) {
       ki += f.kiemelVege;
       return;
     case Elem::Fajta::kSzoveg:
-      f.szoveg(ki, e.szoveg);
+      f.szoveg(ki, b.Szovege(e));
       return;
     case Elem::Fajta::kSzam:
       ki += std::to_string(e.szam);
@@ -78,9 +79,8 @@ void Elem_(std::string& ki, Forma const& f, Elem const& e, Nevtar const& n) {
   }
 }
 
-void Elemek(std::string& ki, Forma const& f, std::vector<Elem> const& elemek,
-            Nevtar const& n) {
-  for (Elem const& e : elemek) Elem_(ki, f, e, n);
+void Elemek(std::string& ki, Forma const& f, Blokk const& b, Nevtar const& n) {
+  for (Elem const& e : b.Elemei()) Elem_(ki, f, e, b, n);
 }
 
 // Markdown: a backslash before each character that would make text markup
@@ -203,7 +203,7 @@ void MarkdownRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
     return;
   }
   sor_.clear();
-  Elemek(sor_, kMarkdown, b.elemek, n);
+  Elemek(sor_, kMarkdown, b, n);
   if (b.fajta == Blokk::Fajta::kCim) {
     ki_ << "### " << sor_ << '\n';
   } else if (pont) {
@@ -221,17 +221,17 @@ void MarkdownRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
 // A table under an item is indented as the item's text is.
 void MarkdownRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
   std::string const behuzas = Behuzas(std::max(b.szint - 1, 0));
-  for (std::size_t r = 0; r < b.sorok.size(); ++r) {
+  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
     sor_.clear();
-    for (Elem const& e : b.sorok[r]) {
+    for (Elem const& e : b.Sora(r)) {
       sor_ += "| ";
-      Elem_(sor_, kMarkdown, e, n);
+      Elem_(sor_, kMarkdown, e, b, n);
       sor_ += ' ';
     }
     ki_ << behuzas << sor_ << "|\n";
     if (r == 0) {
       ki_ << behuzas;
-      for (std::size_t c = 0; c < b.sorok[r].size(); ++c) ki_ << "| --- ";
+      for (std::size_t c = 0; c < b.Sora(r).size(); ++c) ki_ << "| --- ";
       ki_ << "|\n";
     }
   }
@@ -273,7 +273,7 @@ void LatexRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
       break;
   }
   sor_.clear();
-  Elemek(sor_, kLatex, b.elemek, n);
+  Elemek(sor_, kLatex, b, n);
   std::string const behuzas = Behuzas(nyitott_);
   if (b.fajta == Blokk::Fajta::kCim) {
     ki_ << "\n\\subsection*{" << sor_ << "}\n";
@@ -289,17 +289,18 @@ void LatexRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
 // The first row is the heading, the first column the rows' labels.
 void LatexRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
   std::size_t oszlopok = 0;
-  for (auto const& sor : b.sorok) oszlopok = std::max(oszlopok, sor.size());
+  for (std::size_t r = 0; r < b.sorVegek.size(); ++r)
+    oszlopok = std::max(oszlopok, b.Sora(r).size());
   if (oszlopok == 0) return;
   std::string const behuzas = Behuzas(nyitott_);
   if (nyitott_ > 0) ki_ << behuzas << "\\item[]\n";
   ki_ << behuzas << "\\begin{tabular}{l|" << std::string(oszlopok - 1, 'l')
       << "}\n";
-  for (std::size_t r = 0; r < b.sorok.size(); ++r) {
+  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
     sor_.clear();
-    for (std::size_t c = 0; c < b.sorok[r].size(); ++c) {
-      if (c > 0) sor_ += " & ";
-      Elem_(sor_, kLatex, b.sorok[r][c], n);
+    for (Elem const& e : b.Sora(r)) {
+      if (&e != b.Sora(r).begin()) sor_ += " & ";
+      Elem_(sor_, kLatex, e, b, n);
     }
     ki_ << behuzas << "  " << sor_ << " \\\\\n";
     if (r == 0) ki_ << behuzas << "  \\hline\n";

@@ -27,14 +27,14 @@ void Oldal(Ki& ki, Futam ids, Nevtar const& n) {
 }
 
 template <typename Ki>
-void Irj(Ki& ki, Elem const& e, Nevtar const& n) {
+void Irj(Ki& ki, Elem const& e, Blokk const& b, Nevtar const& n) {
   switch (e.fajta) {
     case Elem::Fajta::kSzo:
     case Elem::Fajta::kItelet:
       ki << e.szo;
       return;
     case Elem::Fajta::kSzoveg:
-      ki << std::string_view(e.szoveg);
+      ki << b.Szovege(e);
       return;
     case Elem::Fajta::kSzam:
       ki << e.szam;
@@ -81,7 +81,7 @@ struct Fuzo {
 };
 
 // How many characters a UTF-8 text shows: its bytes that start one.
-std::size_t Szelesseg(std::string const& s) {
+std::size_t Szelesseg(std::string_view s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
@@ -94,9 +94,10 @@ constexpr std::string_view kSzokozok =
 
 SzovegHatarok::~SzovegHatarok() = default;
 
-void ElemSzovege(std::string& ki, Elem const& e, Nevtar const& n) {
+void ElemSzovege(std::string& ki, Elem const& e, Blokk const& b,
+                 Nevtar const& n) {
   Fuzo f{ki};
-  Irj(f, e, n);
+  Irj(f, e, b, n);
 }
 
 SzovegRajzolo::SzovegRajzolo(std::ostream& ki, SzovegHatarok* hatarok)
@@ -111,38 +112,46 @@ void SzovegRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
     Tabla(b, n);
     return;
   }
-  ki_ << kSzokozok.substr(0, Ix(b.behuzas));
+  ki_ << std::string_view(kSzokozok.data(), Ix(b.behuzas));
   if (b.sorszam > 0) {
     ki_ << b.sorszam << ". ";
     ReszVege(SzovegResz::kSorszam);
   }
-  Elemek(b.elemek, n);
+  for (Elem const& e : b.Elemei()) Irj(ki_, e, b, n);
   ki_ << '\n';
 }
 
-void SzovegRajzolo::Elemek(std::vector<Elem> const& elemek, Nevtar const& n) {
-  for (Elem const& e : elemek) Irj(ki_, e, n);
-}
-
 // Rows of cells in columns as wide as their widest cell, each row after
-// the block's indentation and each cell after a space.
+// the block's indentation and each cell after a space. The cells' texts
+// are kept in one buffer, reused from table to table.
 void SzovegRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
-  std::vector<std::vector<std::string>> sorok;
-  std::vector<std::size_t> szelesseg;
-  for (std::vector<Elem> const& sor : b.sorok) {
-    std::vector<std::string>& cellak = sorok.emplace_back();
-    szelesseg.resize(std::max(szelesseg.size(), sor.size()));
-    for (std::size_t c = 0; c < sor.size(); ++c) {
-      ElemSzovege(cellak.emplace_back(), sor[c], n);
-      szelesseg[c] = std::max(szelesseg[c], Szelesseg(cellak.back()));
+  cella_.clear();
+  cellaVegek_.clear();
+  szelesseg_.clear();
+  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
+    std::size_t c = 0;
+    for (Elem const& e : b.Sora(r)) {
+      std::size_t const eleje = cella_.size();
+      ElemSzovege(cella_, e, b, n);
+      cellaVegek_.push_back(cella_.size());
+      if (c == szelesseg_.size()) szelesseg_.push_back(0);
+      szelesseg_[c] = std::max(
+          szelesseg_[c], Szelesseg(std::string_view(cella_).substr(eleje)));
+      ++c;
     }
   }
-  for (std::vector<std::string> const& sor : sorok) {
-    ki_ << kSzokozok.substr(0, Ix(b.behuzas));
-    for (std::size_t c = 0; c < sor.size(); ++c) {
-      ki_ << ' ' << sor[c];
-      if (c + 1 < sor.size())
-        ki_ << std::string(szelesseg[c] - Szelesseg(sor[c]) + 1, ' ');
+  std::size_t i = 0;  // the next cell
+  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
+    ki_ << std::string_view(kSzokozok.data(), Ix(b.behuzas));
+    std::size_t const db = b.Sora(r).size();
+    for (std::size_t c = 0; c < db; ++c, ++i) {
+      std::size_t const eleje = i == 0 ? 0 : cellaVegek_[i - 1];
+      std::string_view const cella =
+          std::string_view(cella_).substr(eleje, cellaVegek_[i] - eleje);
+      ki_ << ' ' << cella;
+      if (c + 1 < db)
+        for (std::size_t k = Szelesseg(cella); k <= szelesseg_[c]; ++k)
+          ki_ << ' ';
     }
     ki_ << '\n';
   }

@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_DOKUMENTUM_H
 #define FUGGORZO_DOKUMENTUM_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@
 struct Elem {
   enum class Fajta : std::uint8_t {
     kSzo,        // the report's own words: `szo`
-    kSzoveg,     // text made for this place (R5, b3): `szoveg`
+    kSzoveg,     // text made for this place (R5, b3): Blokk::Szovege
     kSzam,       // a count or a position: `szam`
     kNev,        // one name: `szam` its id
     kNevek,      // names, ", " between them (none: nothing): `ids`
@@ -35,7 +36,7 @@ struct Elem {
   long long szam = 0;
   Futam ids{nullptr, nullptr};
   Futam jobb{nullptr, nullptr};
-  std::string szoveg;
+  std::size_t hossz = 0;  // kSzoveg: `szam` is where it starts in the block
 };
 
 struct Blokk {
@@ -44,7 +45,7 @@ struct Blokk {
     kCim,       // a section's heading, with what it says on its line
     kBekezdes,  // a line of text of its own
     kPont,      // an item of a list; numbered when `sorszam` > 0
-    kTabla,     // cells in aligned columns: `sorok`, the first the heading
+    kTabla,     // cells in aligned columns: Sora, the first row the heading
   };
   Fajta fajta = Fajta::kBekezdes;
   // How deep it lies: 0 a section's heading and its own lines, 1 the
@@ -53,10 +54,36 @@ struct Blokk {
   // The text report's indentation, in spaces (a table's before each row).
   int behuzas = 0;
   int sorszam = 0;
+  // The elements: the first `elemDb` of `elemek`. The slots after them
+  // are left from blocks before, so that a block reused for each of a
+  // million lines writes only the fields its elements use.
   std::vector<Elem> elemek;
-  // kTabla: the rows, each a cell per column; the first row the heading,
-  // each row's first cell its label.
-  std::vector<std::vector<Elem>> sorok;
+  std::size_t elemDb = 0;
+  // kTabla: the rows, each a cell (an element) per column, one after the
+  // other among the elements, each row ending where `sorVegek` says; the
+  // first row the heading, each row's first cell its label.
+  std::vector<std::size_t> sorVegek;
+  // The kSzoveg elements' texts, one after the other: an element stays a
+  // few words of plain data, and a block's many cost one clear.
+  std::string szovegek;
+
+  struct Elemek {
+    Elem const* eleje;
+    Elem const* vege;
+    Elem const* begin() const { return eleje; }
+    Elem const* end() const { return vege; }
+    std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+  };
+  Elemek Elemei() const { return {elemek.data(), elemek.data() + elemDb}; }
+  Elemek Sora(std::size_t r) const {
+    return {elemek.data() + (r == 0 ? 0 : sorVegek[r - 1]),
+            elemek.data() + sorVegek[r]};
+  }
+
+  std::string_view Szovege(Elem const& e) const {
+    return std::string_view(szovegek).substr(static_cast<std::size_t>(e.szam),
+                                             e.hossz);
+  }
 };
 
 // The pieces of the text report, in the order they are written. Each ends

@@ -39,7 +39,7 @@ class Szerkeszto {
   Szerkeszto& Szam(long long n);
   // n with the word after it: `egy` after 1, `tobb` after any other.
   Szerkeszto& Darab(long long n, Szo const& egy, Szo const& tobb);
-  Szerkeszto& Szoveg(std::string s);
+  Szerkeszto& Szoveg(std::string_view s);
   Szerkeszto& Nev(int id);
   Szerkeszto& Nevek(std::vector<int> const& ids);
   Szerkeszto& Halmaz(std::vector<int> const& ids);
@@ -63,7 +63,6 @@ class Szerkeszto {
   void Vege();
 
  private:
-  std::vector<Elem>& Cel();
   Elem& Hozzaad(Elem::Fajta fajta);
 
   Rajzolo& ki_;
@@ -71,5 +70,69 @@ class Szerkeszto {
   Nevtar nevtar_;
   Blokk blokk_;
 };
+
+// The elements are appended millions of times in a big report: inline.
+
+inline Elem& Szerkeszto::Hozzaad(Elem::Fajta fajta) {
+  if (blokk_.elemDb == blokk_.elemek.size()) blokk_.elemek.emplace_back();
+  Elem& e = blokk_.elemek[blokk_.elemDb++];
+  e.fajta = fajta;
+  // A table's cell belongs to its last row.
+  if (blokk_.fajta == Blokk::Fajta::kTabla)
+    blokk_.sorVegek.back() = blokk_.elemDb;
+  return e;
+}
+
+inline Szerkeszto& Szerkeszto::operator<<(std::string_view literal) {
+  Hozzaad(Elem::Fajta::kSzo).szo = literal;
+  return *this;
+}
+
+inline Szerkeszto& Szerkeszto::operator<<(Szo const& szo) {
+  return *this << szo(nyelv_);
+}
+
+inline Szerkeszto& Szerkeszto::Szam(long long n) {
+  Hozzaad(Elem::Fajta::kSzam).szam = n;
+  return *this;
+}
+
+inline Szerkeszto& Szerkeszto::Nev(int id) {
+  Hozzaad(Elem::Fajta::kNev).szam = id;
+  return *this;
+}
+
+inline Szerkeszto& Szerkeszto::Nevek(std::vector<int> const& ids) {
+  Hozzaad(Elem::Fajta::kNevek).ids = Futama(ids);
+  return *this;
+}
+
+inline Szerkeszto& Szerkeszto::Halmaz(std::vector<int> const& ids) {
+  Hozzaad(Elem::Fajta::kHalmaz).ids = Futama(ids);
+  return *this;
+}
+
+inline Szerkeszto& Szerkeszto::Oldal(std::vector<int> const& ids) {
+  Hozzaad(Elem::Fajta::kOldal).ids = Futama(ids);
+  return *this;
+}
+
+inline Szerkeszto& Szerkeszto::Fd(std::vector<int> const& bal,
+                                  std::vector<int> const& jobb) {
+  Elem& e = Hozzaad(Elem::Fajta::kFuggoseg);
+  e.ids = Futama(bal);
+  e.jobb = Futama(jobb);
+  return *this;
+}
+
+inline Szerkeszto& Szerkeszto::Komponens(int r) {
+  Hozzaad(Elem::Fajta::kKomponens).szam = r;
+  return *this;
+}
+
+inline Szerkeszto& Szerkeszto::Nyil() {
+  Hozzaad(Elem::Fajta::kNyil);
+  return *this;
+}
 
 #endif  // FUGGORZO_SZERKESZTO_H

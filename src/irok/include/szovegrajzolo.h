@@ -1,8 +1,10 @@
 #ifndef FUGGORZO_SZOVEGRAJZOLO_H
 #define FUGGORZO_SZOVEGRAJZOLO_H
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "dokumentum.h"
 #include "iropuffer.h"
@@ -21,7 +23,7 @@ class SzovegHatarok {
 // The document as the text report: a line per block at its indentation,
 // a numbered item after its number, a table in columns as wide as their
 // widest cell.
-class SzovegRajzolo : public Rajzolo {
+class SzovegRajzolo final : public Rajzolo {
  public:
   // Writes into `ki`; tells `hatarok`, when given, where each piece ends,
   // and the number that opens a numbered item is a piece of its own.
@@ -32,15 +34,18 @@ class SzovegRajzolo : public Rajzolo {
   void Vege() override;
 
  private:
-  void Elemek(std::vector<Elem> const& elemek, Nevtar const& n);
   void Tabla(Blokk const& b, Nevtar const& n);
 
   IroPuffer ki_;
   SzovegHatarok* hatarok_;
-  std::string cella_;  // a table's cell, written before it is aligned
+  // A table's cells, written before they are aligned: their texts one
+  // after the other, where each ends, and each column's width.
+  std::string cella_;
+  std::vector<std::size_t> cellaVegek_, szelesseg_;
 };
 
-// An element as the text report writes it, appended to `ki`.
-void ElemSzovege(std::string& ki, Elem const& e, Nevtar const& n);
+// An element of block `b` as the text report writes it, appended to `ki`.
+void ElemSzovege(std::string& ki, Elem const& e, Blokk const& b,
+                 Nevtar const& n);
 
 #endif  // FUGGORZO_SZOVEGRAJZOLO_H
