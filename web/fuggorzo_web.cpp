@@ -1,6 +1,7 @@
 #include "fuggorzo_web.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -8,10 +9,12 @@
 #include <utility>
 
 #include "elemzo.h"
+#include "epito.h"
 #include "javitas.h"
 #include "jelentes.h"
 #include "jeloles.h"
 #include "jsoniro.h"
+#include "masolatrajzolo.h"
 #include "oldaliro.h"
 #include "olvasatjson.h"
 #include "szovegiro.h"
@@ -19,7 +22,7 @@
 namespace {
 
 // The results of the last run, kept for the caller to copy out.
-std::string eredmenyek[7];
+std::string eredmenyek[8];
 
 std::string& Eredmeny(int melyik) {
   return eredmenyek[static_cast<std::size_t>(melyik)];
@@ -200,6 +203,30 @@ int fw_csere(char const* bemenet, int n, int melyik) {
   Eredmeny(kFwJavitott) =
       KicsereltBemenet(Bajtok(bemenet, n), elemzo.KomponensVege(), j.nevek,
                        e->ajanlat.komponensek);
+  return 0;
+}
+
+int fw_masolat(char const* bemenet, int n, int angol, int forma) {
+  for (std::string& e : eredmenyek) e.clear();
+  if (forma != kFwMarkdown && forma != kFwLatex) return 3;
+  std::istringstream be{std::string(Bajtok(bemenet, n))};
+  Elemzo const elemzo(be);
+  if (elemzo.OlvasasiHiba()) return 2;
+  std::ostringstream ki;
+  std::unique_ptr<Rajzolo> rajzolo;
+  if (forma == kFwMarkdown)
+    rajzolo = std::make_unique<MarkdownRajzolo>(ki);
+  else
+    rajzolo = std::make_unique<LatexRajzolo>(ki);
+  // The command line's report: short derivations, keys and normal forms
+  // within its default budget.
+  DokumentumEpito epito(*rajzolo, angol ? Nyelv::kAngol : Nyelv::kMagyar,
+                        std::nullopt);
+  JelentesKeres keres;
+  keres.vizsga = VizsgaKeret{};
+  keres.megnevezes = Megnevezese(bemenet, n);
+  JelentesKeszit(elemzo, false, epito, {}, keres);
+  Eredmeny(kFwMasolat) = std::move(ki).str();
   return 0;
 }
 

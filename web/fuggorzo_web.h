@@ -17,6 +17,7 @@ enum FwEredmeny {
                     // fw_csere)
   kFwFajl = 5,      // the input in the input format (fw_jelol)
   kFwOlvasat = 6,   // how fw_jelol read it, as JSON
+  kFwMasolat = 7,   // the report as Markdown or LaTeX (fw_masolat)
 };
 
 // Reads the `n` bytes at `bemenet` as fuggorzo does and makes the results
@@ -69,6 +70,18 @@ enum FwJeloles {
 // they cannot be read: kFwOlvasat {"line", "column" (from 1), "message"}.
 // Any answer but 1 forgets the reading kept before.
 int fw_jelol(char const* bemenet, int n, int jeloles, int angol);
+
+// What fw_masolat writes the report as.
+enum FwMasolat {
+  kFwMarkdown = 0,
+  kFwLatex = 1,
+};
+
+// The report as fuggorzo-magyaraz --output markdown (`forma` kFwMarkdown)
+// or --output latex (kFwLatex) writes it, in English when `angol` is not
+// 0, named as fw_elemez names it (kFwMasolat), the others left empty.
+// Returns 0; 2 when the input cannot be read; 3 when `forma` names none.
+int fw_masolat(char const* bemenet, int n, int angol, int forma);
 
 // One result of the last run, and its length in bytes.
 char const* fw_eredmeny(int melyik);

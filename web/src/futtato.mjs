@@ -38,6 +38,12 @@ export class Futtato {
     return this.kerdez({ tipus: 'csere', melyik }, bajtok);
   }
 
+  // The report on `bajtok` (in the input format) as Markdown (`forma`
+  // 'markdown') or LaTeX ('latex'): { kod, szoveg } (bytes).
+  masolat(bajtok, angol, forma) {
+    return this.kerdez({ tipus: 'masolat', angol, forma }, bajtok);
+  }
+
   kerdez(kerdes, bajtok) {
     const sorszam = ++this.sorszam;
     const masolat = bajtok.slice();

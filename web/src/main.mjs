@@ -4,7 +4,6 @@ import peldak from 'fuggorzo-web-peldak';
 import { Futtato } from './futtato.mjs';
 import { bajtokkent, crlf, szovegkent } from './bemenet.mjs';
 import { mutat } from './nezet.mjs';
-import { latex, markdown } from './masolas.mjs';
 
 const $ = (id) => document.getElementById(id);
 const AZONNALI_HATAR = 100 * 1024; // re-run on every edit below this size
@@ -187,13 +186,18 @@ function peldaBajtjai(nev) {
   return Uint8Array.from(atob(peldak[nev]), (c) => c.charCodeAt(0));
 }
 
-// The last result as a worked solution to paste elsewhere (`irj` is
-// markdown or latex): shown under the buttons, and put on the clipboard
-// where the browser lets the page write it; where it does not, the text
-// is selected for a copy by hand.
-async function masol(irj, formatum) {
+// The last result as a worked solution to paste elsewhere (`forma` is
+// 'markdown' or 'latex'), as the command line writes it for the same
+// input: shown under the buttons, and put on the clipboard where the
+// browser lets the page write it; where it does not, the text is selected
+// for a copy by hand.
+async function masol(forma, formatum) {
   if (!allapot.eredmeny) return;
-  const szoveg = irj(allapot.eredmeny.oldal, angol());
+  // An exercise's translation, so that the copy names what it names.
+  const bajtok = allapot.eredmeny.fajl ?? allapot.bajtok;
+  const e = await futtato.masolat(bajtok, angol(), forma);
+  if (e.hiba || e.kod !== 0) return;
+  const szoveg = new TextDecoder('utf-8').decode(e.szoveg);
   const hely = $('masolat');
   hely.value = szoveg;
   hely.hidden = false;
@@ -258,9 +262,9 @@ function indul() {
       'application/json');
   });
   $('masolMarkdown').addEventListener('click',
-    () => masol(markdown, { hu: 'Markdownként', en: 'Markdown' }));
+    () => masol('markdown', { hu: 'Markdownként', en: 'Markdown' }));
   $('masolLatex').addEventListener('click',
-    () => masol(latex, { hu: 'LaTeX-ként', en: 'LaTeX' }));
+    () => masol('latex', { hu: 'LaTeX-ként', en: 'LaTeX' }));
   betolt(peldaBajtjai('gyuru.txt'), 'gyuru.txt');
 }
 

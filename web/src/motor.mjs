@@ -8,9 +8,13 @@ const OLDAL = 3; // what the page shows (src/irok/include/oldaliro.h)
 const JAVITOTT = 4;
 const FAJL = 5; // the input in the input format (fw_jelol)
 const OLVASAT = 6; // how fw_jelol read it, as JSON
+const MASOLAT = 7; // the report as Markdown or LaTeX (fw_masolat)
 
 // The notations fw_jelol reads.
 const JELOLES = { fajl: 0, tankonyv: 1, auto: 2 };
+
+// The formats fw_masolat writes.
+const MASOLAT_FORMA = { markdown: 0, latex: 1 };
 
 // The repairs fw_csere writes in place of the components.
 const CSERE = { szintezis: 0, bcnf: 1 };
@@ -68,6 +72,15 @@ export async function motorBetolt(modulGyar) {
         fajl: kod === 1 ? eredmeny(FAJL) : null,
         olvasat: kod === 0 ? null : JSON.parse(utf8.decode(eredmeny(OLVASAT))),
       };
+    },
+    // The report on `bajtok` as fuggorzo-magyaraz --output markdown
+    // (`forma` 'markdown') or --output latex ('latex') writes it: { kod,
+    // szoveg } (bytes), named as elemez names it.
+    masolat(bajtok, angol, forma) {
+      const szam = MASOLAT_FORMA[forma] ?? -1;
+      const kod = bemenetbe(bajtok,
+        (h, n) => modul._fw_masolat(h, n, angol ? 1 : 0, szam));
+      return { kod, szoveg: eredmeny(MASOLAT) };
     },
     // `bajtok` with the suggested components added to its component
     // section: { kod, bemenet }, the bytes as they were when nothing is

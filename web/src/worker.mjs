@@ -17,9 +17,13 @@ function fajlkent(m, bajtok, jeloles, angol) {
 
 // What the page asks for: the results it shows and downloads (with the
 // input in the input format when it was read from textbook notation), the
-// input with the suggestion added, or the input with a repair in place of
-// its components.
-function valasz(m, { tipus, bajtok, angol, melyik, jeloles }) {
+// input with the suggestion added, the input with a repair in place of
+// its components, or the report as Markdown or LaTeX.
+function valasz(m, { tipus, bajtok, angol, melyik, jeloles, forma }) {
+  if (tipus === 'masolat') {
+    const { kod, szoveg } = m.masolat(new Uint8Array(bajtok), angol, forma);
+    return [{ kod, szoveg }, [szoveg.buffer]];
+  }
   if (tipus === 'javitva' || tipus === 'csere') {
     const { kod, bemenet } = tipus === 'javitva'
       ? m.javitva(new Uint8Array(bajtok))

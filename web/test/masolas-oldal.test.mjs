@@ -1,14 +1,22 @@
 // The copy buttons in a real browser (Debian's Chromium, headless): each
-// puts exactly what src/masolas.mjs writes from the same input's document
-// in the text box and on the clipboard, and says so; when the clipboard
-// refuses, it says to copy by hand.
+// puts exactly what fuggorzo-magyaraz --output markdown or latex writes
+// for the same input in the text box and on the clipboard, and says so;
+// when the clipboard refuses, it says to copy by hand.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import path from 'node:path';
 import { test } from 'node:test';
-import { latex, markdown } from '../src/masolas.mjs';
 import {
   amig, beirFut, bongeszoTesztek, futasok, megnyit, szoveg, ujFutas,
 } from './bongeszo.mjs';
-import { oldalja } from './motorja.mjs';
+import { fajlba, nativBuild } from './segito.mjs';
+
+// What the command line writes for the input text `be` as `forma`.
+function parancssor(be, forma, angol) {
+  return spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
+    ['--output', forma, '--lang', angol ? 'en' : 'hu', fajlba(Buffer.from(be))])
+    .stdout.toString();
+}
 
 bongeszoTesztek();
 
@@ -26,20 +34,19 @@ test('the copy buttons give the Markdown and the LaTeX of the result', async () 
   const oldal = await megnyit(undefined, { permissions: ['clipboard-read', 'clipboard-write'] });
   await beirFut(oldal, be);
   assert.equal(await oldal.isVisible('#masolat'), false);
-  const dokumentum = oldalja(be, false);
 
   assert.equal(await kattintasAllapota(oldal, '#masolMarkdown'), 'Másolva Markdownként');
   assert.equal(await oldal.isVisible('#masolat'), true);
-  assert.equal(await oldal.inputValue('#masolat'), markdown(dokumentum, false));
+  assert.equal(await oldal.inputValue('#masolat'), parancssor(be, 'markdown', false));
   assert.equal(await oldal.evaluate(() => navigator.clipboard.readText()),
-    markdown(dokumentum, false));
+    parancssor(be, 'markdown', false));
 
   await oldal.evaluate(() => {
     navigator.clipboard.writeText = () => Promise.reject(new Error('not allowed'));
   });
   assert.equal(await kattintasAllapota(oldal, '#masolLatex'),
     'Jelölje ki és másolja ki az alábbi szöveget');
-  const latexe = latex(dokumentum, false);
+  const latexe = parancssor(be, 'latex', false);
   assert.equal(await oldal.inputValue('#masolat'), latexe);
   assert.deepEqual(await oldal.$eval('#masolat', (t) => [t.selectionStart, t.selectionEnd]),
     [0, latexe.length]);
@@ -50,6 +57,6 @@ test('the copy buttons give the Markdown and the LaTeX of the result', async () 
   await ujFutas(oldal, n);
   await oldal.evaluate(() => { delete navigator.clipboard.writeText; });
   assert.equal(await kattintasAllapota(oldal, '#masolMarkdown'), 'Copied as Markdown');
-  assert.equal(await oldal.inputValue('#masolat'), markdown(oldalja(be, true), true));
+  assert.equal(await oldal.inputValue('#masolat'), parancssor(be, 'markdown', true));
   await oldal.context().close();
 });

@@ -434,3 +434,33 @@ test('an exercise\'s component names in the page\'s document', () => {
     const e = motor.elemez(fajl, true);
     assert.deepEqual(e.oldal.component_names, ['S1', 'S2']);
   });
+
+// The copies the page offers are the command line's --output markdown and
+// latex, byte for byte, in both languages: on the examples, on inputs with
+// every awkward kind of name, and on an exercise's translation, where both
+// use the exercise's names.
+test('the Markdown and LaTeX copies are the command line\'s', () => {
+  const magyaraz = path.join(nativBuild, 'fuggorzo-magyaraz');
+  const peldak = path.join(forras, 'examples');
+  const bemenetek = readdirSync(peldak).filter((f) => f !== 'tankonyv.txt')
+    .map((f) => readFileSync(path.join(peldak, f)))
+    .concat(TANKONYV.map((s) => Buffer.from(s)));
+  for (const bajtok of bemenetek) {
+    const ut = fajlba(bajtok);
+    for (const forma of ['markdown', 'latex'])
+      for (const angol of [false, true]) {
+        const n = spawnSync(magyaraz, ['--output', forma, '--lang', angol ? 'en' : 'hu', ut],
+          { maxBuffer: 1 << 30 });
+        const e = motor.masolat(bajtok, angol, forma);
+        assert.equal(e.kod, 0);
+        assert.deepEqual(Buffer.from(e.szoveg), n.stdout, `${ut} ${forma} ${angol}`);
+      }
+  }
+  const ut = fajlba(Buffer.from(NEVES));
+  const j = motor.jelol(Buffer.from(NEVES), 'auto', false);
+  const n = spawnSync(magyaraz, ['--notation', 'textbook', '--output', 'markdown', ut]);
+  assert.deepEqual(Buffer.from(motor.masolat(Buffer.from(j.fajl), false, 'markdown').szoveg),
+    n.stdout);
+  assert.ok(n.stdout.toString().includes('S1'));
+  assert.equal(motor.masolat(Buffer.from('A\n\n'), false, 'html').kod, 3);
+});
