@@ -2,18 +2,6 @@
 
 Szerkeszto::Szerkeszto(Rajzolo& ki, Nyelv nyelv) : ki_(ki), nyelv_(nyelv) {}
 
-Szerkeszto& Szerkeszto::Uj(Blokk::Fajta fajta, int szint, int behuzas,
-                           int sorszam) {
-  blokk_.fajta = fajta;
-  blokk_.szint = szint;
-  blokk_.behuzas = behuzas;
-  blokk_.sorszam = sorszam;
-  blokk_.elemDb = 0;
-  blokk_.sorVegek.clear();
-  blokk_.szovegek.clear();
-  return *this;
-}
-
 Szerkeszto& Szerkeszto::Itelet(Szo const& szo) {
   Hozzaad(Elem::Fajta::kItelet).szo = szo(nyelv_);
   return *this;
@@ -38,14 +26,12 @@ Szerkeszto& Szerkeszto::Fd(std::vector<int> const& bal, int const& jobb) {
   return *this;
 }
 
-void Szerkeszto::Kesz() { ki_.Blokkot(blokk_, nevtar_); }
-
 Szerkeszto& Szerkeszto::Tabla(int szint, int behuzas) {
   return Uj(Blokk::Fajta::kTabla, szint, behuzas);
 }
 
 Szerkeszto& Szerkeszto::Sor() {
-  blokk_.sorVegek.push_back(blokk_.elemDb);
+  blokk_.sorKezdetek.push_back(blokk_.elemDb);
   return *this;
 }
 

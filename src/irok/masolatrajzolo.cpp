@@ -221,7 +221,7 @@ void MarkdownRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
 // A table under an item is indented as the item's text is.
 void MarkdownRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
   std::string const behuzas = Behuzas(std::max(b.szint - 1, 0));
-  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
+  for (std::size_t r = 0; r < b.SorDb(); ++r) {
     sor_.clear();
     for (Elem const& e : b.Sora(r)) {
       sor_ += "| ";
@@ -289,14 +289,14 @@ void LatexRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
 // The first row is the heading, the first column the rows' labels.
 void LatexRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
   std::size_t oszlopok = 0;
-  for (std::size_t r = 0; r < b.sorVegek.size(); ++r)
+  for (std::size_t r = 0; r < b.SorDb(); ++r)
     oszlopok = std::max(oszlopok, b.Sora(r).size());
   if (oszlopok == 0) return;
   std::string const behuzas = Behuzas(nyitott_);
   if (nyitott_ > 0) ki_ << behuzas << "\\item[]\n";
   ki_ << behuzas << "\\begin{tabular}{l|" << std::string(oszlopok - 1, 'l')
       << "}\n";
-  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
+  for (std::size_t r = 0; r < b.SorDb(); ++r) {
     sor_.clear();
     for (Elem const& e : b.Sora(r)) {
       if (&e != b.Sora(r).begin()) sor_ += " & ";

@@ -28,6 +28,11 @@ void Oldal(Ki& ki, Futam ids, Nevtar const& n) {
 
 template <typename Ki>
 void Irj(Ki& ki, Elem const& e, Blokk const& b, Nevtar const& n) {
+  // Most elements are the report's words.
+  if (e.fajta == Elem::Fajta::kSzo) {
+    ki << e.szo;
+    return;
+  }
   switch (e.fajta) {
     case Elem::Fajta::kSzo:
     case Elem::Fajta::kItelet:
@@ -87,9 +92,6 @@ std::size_t Szelesseg(std::string_view s) {
   }));
 }
 
-constexpr std::string_view kSzokozok =
-    "                                                                ";
-
 }  // namespace
 
 SzovegHatarok::~SzovegHatarok() = default;
@@ -104,15 +106,19 @@ SzovegRajzolo::SzovegRajzolo(std::ostream& ki, SzovegHatarok* hatarok)
     : ki_(ki), hatarok_(hatarok) {}
 
 void SzovegRajzolo::Blokkot(Blokk const& b, Nevtar const& n) {
-  if (b.fajta == Blokk::Fajta::kUres) {
-    ki_ << '\n';
-    return;
+  switch (b.fajta) {
+    case Blokk::Fajta::kUres:
+      ki_ << '\n';
+      return;
+    case Blokk::Fajta::kTabla:
+      Tabla(b, n);
+      return;
+    case Blokk::Fajta::kCim:
+    case Blokk::Fajta::kBekezdes:
+    case Blokk::Fajta::kPont:
+      break;
   }
-  if (b.fajta == Blokk::Fajta::kTabla) {
-    Tabla(b, n);
-    return;
-  }
-  ki_ << std::string_view(kSzokozok.data(), Ix(b.behuzas));
+  ki_.Szokozok(Ix(b.behuzas));
   if (b.sorszam > 0) {
     ki_ << b.sorszam << ". ";
     ReszVege(SzovegResz::kSorszam);
@@ -128,7 +134,7 @@ void SzovegRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
   cella_.clear();
   cellaVegek_.clear();
   szelesseg_.clear();
-  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
+  for (std::size_t r = 0; r < b.SorDb(); ++r) {
     std::size_t c = 0;
     for (Elem const& e : b.Sora(r)) {
       std::size_t const eleje = cella_.size();
@@ -141,8 +147,8 @@ void SzovegRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
     }
   }
   std::size_t i = 0;  // the next cell
-  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
-    ki_ << std::string_view(kSzokozok.data(), Ix(b.behuzas));
+  for (std::size_t r = 0; r < b.SorDb(); ++r) {
+    ki_.Szokozok(Ix(b.behuzas));
     std::size_t const db = b.Sora(r).size();
     for (std::size_t c = 0; c < db; ++c, ++i) {
       std::size_t const eleje = i == 0 ? 0 : cellaVegek_[i - 1];

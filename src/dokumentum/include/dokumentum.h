@@ -60,9 +60,9 @@ struct Blokk {
   std::vector<Elem> elemek;
   std::size_t elemDb = 0;
   // kTabla: the rows, each a cell (an element) per column, one after the
-  // other among the elements, each row ending where `sorVegek` says; the
-  // first row the heading, each row's first cell its label.
-  std::vector<std::size_t> sorVegek;
+  // other among the elements, each row starting where `sorKezdetek` says;
+  // the first row the heading, each row's first cell its label.
+  std::vector<std::size_t> sorKezdetek;
   // The kSzoveg elements' texts, one after the other: an element stays a
   // few words of plain data, and a block's many cost one clear.
   std::string szovegek;
@@ -75,9 +75,11 @@ struct Blokk {
     std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
   };
   Elemek Elemei() const { return {elemek.data(), elemek.data() + elemDb}; }
+  std::size_t SorDb() const { return sorKezdetek.size(); }
   Elemek Sora(std::size_t r) const {
-    return {elemek.data() + (r == 0 ? 0 : sorVegek[r - 1]),
-            elemek.data() + sorVegek[r]};
+    std::size_t const vege =
+        r + 1 < sorKezdetek.size() ? sorKezdetek[r + 1] : elemDb;
+    return {elemek.data() + sorKezdetek[r], elemek.data() + vege};
   }
 
   std::string_view Szovege(Elem const& e) const {

@@ -73,13 +73,24 @@ class Szerkeszto {
 
 // The elements are appended millions of times in a big report: inline.
 
+inline Szerkeszto& Szerkeszto::Uj(Blokk::Fajta fajta, int szint, int behuzas,
+                                  int sorszam) {
+  blokk_.fajta = fajta;
+  blokk_.szint = szint;
+  blokk_.behuzas = behuzas;
+  blokk_.sorszam = sorszam;
+  blokk_.elemDb = 0;
+  blokk_.sorKezdetek.clear();
+  blokk_.szovegek.clear();
+  return *this;
+}
+
+inline void Szerkeszto::Kesz() { ki_.Blokkot(blokk_, nevtar_); }
+
 inline Elem& Szerkeszto::Hozzaad(Elem::Fajta fajta) {
   if (blokk_.elemDb == blokk_.elemek.size()) blokk_.elemek.emplace_back();
   Elem& e = blokk_.elemek[blokk_.elemDb++];
   e.fajta = fajta;
-  // A table's cell belongs to its last row.
-  if (blokk_.fajta == Blokk::Fajta::kTabla)
-    blokk_.sorVegek.back() = blokk_.elemDb;
   return e;
 }
 

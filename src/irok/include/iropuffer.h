@@ -30,6 +30,18 @@ class IroPuffer {
     puffer_[hossz_++] = c;
     return *this;
   }
+  // `n` spaces: a line's indentation, which every line of a report has,
+  // as one fixed-size copy while it is short.
+  IroPuffer& Szokozok(std::size_t n) {
+    static constexpr char kTizenhat[] = "                ";
+    if (n <= 16 && kBlokk - hossz_ >= 16) {
+      std::memcpy(puffer_.get() + hossz_, kTizenhat, 16);
+      hossz_ += n;
+      return *this;
+    }
+    for (std::size_t i = 0; i < n; ++i) *this << ' ';
+    return *this;
+  }
   // A count or a position, in decimal.
   IroPuffer& operator<<(long long n);
   IroPuffer& operator<<(int n) { return *this << static_cast<long long>(n); }
