@@ -13,9 +13,9 @@
 #include "folyamat.h"
 #include "jeloles.h"
 #include "olvasatjson.h"
-#include "olvasatleiras.h"
 #include "parancssor.h"
 #include "segito.h"
+#include "szovegiro.h"
 #include "tesztmappa.h"
 
 #ifndef _WIN32
@@ -757,8 +757,9 @@ std::string OlvasattalJson(std::string const& fajl,
   std::string const kodolas =
       Sorvegek(std::string("\"encoding\": \"utf-8\",\n"));
   std::size_t const hol = fajl.find(kodolas) + kodolas.size();
-  return fajl.substr(0, hol) +
-         "\"reading\": " + OlvasatJson(e.olvasat.value(), false) +
+  return fajl.substr(0, hol) + "\"reading\": " +
+         OlvasatJson(e.olvasat.value(),
+                     OlvasatSzovege(e.olvasat.value(), Nyelv::kMagyar)) +
          Sorvegek(std::string(",\n")) + fajl.substr(hol);
 }
 
@@ -831,7 +832,9 @@ TEST_F(MagyarazTest, TextbookReportNamesTheComponentsAsTheExerciseDoes) {
     Futas const f = Indit({"--lang", nyelv}, fajl);
     EXPECT_EQ(t.kilepes, 1);
     EXPECT_EQ(t.kimenet,
-              Sorvegek(OlvasatLeiras(*e.olvasat, nyelv == std::string("en"))) +
+              Sorvegek(OlvasatSzovege(*e.olvasat, nyelv == std::string("en")
+                                                      ? Nyelv::kAngol
+                                                      : Nyelv::kMagyar)) +
                   f.kimenet)
         << nyelv;
   }
@@ -839,8 +842,8 @@ TEST_F(MagyarazTest, TextbookReportNamesTheComponentsAsTheExerciseDoes) {
   EXPECT_EQ(tj.kilepes, 1);
   nlohmann::json t = nlohmann::json::parse(tj.kimenet);
   nlohmann::json f = nlohmann::json::parse(Indit({"--json"}, fajl).kimenet);
-  nlohmann::json const olvasat =
-      nlohmann::json::parse(OlvasatJson(*e.olvasat, false));
+  nlohmann::json const olvasat = nlohmann::json::parse(
+      OlvasatJson(*e.olvasat, OlvasatSzovege(*e.olvasat, Nyelv::kMagyar)));
   EXPECT_EQ(t["reading"], olvasat);
   EXPECT_EQ(olvasat["schema"],
             nlohmann::json::parse(R"(["A", "B", "C", "D"])"));

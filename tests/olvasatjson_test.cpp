@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "jeloles.h"
-#include "olvasatleiras.h"
+#include "szovegiro.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(OlvasatJsonTest, EveryMemberFromTheReading) {
   o.fedetlen = {"D"};
   o.komponensNevek = {"Főnök\"ök", ""};
   o.csakFuggosegben = {{"E", 4}};
-  json const j = json::parse(OlvasatJson(o, true));
+  json const j = json::parse(OlvasatJson(o, OlvasatSzovege(o, Nyelv::kAngol)));
   EXPECT_EQ(j, json::parse(R"({
     "as_file": "A,B\nB,C\n\nA->C\nD->\n", "reading": "letters",
     "ambiguous": "AB", "ambiguous_lines": [3, 5],
@@ -35,12 +35,14 @@ TEST(OlvasatJsonTest, EveryMemberFromTheReading) {
     "schema_is_component": false, "uncovered": ["D"],
     "component_names": ["Főnök\"ök", null],
     "only_in_dependencies": [{"name": "E", "line": 4}],
-    "description": )" + json(OlvasatLeiras(o, true)).dump() +
+    "description": )" + json(OlvasatSzovege(o, Nyelv::kAngol)).dump() +
                            "}"));
-  EXPECT_EQ(json::parse(OlvasatJson(o, false))["description"],
-            OlvasatLeiras(o, false));
+  EXPECT_EQ(json::parse(OlvasatJson(
+                o, OlvasatSzovege(o, Nyelv::kMagyar)))["description"],
+            OlvasatSzovege(o, Nyelv::kMagyar));
   // One line, as the report's JSON carries it.
-  EXPECT_EQ(OlvasatJson(o, true).find('\n'), std::string::npos);
+  EXPECT_EQ(OlvasatJson(o, OlvasatSzovege(o, Nyelv::kAngol)).find('\n'),
+            std::string::npos);
 }
 
 TEST(OlvasatJsonTest, WhatTheReadingLeavesOut) {
@@ -48,7 +50,7 @@ TEST(OlvasatJsonTest, WhatTheReadingLeavesOut) {
   o.fajl = "A\n\n";
   o.komponensek = {{"A"}};
   o.semaEgesz = true;
-  json const j = json::parse(OlvasatJson(o, false));
+  json const j = json::parse(OlvasatJson(o, OlvasatSzovege(o, Nyelv::kMagyar)));
   EXPECT_EQ(j["reading"], "none");
   EXPECT_EQ(j["ambiguous"], nullptr);
   EXPECT_EQ(j["ambiguous_lines"], json::array());
@@ -65,7 +67,8 @@ TEST(OlvasatJsonTest, AnExerciseAsRead) {
   JelolesEredmeny const e =
       JelolestOlvas("R(A, B, C, D)\nρ = {R1(A, B), R2(B, C)}\nF = {A → B}\n");
   ASSERT_TRUE(e.olvasat);
-  json const j = json::parse(OlvasatJson(*e.olvasat, false));
+  json const j = json::parse(
+      OlvasatJson(*e.olvasat, OlvasatSzovege(*e.olvasat, Nyelv::kMagyar)));
   EXPECT_EQ(j["as_file"], e.olvasat->fajl);
   EXPECT_EQ(j["schema"], json::parse(R"(["A", "B", "C", "D"])"));
   EXPECT_EQ(j["uncovered"], json::parse(R"(["D"])"));

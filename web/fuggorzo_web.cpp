@@ -118,7 +118,9 @@ int fw_jelol(char const* bemenet, int n, int jeloles, int angol) {
     Eredmeny(kFwOlvasat) = HibaJson(e.hiba);
     return 2;
   }
-  Eredmeny(kFwOlvasat) = OlvasatJson(*e.olvasat, angol != 0);
+  Eredmeny(kFwOlvasat) = OlvasatJson(
+      *e.olvasat,
+      OlvasatSzovege(*e.olvasat, angol ? Nyelv::kAngol : Nyelv::kMagyar));
   Eredmeny(kFwFajl) = e.olvasat->fajl;
   utolsoOlvasat = std::move(e.olvasat);
   return 1;
@@ -145,7 +147,9 @@ int fw_elemez(char const* bemenet, int n, int angol) {
   JelolesOlvasat const* olvasat = Olvasata(bemenet, n);
   JsonIro jsonIro(
       json, std::nullopt, JsonValtozat{2, false},
-      olvasat ? std::optional<std::string>(OlvasatJson(*olvasat, angol != 0))
+      olvasat ? std::optional<std::string>(OlvasatJson(
+                    *olvasat, OlvasatSzovege(*olvasat, angol ? Nyelv::kAngol
+                                                             : Nyelv::kMagyar)))
               : std::nullopt);
   OldalIro oldalIro(oldal, szoveg, angol ? Nyelv::kAngol : Nyelv::kMagyar,
                     std::nullopt);
@@ -221,7 +225,7 @@ int fw_masolat(char const* bemenet, int n, int angol, int forma) {
   // The command line's report: short derivations, keys and normal forms
   // within its default budget.
   DokumentumEpito epito(*rajzolo, angol ? Nyelv::kAngol : Nyelv::kMagyar,
-                        std::nullopt);
+                        std::nullopt, false, Olvasata(bemenet, n));
   JelentesKeres keres;
   keres.vizsga = VizsgaKeret{};
   keres.megnevezes = Megnevezese(bemenet, n);

@@ -6,6 +6,7 @@
 #include "fuggosegblokk.h"
 #include "javitasblokk.h"
 #include "megjelenites.h"
+#include "olvasatblokk.h"
 #include "osszekapcsolasblokk.h"
 #include "vizsgablokk.h"
 
@@ -44,10 +45,12 @@ constexpr Szo kNemJavit{
 }  // namespace
 
 DokumentumEpito::DokumentumEpito(Rajzolo& ki, Nyelv nyelv,
-                                 std::optional<Kodolas> kodolas, bool nyom)
-    : sz_(ki, nyelv), kert_(kodolas), nyom_(nyom) {}
+                                 std::optional<Kodolas> kodolas, bool nyom,
+                                 JelolesOlvasat const* olvasat)
+    : sz_(ki, nyelv), kert_(kodolas), nyom_(nyom), olvasat_(olvasat) {}
 
 void DokumentumEpito::Eleje(Jelentes const& j) {
+  if (olvasat_ != nullptr) OlvasatBlokkok(sz_, *olvasat_);
   Kodolas const kodolas = KodolasDont(kert_, j.nevek);
   Nevtar& n = sz_.nevtar();
   n.nevek.reserve(j.nevek.size());

@@ -1,9 +1,15 @@
 #include "szovegiro.h"
 
+#include <sstream>
+#include <utility>
+
+#include "olvasatblokk.h"
+#include "szerkeszto.h"
+
 SzovegIro::SzovegIro(std::ostream& ki, Nyelv nyelv,
                      std::optional<Kodolas> kodolas, SzovegHatarok* hatarok,
-                     bool nyom)
-    : rajzolo_(ki, hatarok), epito_(rajzolo_, nyelv, kodolas, nyom) {}
+                     bool nyom, JelolesOlvasat const* olvasat)
+    : rajzolo_(ki, hatarok), epito_(rajzolo_, nyelv, kodolas, nyom, olvasat) {}
 
 void SzovegIro::Eleje(Jelentes const& j) { epito_.Eleje(j); }
 
@@ -15,6 +21,15 @@ void SzovegIro::Vege(Jelentes const& j) { epito_.Vege(j); }
 
 std::vector<std::string> const& SzovegIro::Nevek() const {
   return epito_.Nevek().nevek;
+}
+
+std::string OlvasatSzovege(JelolesOlvasat const& o, Nyelv nyelv) {
+  std::ostringstream ki;
+  SzovegRajzolo rajzolo(ki);
+  Szerkeszto sz(rajzolo, nyelv);
+  OlvasatBlokkok(sz, o);
+  sz.Vege();
+  return std::move(ki).str();
 }
 
 void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "jsonszoveg.h"
-#include "olvasatleiras.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ char const* AbSzo(AbOlvasat ab) {
 
 }  // namespace
 
-std::string OlvasatJson(JelolesOlvasat const& o, bool angol) {
+std::string OlvasatJson(JelolesOlvasat const& o, std::string const& leiras) {
   return "{\"as_file\": " + JsonSzoveg(o.fajl) +
          ", \"reading\": " + AbSzo(o.ab) + ", \"ambiguous\": " +
          (o.ketes ? JsonSzoveg(o.ketesFutam) : std::string("null")) +
@@ -70,5 +69,5 @@ std::string OlvasatJson(JelolesOlvasat const& o, bool angol) {
          ", \"uncovered\": " + Nevek(o.fedetlen, false) +
          ", \"component_names\": " + KomponensNevek(o) +
          ", \"only_in_dependencies\": " + Nevhelyek(o.csakFuggosegben) +
-         ", \"description\": " + JsonSzoveg(OlvasatLeiras(o, angol)) + "}";
+         ", \"description\": " + JsonSzoveg(leiras) + "}";
 }

@@ -19,7 +19,6 @@
 #include "masolatrajzolo.h"
 #include "memoria.h"
 #include "olvasatjson.h"
-#include "olvasatleiras.h"
 #include "parancssor.h"
 #include "szovegiro.h"
 
@@ -64,8 +63,6 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
                std::string const& nev, JelolesOlvasat const* olvasat) {
   Elemzo const elemzo(be);
   if (elemzo.OlvasasiHiba()) return Baj("cannot read " + nev);
-  if (olvasat && b.kimenet == Kimenet::kSzoveg)
-    std::cout << OlvasatLeiras(*olvasat, b.nyelv == Nyelv::kAngol);
   std::unique_ptr<Rajzolo> rajzolo;  // what `iro` writes through
   std::unique_ptr<JelentesFogado> iro;
   // Short derivations and the sweeps' steps are worked out only for a
@@ -79,7 +76,8 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
   std::optional<std::string> olvasatJson;
   if (olvasat) {
     keres.megnevezes = {olvasat->sema, olvasat->komponensNevek};
-    if (b.json) olvasatJson = OlvasatJson(*olvasat, b.nyelv == Nyelv::kAngol);
+    if (b.json)
+      olvasatJson = OlvasatJson(*olvasat, OlvasatSzovege(*olvasat, b.nyelv));
   }
   switch (b.kimenet) {
     case Kimenet::kJson:
@@ -89,7 +87,7 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
       break;
     case Kimenet::kSzoveg:
       iro = std::make_unique<SzovegIro>(std::cout, b.nyelv, b.kodolas, nullptr,
-                                        b.nyom);
+                                        b.nyom, olvasat);
       break;
     case Kimenet::kMarkdown:
     case Kimenet::kLatex:
@@ -98,7 +96,7 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
       else
         rajzolo = std::make_unique<LatexRajzolo>(std::cout);
       iro = std::make_unique<DokumentumEpito>(*rajzolo, b.nyelv, b.kodolas,
-                                              b.nyom);
+                                              b.nyom, olvasat);
       break;
   }
   Jelentes const j = JelentesKeszit(elemzo, b.csakElveszett, *iro, {}, keres);

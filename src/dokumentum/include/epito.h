@@ -5,6 +5,7 @@
 
 #include "dokumentum.h"
 #include "jelentes.h"
+#include "jeloles.h"
 #include "kodolas.h"
 #include "nyelv.h"
 #include "szerkeszto.h"
@@ -21,9 +22,10 @@ class DokumentumEpito : public JelentesFogado {
   // Hands each block to `ki`; names read as `kodolas` (as the names
   // suggest when not given). With `nyom`, a dependency's block shows every
   // step of the sweeps instead of a short derivation (which the report
-  // must then hold).
+  // must then hold). On a textbook exercise, `olvasat` (kept by the
+  // caller) is how it was read, and the document opens with that.
   DokumentumEpito(Rajzolo& ki, Nyelv nyelv, std::optional<Kodolas> kodolas,
-                  bool nyom = false);
+                  bool nyom = false, JelolesOlvasat const* olvasat = nullptr);
 
   void Eleje(Jelentes const& j) override;
   void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
@@ -41,6 +43,7 @@ class DokumentumEpito : public JelentesFogado {
   Szerkeszto sz_;
   std::optional<Kodolas> kert_;
   bool const nyom_;
+  JelolesOlvasat const* olvasat_;
   bool vanFuggoseg_ = false;  // a dependency has been listed
 };
 

@@ -8,6 +8,7 @@
 
 #include "epito.h"
 #include "jelentes.h"
+#include "jeloles.h"
 #include "kodolas.h"
 #include "nyelv.h"
 #include "szovegrajzolo.h"
@@ -22,8 +23,11 @@ class SzovegIro : public JelentesFogado {
   // ends.
   // With `nyom`, a dependency's block shows every step of the sweeps
   // instead of a short derivation (which the report must then hold).
+  // On a textbook exercise, `olvasat` is how it was read (see
+  // DokumentumEpito).
   SzovegIro(std::ostream& ki, Nyelv nyelv, std::optional<Kodolas> kodolas,
-            SzovegHatarok* hatarok = nullptr, bool nyom = false);
+            SzovegHatarok* hatarok = nullptr, bool nyom = false,
+            JelolesOlvasat const* olvasat = nullptr);
 
   void Eleje(Jelentes const& j) override;
   void Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) override;
@@ -37,6 +41,10 @@ class SzovegIro : public JelentesFogado {
   SzovegRajzolo rajzolo_;
   DokumentumEpito epito_;
 };
+
+// How a textbook exercise was read, as the section the text report opens
+// with (see OlvasatBlokkok).
+std::string OlvasatSzovege(JelolesOlvasat const& o, Nyelv nyelv);
 
 // The whole report `j` as text.
 void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,

@@ -13,7 +13,8 @@
 // "schema_is_component", "uncovered"), each component's name or null
 // ("component_names"), the names only dependencies mention
 // ("only_in_dependencies": [{"name", "line"}]) and the report's opening
-// section in words ("description", in English when `angol`).
-std::string OlvasatJson(JelolesOlvasat const& o, bool angol);
+// section in words ("description": `leiras`, as the text report writes
+// it).
+std::string OlvasatJson(JelolesOlvasat const& o, std::string const& leiras);
 
 #endif  // FUGGORZO_OLVASATJSON_H
