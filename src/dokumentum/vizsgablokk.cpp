@@ -24,7 +24,6 @@ constexpr Szo kFedes{
 constexpr Szo kFedesUres{"nincs (csak triviális függőségek vannak)",
                          "none (only trivial dependencies)"};
 constexpr Szo kKomponensFedes{"fedés: ", "cover: "};
-constexpr Szo kKomponensKulcsok{"; kulcsok: ", "; keys: "};
 constexpr Szo kNincsKiszamitva{"nincs kiszámítva: elfogyott a keret (",
                                "not computed: the budget of "};
 constexpr Szo kNincsKiszamitvaVege{" lépés)", " steps ran out"};
