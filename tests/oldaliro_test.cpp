@@ -1,9 +1,11 @@
 #include "oldaliro.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -79,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SzovegMellettTest,
                                 "\x81,C\n\x83\n\nC->\x81\n"));
 
 TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
-  json const d = OldalKeszit(kElveszett, Nyelv::kMagyar).dokumentum;
+  json d = OldalKeszit(kElveszett, Nyelv::kMagyar).dokumentum;
+  // The blocks have tests of their own.
+  for (json& f : d["dependencies"]) f.erase("blocks");
   EXPECT_EQ(d["preserved"], false);
   EXPECT_EQ(d["verdict"], "nem függőségőrző");
   EXPECT_EQ(d["names"], json({"A", "B", "C"}));
@@ -134,9 +138,11 @@ TEST(OldalIroTest, AKeptDependencysDerivation) {
   EXPECT_EQ(f["left"], json({3}));
   EXPECT_EQ(f["right"], json({0}));
   EXPECT_EQ(f["derivation"], json::parse(R"([
-    {"component": 3, "added": [2], "from": [3], "by": [4, 1, 2]},
-    {"component": 2, "added": [1], "from": [2], "by": [3, 4, 1]},
-    {"component": 1, "added": [0], "from": [1], "by": [2, 3, 4]}
+    {"component": 3, "added": [2], "from": [3], "by": [4, 1, 2], "z": [3, 2]},
+    {"component": 2, "added": [1], "from": [2], "by": [3, 4, 1],
+     "z": [3, 2, 1]},
+    {"component": 1, "added": [0], "from": [1], "by": [2, 3, 4],
+     "z": [3, 2, 1, 0]}
   ])"));
   EXPECT_FALSE(f.contains("counterexample"));
   // Kept in a component: no derivation to show.
@@ -454,6 +460,126 @@ TEST(OldalIroTest, AtMostTheLimitTheLostOnesFirst) {
   EXPECT_EQ(d["dependencies"].back()["index"], kOldalFuggosegHatar + 1);
   for (json const& f : d["dependencies"]) EXPECT_EQ(f["preserved"], false);
   EXPECT_EQ(d["more"], elveszett + 1 - kOldalFuggosegHatar);
+}
+
+// A span's text as the text report writes it, from the names by id.
+std::string Szovege(json const& s, json const& d) {
+  auto const nevsor = [&](json const& ids, char const* ures) {
+    std::string ki;
+    for (json const& a : ids)
+      ki += (ki.empty() ? "" : ", ") +
+            d["names"][a.get<int>()].get<std::string>();
+    return ids.empty() ? std::string(ures) : ki;
+  };
+  std::string const k = s["k"];
+  if (k == "word" || k == "text" || k == "verdict") return s["t"];
+  if (k == "number") return std::to_string(s["n"].get<long long>());
+  if (k == "name") return d["names"][s["id"].get<int>()];
+  if (k == "names") return nevsor(s["ids"], "");
+  if (k == "set") return "{" + nevsor(s["ids"], "") + "}";
+  if (k == "side") return nevsor(s["ids"], "∅");
+  if (k == "fd")
+    return nevsor(s["left"], "∅") + " -> " + nevsor(s["right"], "∅");
+  if (k == "arrow") return " -> ";
+  if (k == "component") return d["component_names"][s["i"].get<int>()];
+  ADD_FAILURE() << "an unknown span: " << s.dump();
+  return "";
+}
+
+// The lines of `b`, without their spaces: a table's row is a line.
+void Sorai(std::vector<std::string>& ki, json const& b, json const& d) {
+  auto const sor = [&](json const& spans, std::string eleje) {
+    for (json const& s : spans) eleje += Szovege(s, d);
+    eleje.erase(std::remove(eleje.begin(), eleje.end(), ' '), eleje.end());
+    ki.push_back(eleje);
+  };
+  if (b["kind"] == "table") {
+    for (json const& r : b["rows"]) sor(r, "");
+  } else if (b["kind"] != "break") {
+    sor(b["spans"], b.contains("number")
+                        ? std::to_string(b["number"].get<int>()) + ". "
+                        : "");
+  }
+}
+
+class BlokkSzovegTest : public TestWithParam<std::string> {};
+
+// The sections' blocks in the order written, with the dependencies' in
+// report order after their heading, say what the text report says, line
+// for line (the spaces aside: the text aligns its tables with them).
+TEST_P(BlokkSzovegTest, TheBlocksSayWhatTheTextSays) {
+  for (Nyelv nyelv : {Nyelv::kMagyar, Nyelv::kAngol}) {
+    std::istringstream be(GetParam());
+    std::ostringstream oldal, szoveg;
+    {
+      OldalIro iro(oldal, szoveg, nyelv, std::nullopt);
+      JelentesKeszit(Elemzo(be), false, iro, {},
+                     {true, false, VizsgaKeret{}, {}});
+    }
+    nlohmann::ordered_json const d = nlohmann::ordered_json::parse(oldal.str());
+    json const dd = json::parse(oldal.str());
+    std::vector<json> fuggosegek(dd["dependencies"].begin(),
+                                 dd["dependencies"].end());
+    std::sort(
+        fuggosegek.begin(), fuggosegek.end(),
+        [](json const& x, json const& y) { return x["index"] < y["index"]; });
+    std::vector<std::string> blokkokbol;
+    for (auto const& [nev, sz] : d["sections"].items()) {
+      EXPECT_EQ(sz["more"], 0);
+      for (json const& b : json::parse(sz["blocks"].dump()))
+        Sorai(blokkokbol, b, dd);
+      if (nev != "dependencies_heading") continue;
+      for (json const& f : fuggosegek)
+        for (json const& b : f["blocks"]) Sorai(blokkokbol, b, dd);
+    }
+    std::vector<std::string> szovegbol;
+    std::istringstream sorok(szoveg.str());
+    for (std::string s; std::getline(sorok, s);) {
+      s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+      if (!s.empty()) szovegbol.push_back(s);
+    }
+    EXPECT_EQ(blokkokbol, szovegbol);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BlokkSzovegTest,
+    Values(kElveszett, kHarom, kGyuru, "", "\nA->B\n", "A,B\nC,D\n\nA->B\n",
+           "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n",
+           "A,B\nB,C\nC,D\nE,F\n\nA->B\nB->C\nC->D\nD->A\nA,B->A\nD->F\n"
+           "A->F\nC->E\n",
+           "A,B,C\nB,C,D\n\nA->C\nB->C\nC->D\n"));
+
+// A listed dependency's blocks: its numbered item, the lines under it,
+// and the counterexample's table below those.
+TEST(OldalIroTest, ADependencysBlocks) {
+  json const d = OldalKeszit(kElveszett, Nyelv::kAngol).dokumentum;
+  json const& b = d["dependencies"][0]["blocks"];
+  ASSERT_EQ(b.size(), 6U);
+  EXPECT_EQ(b[0], json::parse(R"({"kind": "item", "depth": 1, "number": 2,
+    "spans": [{"k": "fd", "left": [1], "right": [2]},
+              {"k": "word", "t": " (line "}, {"k": "number", "n": 5},
+              {"k": "word", "t": "): LOST"}]})"));
+  EXPECT_EQ(b[1]["spans"][1], json::parse(R"({"k": "set", "ids": [1]})"));
+  EXPECT_EQ(b[4]["kind"], "table");
+  EXPECT_EQ(b[4]["depth"], 3);
+  EXPECT_EQ(b[4]["rows"][2][0], json::parse(R"({"k": "word", "t": "t2"})"));
+  EXPECT_FALSE(d["dependencies"][0].contains("more_blocks"));
+  EXPECT_FALSE(d["sections"].contains("dependency"));
+  EXPECT_FALSE(d["sections"].contains("break"));
+}
+
+// A section past the limit keeps the first blocks and counts the rest:
+// the decomposition's heading and an item per component.
+TEST(OldalIroTest, ASectionsBlocksAtMostTheLimit) {
+  std::string bemenet;
+  int const db = kOldalBlokkHatar + 10;
+  for (int i = 0; i < db; ++i) bemenet += "A\n";
+  json const d = OldalKeszit(bemenet + "\nA->A\n", Nyelv::kAngol).dokumentum;
+  json const& f = d["sections"]["decomposition"];
+  EXPECT_EQ(f["blocks"].size(), static_cast<std::size_t>(kOldalBlokkHatar));
+  EXPECT_EQ(f["more"], 11);
+  EXPECT_EQ(d["sections"]["summary"]["more"], 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "szovegiro.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -595,6 +596,48 @@ TEST(SzovegIroTest, PiecesWithNothingInThemComeEmpty) {
       {R::kKetKomponens, ""},
   };
   EXPECT_EQ(Darabokban("A,B\n\nA->B\n", Nyelv::kAngol, true).reszek, vart);
+}
+
+// The repairs are a piece each after their heading: the suggestion
+// completed, the synthesis, the BCNF decomposition and the trade-off.
+TEST(SzovegIroTest, TheRepairsPieceByPiece) {
+  using R = SzovegResz;
+  std::istringstream be(
+      "Street,Zip\nCity,Zip\n\nCity,Street->Zip\nZip->City\n");
+  std::ostringstream ki;
+  Darabolo darabolo(ki);
+  {
+    SzovegIro iro(ki, Nyelv::kAngol, std::nullopt, &darabolo);
+    JelentesKeszit(Elemzo(be), false, iro, {},
+                   {true, false, VizsgaKeret{}, {}});
+  }
+  std::vector<std::pair<SzovegResz, std::string>> const& r = darabolo.reszek;
+  auto const cim = std::find_if(r.begin(), r.end(), [](auto const& p) {
+    return p.first == R::kJavitasokCim;
+  });
+  ASSERT_NE(cim, r.end());
+  std::vector<std::pair<SzovegResz, std::string>> const vart = {
+      {R::kJavitasokCim, "Repairs:\n"},
+      {R::kKiegeszites, "  The suggestion, completed:\n    R3: 3NF\n"},
+      {R::kSzintezis,
+       "  3NF synthesis (from the minimal cover above):\n"
+       "    S1 = {Street, Zip, City}: 3NF\n"
+       "    lossless (by the chase); every component in 3NF (checked); "
+       "dependency-preserving (checked).\n"},
+      {R::kBcnfBontas,
+       "  BCNF decomposition (split on the cover's first dependency whose "
+       "left side is not a superkey, one that loses nothing where there is "
+       "one):\n"
+       "    B1 = {Zip, City}: BCNF\n"
+       "    B2 = {Street, Zip}: BCNF\n"
+       "    lossless (by the chase); every component in BCNF (checked); not "
+       "dependency-preserving: it loses 1 dependency:\n"
+       "      1. City, Street -> Zip: Z = {City, Street}, missing: Zip\n"},
+      {R::kMerlegeles,
+       "  Trade-off: the BCNF decomposition loses 1 dependency; the 3NF "
+       "synthesis keeps every one, at the price of S1 not in BCNF.\n"},
+  };
+  EXPECT_EQ(std::vector(cim, r.end()), vart);
 }
 
 }  // namespace

@@ -110,7 +110,6 @@ void DokumentumEpito::Vege(Jelentes const& j) {
     sz_.Ures();
     JavitasBlokkok(sz_, *j.javitasok, static_cast<int>(j.komponensek.size()),
                    j.elotagok);
-    sz_.ReszVege(SzovegResz::kJavitasok);
   }
   sz_.Vege();
 }

@@ -78,13 +78,18 @@ class Epito {
 
   void Epit() {
     (sz_.Uj(Blokk::Fajta::kCim, 0, 0) << kCim).Kesz();
+    sz_.ReszVege(SzovegResz::kJavitasokCim);
     Javaslat();
+    sz_.ReszVege(SzovegResz::kKiegeszites);
     (Pont(1, 2) << kSzintezis).Kesz();
     Ajanlat(jv_.szintezis, Darab::kSzintezis, elotagok_.szintezis,
             NormalForma::k3NF);
+    sz_.ReszVege(SzovegResz::kSzintezis);
     (Pont(1, 2) << kBcnf).Kesz();
     Ajanlat(jv_.bcnf, Darab::kBcnf, elotagok_.bcnf, NormalForma::kBCNF);
+    sz_.ReszVege(SzovegResz::kBcnfBontas);
     Merlegeles();
+    sz_.ReszVege(SzovegResz::kMerlegeles);
   }
 
  private:

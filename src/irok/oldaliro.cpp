@@ -33,32 +33,46 @@ std::streamsize OldalIro::Resz::xsputn(char const* s, std::streamsize n) {
   return n;
 }
 
+// The text first: a numbered item's number ends a piece of the text
+// before the block's JSON is gathered.
+void OldalIro::Ketfele::Blokkot(Blokk const& b, Nevtar const& n) {
+  szoveg_.Blokkot(b, n);
+  json_.Blokkot(b, n);
+}
+
+void OldalIro::Ketfele::ReszVege(SzovegResz resz) { szoveg_.ReszVege(resz); }
+
+void OldalIro::Ketfele::Vege() { szoveg_.Vege(); }
+
 OldalIro::OldalIro(std::ostream& oldal, std::ostream& szoveg, Nyelv nyelv,
                    std::optional<Kodolas> kodolas)
     : reszKi_(&resz_),
-      szovegIro_(reszKi_, nyelv, kodolas, this),
+      szovegRajzolo_(reszKi_, this),
+      json_(static_cast<std::size_t>(kOldalBlokkHatar)),
+      ketfele_(szovegRajzolo_, json_),
+      epito_(ketfele_, nyelv, kodolas),
       szoveg_(szoveg),
       ki_(oldal) {}
 
 void OldalIro::Eleje(Jelentes const& j) {
-  szovegIro_.Eleje(j);
+  epito_.Eleje(j);
   Atad();
 }
 
 void OldalIro::Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) {
   ++felsorolt_;
   aktualis_ = &f;
-  szovegIro_.Fuggoseg(j, f);
+  epito_.Fuggoseg(j, f);
   aktualis_ = nullptr;
 }
 
 void OldalIro::Vege(Jelentes const& j) {
-  szovegIro_.Vege(j);
+  epito_.Vege(j);
   Atad();
   ki_ << "{\n\"preserved\": " << Bool(j.megorzott) << ",\n\"verdict\": "
       << JsonSzoveg(j.megorzott ? "függőségőrző" : "nem függőségőrző")
       << ",\n\"names\": [";
-  std::vector<std::string> const& nevek = szovegIro_.Nevek();
+  std::vector<std::string> const& nevek = epito_.Nevek().nevek;
   for (std::size_t i = 0; i < nevek.size(); ++i)
     ki_ << (i > 0 ? ", " : "") << JsonSzoveg(nevek[i]);
   ki_ << "],\n\"components\": [";
@@ -86,6 +100,7 @@ void OldalIro::Vege(Jelentes const& j) {
       << Bool(!j.osszekapcsolas.vesztesegmentes &&
               !j.osszekapcsolas.tablo.empty());
   Vizsga(j);
+  Szakaszok();
   ki_ << "\n}\n";
   ki_.Atad();
 }
@@ -98,7 +113,7 @@ void OldalIro::Vizsga(Jelentes const& j) {
     return;
   }
   std::vector<std::string> idk;
-  for (std::size_t a = 0; a < szovegIro_.Nevek().size(); ++a)
+  for (std::size_t a = 0; a < epito_.Nevek().nevek.size(); ++a)
     idk.push_back(", " + std::to_string(a));
   VizsgaJson iro(ki_, idk, true);
   ki_ << "{\"components\": [";
@@ -175,14 +190,46 @@ void OldalIro::Oldalai(std::optional<Ellenorzott> const* e) {
   ki_ << ']';
 }
 
-// Each piece goes on into the text report as it is; the page keeps the few
-// it shows.
+// The sections' blocks, each piece's under its name.
+void OldalIro::Szakaszok() {
+  ki_ << ",\n\"sections\": {";
+  for (std::size_t i = 0; i < szakaszok_.size(); ++i) {
+    Szakasz const& sz = szakaszok_[i];
+    ki_ << (i > 0 ? ",\n" : "\n") << JsonSzoveg(sz.nev)
+        << ": {\"blocks\": " << std::string_view(sz.blokkok)
+        << ", \"more\": " << sz.tobb << '}';
+  }
+  ki_ << "\n}";
+}
+
+// Each piece goes on into the text report as it is; the page keeps the
+// blocks of each but the breaks, and a few texts.
 void OldalIro::ReszVege(SzovegResz resz) {
+  // The number opens a block whose JSON is not gathered yet.
+  if (resz == SzovegResz::kSorszam) {
+    Atad();
+    return;
+  }
+  std::size_t tobb = 0;
+  std::string blokkok = json_.Kivesz(&tobb);
   std::string_view const szoveg = resz_.szoveg;
   switch (resz) {
-    case SzovegResz::kFuggoseg:
-      Listaz(SorvegNelkul(szoveg));
+    case SzovegResz::kUresSor:
       break;
+    case SzovegResz::kFuggoseg:
+      Listaz(SorvegNelkul(szoveg), std::move(blokkok), tobb);
+      break;
+    default:
+      Szoveget(resz, szoveg);
+      szakaszok_.push_back({ReszNeve(resz), std::move(blokkok), tobb});
+      break;
+  }
+  Atad();
+}
+
+// Keeps the texts of the pieces the document has as texts.
+void OldalIro::Szoveget(SzovegResz resz, std::string_view szoveg) {
+  switch (resz) {
     case SzovegResz::kOsszegzes:
       osszegzes_ = SorvegNelkul(szoveg);
       break;
@@ -196,7 +243,6 @@ void OldalIro::ReszVege(SzovegResz resz) {
     default:
       break;
   }
-  Atad();
 }
 
 // Hands the text gathered so far on to the text report.
@@ -209,7 +255,8 @@ void OldalIro::Atad() {
 // Keeps what the page shows of the dependency being written, while its
 // list has room: the lost ones' Z sorted, so that the counterexample's
 // lists come out in id order.
-void OldalIro::Listaz(std::string szoveg) {
+void OldalIro::Listaz(std::string szoveg, std::string blokkok,
+                      std::size_t tobb) {
   Jelentes::Fuggoseg const& f = *aktualis_;
   std::vector<Listazott>& lista = f.megorzott ? megorzott_ : elveszett_;
   if (lista.size() >= static_cast<std::size_t>(kOldalFuggosegHatar)) return;
@@ -219,6 +266,8 @@ void OldalIro::Listaz(std::string szoveg) {
                    f.komponens,
                    f.megorzott,
                    std::move(szoveg),
+                   std::move(blokkok),
+                   tobb,
                    f.bal,
                    f.jobb,
                    {},
@@ -255,7 +304,9 @@ void OldalIro::Felsorol(Listazott const& l) {
   ki_ << R"(, "how": ")" << ModNeve(l.mod) << '"';
   if (l.mod == Jelentes::Mod::kKomponens)
     ki_ << ", \"component\": " << l.komponens + 1;
-  ki_ << ", \"text\": " << JsonSzoveg(l.szoveg);
+  ki_ << ", \"text\": " << JsonSzoveg(l.szoveg)
+      << ", \"blocks\": " << std::string_view(l.blokkok);
+  if (l.tobbBlokk > 0) ki_ << ", \"more_blocks\": " << l.tobbBlokk;
   if (!l.megorzott) {
     Ellenpelda(l.z);
     ki_ << ", \"missing\": ";
@@ -263,7 +314,7 @@ void OldalIro::Felsorol(Listazott const& l) {
   }
   // Empty for a kept one only when the report has no derivations: a step
   // is needed whenever the sweeps decide.
-  if (!l.rovid.empty()) Rovid(l.rovid);
+  if (!l.rovid.empty()) Rovid(l.bal, l.rovid);
   ki_ << '}';
 }
 
@@ -280,7 +331,7 @@ void OldalIro::Ellenpelda(std::vector<int> const& z) {
   ki_ << R"(, "counterexample": {"equal": )";
   Ids(z);
   ki_ << ", \"different\": [";
-  int const nevDb = static_cast<int>(szovegIro_.Nevek().size());
+  int const nevDb = static_cast<int>(epito_.Nevek().nevek.size());
   std::size_t k = 0;
   bool elso = true;
   for (int a = 0; a < nevDb; ++a) {
@@ -294,8 +345,10 @@ void OldalIro::Ellenpelda(std::vector<int> const& z) {
   ki_ << "]}";
 }
 
-void OldalIro::Rovid(std::vector<RovidLepes> const& rovid) {
+void OldalIro::Rovid(std::vector<int> const& bal,
+                     std::vector<RovidLepes> const& rovid) {
   ki_ << ", \"derivation\": [";
+  std::vector<int> z = bal;
   for (std::size_t i = 0; i < rovid.size(); ++i) {
     ki_ << (i > 0 ? ", " : "") << "{\"component\": " << rovid[i].komponens + 1
         << ", \"added\": ";
@@ -305,7 +358,10 @@ void OldalIro::Rovid(std::vector<RovidLepes> const& rovid) {
     ki_ << ", \"by\": [";
     for (std::size_t k = 0; k < rovid[i].fuggosegek.size(); ++k)
       ki_ << (k > 0 ? ", " : "") << rovid[i].fuggosegek[k] + 1;
-    ki_ << "]}";
+    z.insert(z.end(), rovid[i].hozzaadott.begin(), rovid[i].hozzaadott.end());
+    ki_ << "], \"z\": ";
+    Ids(z);
+    ki_ << '}';
   }
   ki_ << ']';
 }

@@ -3,8 +3,8 @@
 // one's derivation plays step by step; a lost one shows its final Z, the
 // names it misses, and its counterexample per component and in the join.
 // Everything drawn is in the page's document
-// (src/irok/include/oldaliro.h); the only thing worked out here is Z after
-// each step: X and what the steps so far added.
+// (src/irok/include/oldaliro.h), Z after each step too; what is worked
+// out here is only the picture's layout: which rows and columns to show.
 
 import { elem, fd, halmaz, komponensNev, nevsor } from './elemek.mjs';
 
@@ -148,9 +148,9 @@ function kivagas(oldal, d) {
   return { nagy, oszlopok, sorok: erintettSorok(oldal, oszlopok) };
 }
 
-// Z after `lepes` steps of a kept one's derivation.
-const zLepesben = (d, lepes) =>
-  new Set([...d.left, ...d.derivation.slice(0, lepes).flatMap((l) => l.added)]);
+// Z after `lepes` steps of a kept one's derivation, as the document
+// gives it: X before the first.
+const zLepesben = (d, lepes) => new Set(lepes === 0 ? d.left : d.derivation[lepes - 1].z);
 
 // A column's heading: its name, and in text what it is to the dependency
 // and whether a component holds it.

@@ -90,3 +90,15 @@ export async function letoltes(oldal, gomb) {
 }
 
 export const szoveg = (oldal, sel) => oldal.textContent(sel);
+
+// The verdict's words, as the verdict's line shows them.
+export const ITELET = '#itelet .itelet';
+
+// Each block's own line under `sel`, in the order drawn: a heading, a
+// line, an item's text without what lies under it (its number first).
+export const blokkSorok = (oldal, sel) => oldal.$$eval(`${sel} :is(.cim, p.sor)`,
+  (es) => es.map((e) => e.textContent));
+
+// The rows of the tables under `sel`, each a list of its cells' texts.
+export const tablaSorai = (oldal, sel) => oldal.$$eval(`${sel} table tr`,
+  (trs) => trs.map((tr) => [...tr.children].map((c) => c.textContent)));

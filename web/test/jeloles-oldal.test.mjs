@@ -8,8 +8,8 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  amig, beirFut, bongeszoTesztek, fajlUrl, futasok, idegen, letoltes, megnyit,
-  szoveg, ujFutas,
+  ITELET, amig, beirFut, blokkSorok, bongeszoTesztek, fajlUrl, futasok, idegen, letoltes,
+  megnyit, szoveg, tablaSorai, ujFutas,
 } from './bongeszo.mjs';
 import { fajlba, forras, nativ, nativBuild } from './segito.mjs';
 
@@ -52,7 +52,7 @@ for (const [hol, url] of [['served', undefined], ['from the disk', 'fajl']]) {
       const fajl = fajlForma(s);
       const n = nativ(fajlba(fajl));
       const verdict = readFileSync(n.kiUt).toString('latin1').trimEnd().split('\n').pop();
-      assert.equal(await szoveg(oldal, '#iteletSzoveg'),
+      assert.equal(await szoveg(oldal, ITELET),
         verdict === 'f\xFCgg\xF5s\xE9g\xF5rz\xF5' ? 'függőségőrző' : 'nem függőségőrző');
       assert.equal(await oldal.isVisible('#olvasat'), true);
       assert.match(await szoveg(oldal, '#olvasatSzoveg'), /^Tankönyvi jelölésként olvasva/);
@@ -62,7 +62,7 @@ for (const [hol, url] of [['served', undefined], ['from the disk', 'fajl']]) {
     // The same file form, as the page downloads it, reads as itself.
     await beirFut(oldal, fajlForma(ELVESZTO).toString());
     assert.equal(await oldal.isVisible('#olvasat'), false);
-    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+    assert.equal(await szoveg(oldal, ITELET), 'nem függőségőrző');
     await oldal.context().close();
   });
 }
@@ -86,13 +86,13 @@ test('the schema first, its components after it without a label', async () => {
   const n = nativ(fajlba(Buffer.from(SEMA_ELOL_FAJL)));
   const verdict = readFileSync(n.kiUt).toString('latin1').trimEnd().split('\n').pop();
   assert.equal(verdict, 'f\xFCgg\xF5s\xE9g\xF5rz\xF5');
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
   assert.deepEqual((await letoltes(oldal, '#letoltBemenet')).toString(), SEMA_ELOL_FAJL);
   const osszegzes = n.szoveg.toString().split('\n').find((s) => s.startsWith('Összegzés:'));
   assert.equal(await szoveg(oldal, '#osszegzes'), osszegzes);
-  assert.deepEqual(await szovegek(oldal, '#fuggosegek li .miert'), [
-    'megmarad, az R1 komponensben.', 'megmarad, az R2 komponensben.',
-    'megmarad, az R2 komponensben.']);
+  assert.deepEqual((await blokkSorok(oldal, '#fuggosegek')).map((s) => s.split(': ')[1]), [
+    'megmarad, az R1 komponensben', 'megmarad, az R2 komponensben',
+    'megmarad, az R2 komponensben']);
   assert.deepEqual(await kepSorai(oldal), ['R1', 'R2']);
   await oldal.context().close();
 });
@@ -106,14 +106,18 @@ test('an exercise\'s component names on the page', async () => {
     try {
       await beirFut(oldal, NEVES);
       // A, B -> C is lost (no step leaves {A, B}), the others lie in S2.
-      assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
-      assert.deepEqual(await szovegek(oldal, '#fuggosegek li .miert'), [
-        'megmarad, az S2 komponensben.', 'megmarad, az S2 komponensben.']);
+      assert.equal(await szoveg(oldal, ITELET), 'nem függőségőrző');
+      assert.deepEqual((await blokkSorok(oldal, '#fuggosegek li.megorzott'))
+        .map((s) => s.split(': ')[1]), ['megmarad, az S2 komponensben',
+        'megmarad, az S2 komponensben']);
+      // The decomposition and the repair name them too.
+      assert.deepEqual((await blokkSorok(oldal, '#felbontas')).slice(1),
+        ['S1 (1. sor): A, B', 'S2 (2. sor): B, C, D']);
       assert.deepEqual(await kepSorai(oldal), ['S1', 'S2']);
       assert.deepEqual(await szovegek(oldal, '#kepTartalom table.vetulet caption'), [
         'S1 = {A, B}: a két vetület egyenlő', 'S2 = {B, C, D}']);
-      assert.deepEqual(await szovegek(oldal, '#tabloHely table.tablo th[scope=row]'),
-        ['S1', 'S2']);
+      assert.deepEqual((await tablaSorai(oldal, '#vesztesegHely')).map((r) => r[0]),
+        ['', 'S1', 'S2', '⋈']);
     } finally {
       await oldal.context().close();
     }
@@ -124,12 +128,12 @@ test('an exercise\'s component names on the page', async () => {
 test('the suggestion added to an exercise in textbook notation', async () => {
   const oldal = await megnyit();
   await beirFut(oldal, ELVESZTO);
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'nem függőségőrző');
   const n = await futasok(oldal);
   await oldal.click('#javaslatFelvesz');
   await ujFutas(oldal, n);
   assert.equal(await oldal.inputValue('#bemenet'), 'A,B\nA,C\nB,C\n\nA->B\nB->C\n');
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
   assert.equal(await oldal.isVisible('#olvasat'), false);
   await oldal.context().close();
 });
@@ -178,7 +182,7 @@ test('keyboard only: every control labelled, the main ones reachable', async () 
   let n = await futasok(oldal);
   await oldal.keyboard.type(ELVESZTO);
   await ujFutas(oldal, n);
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'nem függőségőrző');
   // Tab leaves the editor for the next controls in order (the exercise's
   // file form to download first); the notation menu and Check answer keys.
   const sorrend = [];
@@ -200,7 +204,7 @@ test('keyboard only: every control labelled, the main ones reachable', async () 
   // names, and no dependency is left to lose.
   assert.equal(await oldal.inputValue('#jeloles'), 'fajl');
   assert.equal(await oldal.isVisible('#olvasat'), false);
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
   await oldal.context().close();
 });
 

@@ -5,7 +5,9 @@
 // phone's width.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { beirFut, bongeszoTesztek, futasok, megnyit, szoveg, ujFutas } from './bongeszo.mjs';
+import {
+  beirFut, blokkSorok, bongeszoTesztek, futasok, megnyit, szoveg, ujFutas,
+} from './bongeszo.mjs';
 
 bongeszoTesztek();
 
@@ -71,14 +73,16 @@ async function lepesLatszik(oldal, lepes) {
 test('a kept dependency\'s derivation, listed and stepped with Next and Previous', async () => {
   const oldal = await megnyit();
   await beirFut(oldal, LANC);
-  assert.equal(await szoveg(oldal, `${tetel(4)} .fuggosegFej`), '4. A -> D (8. sor): megőrzött');
-  assert.deepEqual(await szovegek(oldal, `${tetel(4)} ol.lepesek li`), [
-    'R1 = {A, B}: Z ∩ R1 = {A}, hozzáad: {B} (függőség: 1.)',
-    'R2 = {B, C}: Z ∩ R2 = {B}, hozzáad: {C} (függőség: 2.)',
-    'R3 = {C, D}: Z ∩ R3 = {C}, hozzáad: {D} (függőség: 3.)',
+  assert.deepEqual(await blokkSorok(oldal, tetel(4)), [
+    '4. A -> D (8. sor): megmarad, 3 lépésben',
+    'Z = {A}',
+    'R1 hozzáadja: B, mert a komponensben teljesül A -> B (A -> B)',
+    'R2 hozzáadja: C, mert a komponensben teljesül B -> C (B -> C)',
+    'R3 hozzáadja: D, mert a komponensben teljesül C -> D (C -> D)',
   ]);
   // One inside a component takes no steps, and says why.
-  assert.equal(await szoveg(oldal, `${tetel(1)} .miert`), 'megmarad, az R1 komponensben.');
+  assert.deepEqual(await blokkSorok(oldal, tetel(1)),
+    ['1. A -> B (5. sor): megmarad, az R1 komponensben']);
 
   // The first one is selected after the run; A -> D is selected by its button.
   assert.deepEqual(await oldal.$$eval('#fuggosegek button.kepGomb',
@@ -132,9 +136,8 @@ test('a lost dependency\'s final Z, missing names and counterexample', async () 
   await beirFut(oldal, ELVESZO);
   // Lost ones come first: this one is selected.
   const li = tetel(3);
-  assert.equal(await szoveg(oldal, `${li} .fuggosegFej`), '3. A -> D, E (7. sor): ELVESZETT');
-  assert.equal(await szoveg(oldal, `${li} .vegsoZ`), 'végső Z = {A, B, C}');
-  assert.equal(await szoveg(oldal, `${li} .hianyzik`), 'hiányzik: D, E');
+  assert.deepEqual((await blokkSorok(oldal, li)).slice(0, 3),
+    ['3. A -> D, E (7. sor): ELVESZETT', 'végső Z = {A, B, C}', 'hiányzik: D, E']);
   assert.equal(await oldal.getAttribute(gombja(3), 'aria-pressed'), 'true');
 
   assert.deepEqual(await sorai(oldal, racs), [
@@ -198,12 +201,14 @@ test('by keyboard alone: select a dependency, step and play its derivation', asy
   await oldal.keyboard.press('Space');
   assert.equal(await szoveg(oldal, '.lejatszo .lejatszas'), 'Lejátszás');
 
-  // Every control has a name; every table a caption and headers with scope.
+  // Every control has a name; every table a caption or the line it lies
+  // under for its name, and headers with scope.
   const nevtelen = await oldal.$$eval('#fuggosegek button, #kepHely button',
     (bs) => bs.filter((b) => !(b.getAttribute('aria-label') || b.textContent).trim()).length);
   assert.equal(nevtelen, 0);
   const [tablak, cimmel, th, scopeos] = await oldal.$$eval('#kepHely table, #fuggosegek table',
-    (ts) => [ts.length, ts.filter((t) => t.caption?.textContent).length,
+    (ts) => [ts.length, ts.filter((t) => t.caption?.textContent ||
+      document.getElementById(t.getAttribute('aria-labelledby'))?.textContent).length,
       ts.flatMap((t) => [...t.querySelectorAll('th')]).length,
       ts.flatMap((t) => [...t.querySelectorAll('th[scope]')]).length]);
   assert.equal(cimmel, tablak);
@@ -215,15 +220,17 @@ test('by keyboard alone: select a dependency, step and play its derivation', asy
 // The same things worded in each language, on LANC with A -> E, which
 // is lost: Z stops at {A, B, C, D} and no component holds E.
 const NYELVEK = [
-  { nyelv: 'hu', megorzott: '4. A -> D (8. sor): megőrzött', elveszett: '5. A -> E (9. sor): ELVESZETT',
-    lepes: 'R1 = {A, B}: Z ∩ R1 = {A}, hozzáad: {B} (függőség: 1.)',
+  { nyelv: 'hu', megorzott: '4. A -> D (8. sor): megmarad, 3 lépésben',
+    elveszett: '5. A -> E (9. sor): ELVESZETT',
+    lepes: 'R1 hozzáadja: B, mert a komponensben teljesül A -> B (A -> B)',
     vegsoZ: 'végső Z = {A, B, C, D}', hianyzik: 'hiányzik: E', gomb: 'Mutasd az ábrán',
     gombok: ['Előző', 'Következő', 'Lejátszás'], elo: '0. lépés (3 közül): Z = X = {A}',
     kovetkezo: '1. lépés (3 közül): R1 hozzáad: B',
     fej: ['Komponens', 'A (X)', 'B', 'C', 'D', 'E (Y, fedetlen)'],
     z: ['végső Z', '●', '●', '●', '●', 'hiányzik'] },
-  { nyelv: 'en', megorzott: '4. A -> D (line 8): kept', elveszett: '5. A -> E (line 9): LOST',
-    lepes: 'R1 = {A, B}: Z ∩ R1 = {A}, adds {B} (by 1)',
+  { nyelv: 'en', megorzott: '4. A -> D (line 8): kept, in 3 steps',
+    elveszett: '5. A -> E (line 9): LOST',
+    lepes: 'R1 adds B: A -> B holds in R1 (A -> B)',
     vegsoZ: 'final Z = {A, B, C, D}', hianyzik: 'missing: E', gomb: 'Show in the picture',
     gombok: ['Previous', 'Next', 'Play'], elo: 'Step 0 of 3: Z = X = {A}',
     kovetkezo: 'Step 1 of 3: R1 adds B',
@@ -236,11 +243,10 @@ test('the list and the picture in both languages', async () => {
   await beirFut(oldal, LANC + 'A->E\n');
   for (const v of NYELVEK) {
     if (v.nyelv === 'en') await nyelvre(oldal, 'en');
-    assert.equal(await szoveg(oldal, `${tetel(5)} .fuggosegFej`), v.elveszett, v.nyelv);
-    assert.equal(await szoveg(oldal, `${tetel(5)} .vegsoZ`), v.vegsoZ, v.nyelv);
-    assert.equal(await szoveg(oldal, `${tetel(5)} .hianyzik`), v.hianyzik, v.nyelv);
-    assert.equal(await szoveg(oldal, `${tetel(4)} .fuggosegFej`), v.megorzott, v.nyelv);
-    assert.equal(await szoveg(oldal, `${tetel(4)} ol.lepesek li`), v.lepes, v.nyelv);
+    assert.deepEqual((await blokkSorok(oldal, tetel(5))).slice(0, 3),
+      [v.elveszett, v.vegsoZ, v.hianyzik], v.nyelv);
+    const megorzott = await blokkSorok(oldal, tetel(4));
+    assert.deepEqual([megorzott[0], megorzott[2]], [v.megorzott, v.lepes], v.nyelv);
     assert.equal(await szoveg(oldal, gombja(4)), v.gomb, v.nyelv);
     // After the language's run the first, lost one is selected again.
     assert.equal(await oldal.getAttribute(gombja(5), 'aria-pressed'), 'true', v.nyelv);

@@ -9,7 +9,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { motor } from './motorja.mjs';
-import { fajlba, forras, nativ, nativBuild, veletlen } from './segito.mjs';
+import { blokkSorai, fajlba, forras, nativ, nativBuild, veletlen } from './segito.mjs';
 
 // The report's name of each id the page's document uses, from the places
 // both give in the same order: the components and the listed dependencies'
@@ -47,9 +47,15 @@ function reszletekEgyeznek(oldal, d, j, nevei, nev) {
     assert.deepEqual(nevei(different), j.counterexample.different, nev);
   }
   assert.equal(d.derivation !== undefined, j.derivation !== undefined, nev);
-  if (d.derivation)
-    assert.deepEqual(d.derivation.map((l) => ({ ...l, added: nevei(l.added),
-      from: nevei(l.from) })), j.derivation, nev);
+  if (!d.derivation) return;
+  assert.deepEqual(d.derivation.map(({ z, ...l }) => ({ ...l, added: nevei(l.added),
+    from: nevei(l.from) })), j.derivation, nev);
+  // Z after each step: X, then what each step so far added.
+  let z = d.left;
+  for (const l of d.derivation) {
+    z = [...z, ...l.added];
+    assert.deepEqual(l.z, z, nev);
+  }
 }
 
 // The reason a piece not computed gives, from the number the page's
@@ -172,6 +178,8 @@ function oldalEgyezik(oldal, jelentes, szoveg, nev) {
     assert.deepEqual(d.missing && nevei(d.missing), j.missing, nev);
     assert.deepEqual([d.line, d.how, d.component], [j.line, j.how, j.component], nev);
     assert.ok(szoveg.includes(`\n  ${d.index}. ${d.text}\n`), nev);
+    assert.deepEqual(blokkSorai(oldal, d.blocks),
+      `${d.index}. ${d.text}`.split('\n').map((s) => s.replace(/\s+/g, '')), nev);
     reszletekEgyeznek(oldal, d, j, nevei, nev);
   }
   assert.equal(oldal.dependencies.length + oldal.more,
@@ -180,10 +188,23 @@ function oldalEgyezik(oldal, jelentes, szoveg, nev) {
   assert.equal(oldal.repair !== null, !jelentes.preserved, nev);
   if (oldal.repair !== null) assert.ok(szoveg.includes(`\n${oldal.repair}\n`), nev);
   vizsgaEgyezik(oldal, jelentes, nevei, nev);
+  blokkokEgyeznek(oldal, szoveg, nev);
   // An uncovered name is on some dependency's side; with every dependency
   // listed, each id has its report name.
   if (oldal.more === 0) assert.deepEqual(nevei(oldal.uncovered), jelentes.uncovered, nev);
   else assert.equal(oldal.uncovered.length, jelentes.uncovered.length, nev);
+}
+
+// The sections' blocks, in the order written and with the listed
+// dependencies' after their heading, say what the text report says, line
+// for line, when nothing is left out.
+function blokkokEgyeznek(oldal, szoveg, nev) {
+  const szakaszok = Object.entries(oldal.sections);
+  if (oldal.more > 0 || szakaszok.some(([, sz]) => sz.more > 0)) return;
+  const fuggosegek = [...oldal.dependencies].sort((x, y) => x.index - y.index);
+  const sorok = szakaszok.flatMap(([n, sz]) => [...blokkSorai(oldal, sz.blocks),
+    ...(n === 'dependencies_heading' ? fuggosegek.flatMap((d) => blokkSorai(oldal, d.blocks)) : [])]);
+  assert.deepEqual(sorok, szoveg.split('\n').map((s) => s.replace(/\s+/g, '')).filter(Boolean), nev);
 }
 
 // The repaired input, as the native programs read it: the input's

@@ -8,8 +8,8 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  bongeszoTesztek, fajlbolFut, fajlUrl, futasok, idegen, kertUtak, letoltes,
-  megnyit, szoveg, ujFutas,
+  ITELET, blokkSorok, bongeszoTesztek, fajlbolFut, fajlUrl, futasok, idegen, kertUtak,
+  letoltes, megnyit, szoveg, tablaSorai, ujFutas,
 } from './bongeszo.mjs';
 import { fajlba, forras, nativ, nativBuild, veletlen, webBuild } from './segito.mjs';
 
@@ -20,7 +20,7 @@ bongeszoTesztek();
 test('the preloaded ring is preserved, and the first result comes unasked',
   async () => {
     const oldal = await megnyit();
-    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+    assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
     assert.match(await oldal.inputValue('#bemenet'), /^A,B\nB,C\nC,D\n\nA->B/);
     const ms = Number(await oldal.evaluate(() => document.body.dataset.elsoEredmeny));
     assert.ok(ms > 0 && ms < 10000, `first result after ${ms} ms`);
@@ -32,11 +32,10 @@ test('a lost dependency from the file picker, its repair, and the downloads',
     const oldal = await megnyit();
     const ut = path.join(forras, 'examples', 'elveszett.txt');
     await fajlbolFut(oldal, ut);
-    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+    assert.equal(await szoveg(oldal, ITELET), 'nem függőségőrző');
     const elveszett = '#fuggosegek li.elveszett';
-    assert.equal(await szoveg(oldal, `${elveszett} .fuggosegFej`), '2. B -> C (5. sor): ELVESZETT');
-    assert.equal(await szoveg(oldal, `${elveszett} .vegsoZ`), 'végső Z = {B}');
-    assert.equal(await szoveg(oldal, `${elveszett} .hianyzik`), 'hiányzik: C');
+    assert.deepEqual((await blokkSorok(oldal, elveszett)).slice(0, 3),
+      ['2. B -> C (5. sor): ELVESZETT', 'végső Z = {B}', 'hiányzik: C']);
     assert.match(await szoveg(oldal, '#javaslatHely'), /R3 = \{B, C\}/);
     await oldal.screenshot({ path: path.join(webBuild, 'web.png'), fullPage: true });
 
@@ -51,7 +50,7 @@ test('a lost dependency from the file picker, its repair, and the downloads',
     const elotte = await futasok(oldal);
     await oldal.click('#javaslatFelvesz');
     await ujFutas(oldal, elotte);
-    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+    assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
     assert.match(await oldal.inputValue('#bemenet'), /^A,B\nA,C\nB,C\n\n/);
     await oldal.context().close();
   });
@@ -77,46 +76,55 @@ test('the English switch', async () => {
   await oldal.selectOption('#nyelv', 'en');
   await ujFutas(oldal, n);
   assert.equal(await szoveg(oldal, '#ellenoriz'), 'Check');
-  assert.equal(await szoveg(oldal, '#iteletForditas'), '(dependency-preserving)');
+  assert.equal(await szoveg(oldal, '#itelet'), 'Verdict: függőségőrző (dependency-preserving)');
   assert.match(await szoveg(oldal, '#osszegzes'), /^Summary: 3 components/);
-  assert.equal(await szoveg(oldal, '#fuggosegek li:nth-child(4) .fuggosegFej'),
-    '4. D -> A (line 8): kept');
-  assert.equal(await szoveg(oldal, '#fuggosegek li:nth-child(1) .miert'), 'kept, inside R1.');
+  assert.deepEqual(await blokkSorok(oldal, '#fuggosegek > li:nth-child(4)'), [
+    '4. D -> A (line 8): kept, in 3 steps', 'Z = {D}',
+    'R3 adds C: D -> C holds in R3 (D -> A; A -> B; B -> C)',
+    'R2 adds B: C -> B holds in R2 (C -> D; D -> A; A -> B)',
+    'R1 adds A: B -> A holds in R1 (B -> C; C -> D; D -> A)',
+  ]);
+  assert.deepEqual(await blokkSorok(oldal, '#fuggosegek > li:nth-child(1)'),
+    ['1. A -> B (line 5): kept, inside R1']);
   await oldal.context().close();
 });
 
-test('a lossy example shows its final tableau, new a cells marked', async () => {
+test('a lossy example shows its final tableau under the line that says so', async () => {
   const oldal = await megnyit();
   const n = await futasok(oldal);
   await oldal.selectOption('#pelda', 'javitando.txt');
   await ujFutas(oldal, n);
-  assert.equal(await szoveg(oldal, '#veszteseg'), 'nem veszteségmentes');
-  const sorok = await oldal.$$eval('table.tablo tr', (trs) =>
-    trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+  assert.equal(await szoveg(oldal, '#veszteseg'),
+    'Összekapcsolás (tabló-módszer): nem veszteségmentes');
+  assert.equal(await oldal.getAttribute('#veszteseg', 'class'), 'nem');
+  const tablo = '#vesztesegHely li:has(> p.sor) table';
+  assert.equal(await oldal.$$eval(tablo, (t) => t.length), 1);
+  const sorok = await tablaSorai(oldal, '#vesztesegHely');
   assert.deepEqual(sorok[0], ['', 'A', 'B', 'C', 'D', 'E', 'F']);
   assert.deepEqual(sorok[4], ['R4', 'b4', 'b4', 'b4', 'b4', 'a', 'a']);
-  const lett = await oldal.$$eval('table.tablo td.lett', (tds) => tds.length);
-  assert.equal(lett, 6); // R1, R2, R3 each gain two a cells
+  assert.deepEqual(sorok[5], ['⋈', 'a', 'a', 'a', 'a', 'a', 'a']);
+  // Named by the line it lies under, its headers with scope.
+  assert.equal(await oldal.$eval(tablo, (t) =>
+    document.getElementById(t.getAttribute('aria-labelledby')).textContent),
+  'egyik sor sem lett csupa a; a végső tabló:');
+  assert.equal(await oldal.$$eval(`${tablo} th[scope=col]`, (t) => t.length), 7);
+  assert.equal(await oldal.$$eval(`${tablo} th[scope=row]`, (t) => t.length), 5);
   await oldal.context().close();
 });
 
 // 81 and 83 are undefined in Windows-1250: both names show as U+FFFD, yet
-// each keeps its column, and only the cell that became `a` is marked.
+// each keeps its column.
 test('names shown alike keep their own tableau columns', async () => {
   const oldal = await megnyit();
   await fajlbolFut(oldal, fajlba(Buffer.from('C\n\x81,C\n\x83\n\nC->\x81\n',
     'latin1'), 'ketszer.txt'));
-  const sorok = await oldal.$$eval('table.tablo tr', (trs) =>
-    trs.map((tr) => [...tr.children].map((c) => c.textContent)));
-  assert.deepEqual(sorok, [
+  assert.deepEqual(await tablaSorai(oldal, '#vesztesegHely'), [
     ['', 'C', '\uFFFD', '\uFFFD'],
     ['R1', 'a', 'a', 'b1'],
     ['R2', 'a', 'a', 'b2'],
     ['R3', 'b3', 'b3', 'a'],
+    ['⋈', 'a', 'a', 'a'],
   ]);
-  const lett = await oldal.$$eval('table.tablo td.lett', (tds) =>
-    tds.map((td) => [td.parentElement.rowIndex, td.cellIndex]));
-  assert.deepEqual(lett, [[1, 2]]); // R1 gains the first U+FFFD name
   await oldal.context().close();
 });
 
@@ -126,13 +134,13 @@ test('the repair of an input without components makes its component section',
     let n = await futasok(oldal);
     await oldal.fill('#bemenet', '\nA->B\n');
     await ujFutas(oldal, n);
-    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+    assert.equal(await szoveg(oldal, ITELET), 'nem függőségőrző');
     assert.match(await szoveg(oldal, '#javaslatHely'), /R1 = \{A, B\}/);
     n = await futasok(oldal);
     await oldal.click('#javaslatFelvesz');
     await ujFutas(oldal, n);
     assert.equal(await oldal.inputValue('#bemenet'), 'A,B\n\nA->B\n');
-    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+    assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
     assert.match(await szoveg(oldal, '#osszegzes'), /^Összegzés: 1 komponens, 1 függőség/);
     await oldal.context().close();
   });
@@ -146,7 +154,7 @@ test('a repaired Windows-1250 file stays Windows-1250', async () => {
   await oldal.click('#javaslatFelvesz');
   await ujFutas(oldal, n);
   assert.equal(await oldal.inputValue('#bemenet'), 'város\nváros,irány\n\nváros->irány\n');
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
   await oldal.check('input[name=sorveg][value=lf]');
   const javitott = fajlba(Buffer.from(
     'v\xE1ros\nv\xE1ros,ir\xE1ny\n\nv\xE1ros->ir\xE1ny\n', 'latin1'));
@@ -161,42 +169,33 @@ async function beir(oldal, szoveg) {
   await ujFutas(oldal, n);
 }
 
-const sorai = (oldal, sel) => oldal.$$eval(`${sel} tr`, (trs) =>
-  trs.map((tr) => [...tr.children].map((c) => c.textContent)));
-
-// B -> C is lost with final Z = {B}: two rows equal on B alone, with B's
-// column marked X and C's marked Y, in text as well as by class.
+// B -> C is lost with final Z = {B}: two rows equal on B alone, under
+// the line that says what they are, and the sentence why they show it.
 test('a lost dependency\'s counterexample as two rows', async () => {
   const oldal = await megnyit();
   await beir(oldal, 'A,B\nA,C\n\nA->B\nB->C\n');
-  const hely = '#fuggosegek li.elveszett .ellenpeldaResz';
-  assert.deepEqual(await sorai(oldal, `${hely} table`), [
-    ['', 'A', 'B (X)', 'C (Y)'],
+  const hely = '#fuggosegek li.elveszett';
+  assert.deepEqual(await tablaSorai(oldal, hely), [
+    ['', 'A', 'B', 'C'],
     ['t1', '1', '1', '1'],
     ['t2', '2', '1', '2'],
   ]);
-  const osztalyok = await oldal.$$eval(`${hely} th[scope=col]`,
-    (ths) => ths.map((th) => th.className));
-  assert.deepEqual(osztalyok, ['', 'bal', 'jobb']);
-  const kulonbozo = await oldal.$$eval(`${hely} tr:nth-child(3) td.kulonbozo`,
-    (tds) => tds.map((td) => td.cellIndex));
-  assert.deepEqual(kulonbozo, [1, 3]);
-  assert.equal(await szoveg(oldal, `${hely} caption`),
-    't1 és t2 megegyezik az X = {B} oszlopokban, az Y = {C} oszlopokban viszont nem');
-  assert.equal(await szoveg(oldal, `${hely} .ellenpeldaMagyarazat`),
-    'Ez a két sor egyik komponensben sem sért függőséget, amit a komponens ' +
-    'ellenőrizni tud, összekapcsolásuk mégis sérti: B -> C.');
+  assert.deepEqual((await blokkSorok(oldal, hely)).slice(3), [
+    'ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:',
+    'A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ' +
+    'ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C.',
+  ]);
   // The kept one has none.
-  assert.equal(await oldal.$$eval('#fuggosegek li .ellenpeldaResz', (e) => e.length), 1);
+  assert.equal(await oldal.$$eval('#fuggosegek li table', (e) => e.length), 1);
 
   const n = await futasok(oldal);
   await oldal.selectOption('#nyelv', 'en');
   await ujFutas(oldal, n);
-  assert.equal(await szoveg(oldal, `${hely} caption`),
-    't1 and t2 agree on X = {B} but not on Y = {C}');
-  assert.equal(await szoveg(oldal, `${hely} .ellenpeldaMagyarazat`),
+  assert.deepEqual((await blokkSorok(oldal, hely)).slice(3), [
+    'counterexample: two rows that agree on Z and differ elsewhere:',
     'Stored in the components, these two rows violate nothing that the ' +
-    'components can check, yet their join violates B -> C.');
+    'components can check, yet their join violates B -> C.',
+  ]);
   await oldal.context().close();
 });
 
@@ -205,13 +204,12 @@ test('a counterexample over more than 30 names as its two groups', async () => {
   const oldal = await megnyit();
   const tobbi = Array.from({ length: 30 }, (_, i) => 'D' + (i + 1));
   await beir(oldal, `A,B\nA,C\n${tobbi.join(',')}\n\nA->B\nB->C\n`);
-  const hely = '#fuggosegek li.elveszett .ellenpeldaResz';
+  const hely = '#fuggosegek li.elveszett';
   assert.equal(await oldal.$$eval(`${hely} table`, (t) => t.length), 0);
-  assert.equal(await szoveg(oldal, `${hely} p.egyenlo`),
-    'Egyenlő t1-ben és t2-ben (1 és 1): {B}');
-  assert.equal(await szoveg(oldal, `${hely} p.kulonbozo`),
-    `Különböző t1-ben és t2-ben (1 és 2): {A, C, ${tobbi.join(', ')}}`);
-  assert.match(await szoveg(oldal, `${hely} .ellenpeldaMagyarazat`), /sérti: B -> C\.$/);
+  const sorok = await blokkSorok(oldal, hely);
+  assert.equal(sorok[3], 'ellenpélda: két sor, amely pontosan ezeken egyezik: {B}, ' +
+    `ezeken különbözik: {A, C, ${tobbi.join(', ')}}`);
+  assert.match(sorok[4], /sérti ezt: B -> C\.$/);
   await oldal.context().close();
 });
 
@@ -220,29 +218,32 @@ test('a counterexample over more than 30 names as its two groups', async () => {
 test('a lossy join\'s counterexample relation and its extra row', async () => {
   const oldal = await megnyit();
   await beir(oldal, 'A,B\nC,D\n\nA->B\n');
-  assert.equal(await szoveg(oldal, '#veszteseg'), 'nem veszteségmentes');
-  assert.deepEqual(await sorai(oldal, 'table.relacio'), [
+  assert.equal(await szoveg(oldal, '#veszteseg'),
+    'Összekapcsolás (tabló-módszer): nem veszteségmentes');
+  assert.deepEqual(await tablaSorai(oldal, '#vesztesegHely'), [
     ['', 'A', 'B', 'C', 'D'],
     ['R1', 'a', 'a', 'b1', 'b1'],
     ['R2', 'b2', 'b2', 'a', 'a'],
-    ['többletsor', 'a', 'a', 'a', 'a'],
+    ['⋈', 'a', 'a', 'a', 'a'],
   ]);
-  assert.equal(await oldal.$$eval('table.relacio tr.tobblet', (t) => t.length), 1);
-  assert.equal(await szoveg(oldal, '.relacioMagyarazat'),
-    'Ez a reláció minden függőséget teljesít, de a komponensekre vett ' +
-    'vetületeinek összekapcsolása tartalmazza a csupa a sort is, amely nincs benne.');
+  assert.equal((await blokkSorok(oldal, '#vesztesegHely'))[1],
+    'ellenpélda: a végső tabló relációként (a és a b-k mint értékek) minden függőséget ' +
+    'teljesít, de a komponensekre vett vetületeinek összekapcsolása a csupa a sort (⋈) ' +
+    'is tartalmazza, amely nincs benne.');
 
   const n = await futasok(oldal);
   await oldal.selectOption('#nyelv', 'en');
   await ujFutas(oldal, n);
-  assert.equal(await szoveg(oldal, 'table.relacio tr.tobblet th'), 'extra row');
-  assert.equal(await szoveg(oldal, '.relacioMagyarazat'),
-    'This relation satisfies every dependency, but joining its projections ' +
-    'onto the components gives the row that is a everywhere, which it does not hold.');
+  assert.equal(await szoveg(oldal, '#veszteseg'), 'Join (chase): lossy');
+  assert.equal((await blokkSorok(oldal, '#vesztesegHely'))[1],
+    'counterexample: the final tableau as a relation (a and the b\'s as values) ' +
+    'satisfies every dependency, but joining its projections onto the components ' +
+    'gives the row that is a everywhere (⋈), which it does not hold.');
 
   // A lossless join has no such relation.
   await beir(oldal, 'A,B\nA,C\n\nA->B\n');
-  assert.equal(await oldal.$$eval('table.relacio', (t) => t.length), 0);
+  assert.equal(await oldal.$$eval('#vesztesegHely table', (t) => t.length), 0);
+  assert.equal(await oldal.getAttribute('#veszteseg', 'class'), 'igen');
   await oldal.context().close();
 });
 
@@ -252,37 +253,35 @@ async function nyelvre(oldal, nyelv) {
   await ujFutas(oldal, n);
 }
 
-const vizsgaSorai = (oldal) => oldal.$$eval('#vizsgaHely table.normalformak tr',
-  (trs) => trs.map((tr) => [...tr.children].map((c) => c.textContent)));
+// The native text report's lines from the one that is `eleje` to the
+// next empty line, without their indentation, in the language `nyelv`.
+function jelentesSorai(bemenet, nyelv, eleje) {
+  const ut = fajlba(Buffer.from(bemenet));
+  const sorok = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
+    ['--lang', nyelv, ut]).stdout.toString('utf8').split('\n').map((s) => s.trim());
+  const i = sorok.indexOf(eleje);
+  return sorok.slice(i, sorok.indexOf('', i));
+}
+
+const vizsgaSorok = (oldal) => blokkSorok(oldal, '#vizsgaHely');
 
 // The textbook schema: three keys, every name prime; R1 and R2 in 3NF but
-// not BCNF, R2 and R3 within R1. The sentences are the text report's.
+// not BCNF, R2 and R3 within R1. The lines are the text report's.
 test('keys and normal forms in both languages', async () => {
   const oldal = await megnyit();
-  await beir(oldal, 'A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n');
+  const bemenet = 'A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n';
+  await beir(oldal, bemenet);
   assert.equal(await oldal.isVisible('#vizsga'), true);
-  assert.equal(await szoveg(oldal, '#vizsga h3'), 'Kulcsok és normálformák');
-  assert.equal(await szoveg(oldal, '#vizsgaHely p.sema'), 'séma (U): A, B, C, D');
-  assert.equal(await szoveg(oldal, '#vizsgaHely p.kulcsok'),
-    'kulcsok (mind a 3): {A, B}, {B, C}, {B, D}');
-  assert.equal(await szoveg(oldal, '#vizsgaHely p.elsodlegesek'),
-    'elsődleges attribútumok: A, B, C, D');
-  assert.deepEqual(await oldal.$$eval('#vizsgaHely ul.fedes li',
-    (lis) => lis.map((li) => li.textContent)), ['A, B -> C', 'C -> D', 'D -> A']);
-  assert.deepEqual(await vizsgaSorai(oldal), [
-    ['Komponens', 'Függőségek (fedés)', 'Kulcsok', 'Normálforma', 'Indoklás', 'Tartalmazó komponens'],
-    ['R1', 'D -> A; A, B -> C; C -> D', '{A, B}, {B, C}, {B, D}', '3NF',
-      'R1 3NF-ben van, de nem BCNF-ben: teljesül benne D -> A, és D nem szuperkulcs.', '—'],
-    ['R2', 'C -> A; A, B -> C', '{A, B}, {B, C}', '3NF',
-      'R2 3NF-ben van, de nem BCNF-ben: teljesül benne C -> A, és C nem szuperkulcs.',
-      'R2 minden attribútumát tartalmazza R1 is: elhagyható.'],
-    ['R3', 'C -> D', '{C}', 'BCNF', 'R3 BCNF-ben van.',
-      'R3 minden attribútumát tartalmazza R1 is: elhagyható.'],
-  ]);
-  // Headers a screen reader can follow.
-  assert.equal(await oldal.$$eval('#vizsgaHely th[scope=col]', (t) => t.length), 6);
-  assert.equal(await oldal.$$eval('#vizsgaHely th[scope=row]', (t) => t.length), 3);
-  // On a phone the table scrolls in its own box; the page does not widen.
+  assert.equal(await szoveg(oldal, '#vizsga h3'), 'Kulcsok és normálformák:');
+  const sorok = await vizsgaSorok(oldal);
+  assert.deepEqual(sorok, jelentesSorai(bemenet, 'hu', 'Kulcsok és normálformák:'));
+  assert.deepEqual(sorok.slice(1, 4), ['séma (U): A, B, C, D',
+    'kulcsok (mind a 3): {A, B}, {B, C}, {B, D}', 'elsődleges attribútumok: A, B, C, D']);
+  assert.deepEqual(await oldal.$$eval('#vizsgaHely ul.szint2 li',
+    (lis) => lis.slice(0, 3).map((li) => li.textContent)), ['A, B -> C', 'C -> D', 'D -> A']);
+  assert.equal(sorok[9], 'R1 3NF-ben van, de nem BCNF-ben: teljesül benne D -> A, és D nem szuperkulcs.');
+  assert.equal(sorok.at(-1), 'R3 minden attribútumát tartalmazza R1 is: elhagyható.');
+  // On a phone the page does not widen.
   await oldal.setViewportSize({ width: 360, height: 740 });
   const [szeles, ablak] = await oldal.evaluate(() =>
     [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
@@ -290,21 +289,14 @@ test('keys and normal forms in both languages', async () => {
   await oldal.screenshot({ path: path.join(webBuild, 'web-vizsga.png'), fullPage: true });
 
   await nyelvre(oldal, 'en');
-  assert.equal(await szoveg(oldal, '#vizsga h3'), 'Keys and normal forms');
-  assert.equal(await szoveg(oldal, '#vizsgaHely p.kulcsok'),
-    'keys (all 3): {A, B}, {B, C}, {B, D}');
-  assert.equal(await szoveg(oldal, '#vizsgaHely p.elsodlegesek'), 'prime names: A, B, C, D');
-  assert.equal(await szoveg(oldal, '#vizsgaHely p.fedesCim'),
-    'minimal cover (not unique; this one follows the input order):');
-  const sorok = await vizsgaSorai(oldal);
-  assert.deepEqual(sorok[0], ['Component', 'Dependencies (cover)', 'Keys', 'Normal form',
-    'Why', 'Contained in']);
-  assert.deepEqual(sorok.slice(1).map((s) => s.slice(4)), [
-    ['R1 is in 3NF, not BCNF: D -> A holds in R1 and D is not a superkey of R1.', '—'],
-    ['R2 is in 3NF, not BCNF: C -> A holds in R2 and C is not a superkey of R2.',
-      'R2\'s names all lie in R1: it is redundant.'],
-    ['R3 is in BCNF.', 'R3\'s names all lie in R1: it is redundant.'],
-  ]);
+  assert.equal(await szoveg(oldal, '#vizsga h3'), 'Keys and normal forms:');
+  const angolul = await vizsgaSorok(oldal);
+  assert.deepEqual(angolul, jelentesSorai(bemenet, 'en', 'Keys and normal forms:'));
+  assert.deepEqual(angolul.slice(2, 5), ['keys (all 3): {A, B}, {B, C}, {B, D}',
+    'prime names: A, B, C, D', 'minimal cover (not unique; this one follows the input order):']);
+  assert.equal(angolul[9],
+    'R1 is in 3NF, not BCNF: D -> A holds in R1 and D is not a superkey of R1.');
+  assert.equal(angolul.at(-1), 'R3\'s names all lie in R1: it is redundant.');
   await oldal.context().close();
 });
 
@@ -313,7 +305,8 @@ test('keys and normal forms in both languages', async () => {
 test('a component in 1NF and one in 2NF, in both languages', async () => {
   const oldal = await megnyit();
   await beir(oldal, 'A,B,C\nB,C,D\n\nA->C\nB->C\nC->D\n');
-  const indoklasok = async () => (await vizsgaSorai(oldal)).slice(1).map((s) => s[4]);
+  const indoklasok = async () => (await vizsgaSorok(oldal))
+    .filter((s) => /^R\d (\dNF-ben|is in)/.test(s));
   assert.deepEqual(await indoklasok(), [
     'R1 1NF-ben van, de nem 2NF-ben: teljesül benne B -> C, B egy kulcs valódi része, és C nem elsődleges attribútum.',
     'R2 2NF-ben van, de nem 3NF-ben: teljesül benne C -> D, C nem szuperkulcs, és D nem elsődleges attribútum.',
@@ -337,7 +330,8 @@ test('keys cut short by their limit say so in both languages', async () => {
     fuggosegek += `A${i}->B${i}\nB${i}->A${i}\n`;
   }
   await beir(oldal, `${nevek.join(',')}\n\n${fuggosegek}`);
-  const kulcsok = await szoveg(oldal, '#vizsgaHely p.kulcsok');
+  const sorok = await vizsgaSorok(oldal);
+  const kulcsok = sorok[2];
   const eleje = 'kulcsok (100, de nem mind: legfeljebb 100 kulcs listázható): ';
   assert.equal(kulcsok.slice(0, eleje.length), eleje);
   // Each listed one a real key: one name of each pair.
@@ -345,22 +339,18 @@ test('keys cut short by their limit say so in both languages', async () => {
   assert.equal(listazott.length, 100);
   for (const k of listazott)
     assert.match(k, /^\{[AB]1, [AB]2, [AB]3, [AB]4, [AB]5, [AB]6, [AB]7, [AB]8\}$/);
-  assert.equal((await vizsgaSorai(oldal))[1][2].endsWith(
-    ' (100, de nem mind: legfeljebb 100 kulcs listázható)'), true);
+  const r1 = sorok.find((s) => s.startsWith('R1: '));
+  assert.ok(r1.includes('; kulcsok (100, de nem mind: legfeljebb 100 kulcs listázható): {'), r1);
   // The prime names are known all the same: every name is in some key.
-  assert.equal(await szoveg(oldal, '#vizsgaHely p.elsodlegesek'),
-    `elsődleges attribútumok: ${nevek.join(', ')}`);
+  assert.equal(sorok[3], `elsődleges attribútumok: ${nevek.join(', ')}`);
 
   await nyelvre(oldal, 'en');
-  assert.match(await szoveg(oldal, '#vizsgaHely p.kulcsok'),
-    /^keys \(100, not all: at most 100 keys are listed\): \{[AB]1, /);
-  assert.equal((await vizsgaSorai(oldal))[1][2].endsWith(
-    ' (100, not all: at most 100 keys are listed)'), true);
+  const angolul = await vizsgaSorok(oldal);
+  assert.match(angolul[2], /^keys \(100, not all: at most 100 keys are listed\): \{[AB]1, /);
+  assert.ok(angolul.find((s) => s.startsWith('R1: '))
+    .includes('; keys (100, not all: at most 100 keys are listed): {'));
   await oldal.context().close();
 });
-
-const liSzovegek = (oldal, sel) => oldal.$$eval(`${sel} li`,
-  (lis) => lis.map((li) => li.textContent));
 
 // The line of the native text report that starts with `eleje`, in the
 // language `nyelv`.
@@ -387,19 +377,20 @@ test('the three repairs side by side in both languages, and their buttons',
     assert.equal(await oldal.isVisible('#javitasok'), false); // the ring needs none
     await beir(oldal, UTCA);
     assert.equal(await oldal.isVisible('#javitasok'), true);
-    assert.equal(await szoveg(oldal, '#javitasok h3'), 'Javítások');
-    assert.deepEqual(await liSzovegek(oldal, '#javaslatHely'),
-      ['R3 = {City, Street, Zip}: 3NF (javított függőség: 1.)']);
-    assert.match(await szoveg(oldal, '#javaslatHely'),
-      /A javaslattal kiegészített felbontás függőségőrző \(ellenőrizve\)\./);
-    assert.deepEqual(await liSzovegek(oldal, '#szintezisHely'), ['S1 = {Street, Zip, City}: 3NF']);
-    assert.match(await szoveg(oldal, '#szintezisHely'),
-      /veszteségmentes \(a tabló szerint\)minden komponense 3NF-ben van \(ellenőrizve\)függőségőrző \(ellenőrizve\)$/);
-    assert.deepEqual(await liSzovegek(oldal, '#bcnfHely ul.komponensek'),
-      ['B1 = {Zip, City}: BCNF', 'B2 = {Street, Zip}: BCNF']);
-    assert.match(await szoveg(oldal, '#bcnfHely'), /nem függőségőrző: 1 függőséget elveszít:/);
-    assert.deepEqual(await liSzovegek(oldal, '#bcnfHely ul.vesztett'),
-      ['1. City, Street -> Zip: Z = {City, Street}, hiányzik: Zip']);
+    assert.equal(await szoveg(oldal, '#javitasok h3'), 'Javítások:');
+    assert.deepEqual(await blokkSorok(oldal, '#javaslatHely'), [
+      'Javítás: vegye fel ezeket a komponenseket:',
+      'R3 = {City, Street, Zip} (javított függőség: 1.)',
+      'A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).',
+      'A javaslat, kiegészítve:', 'R3: 3NF']);
+    assert.deepEqual(await blokkSorok(oldal, '#szintezisHely'), [
+      jelentesSora(UTCA, 'hu', '3NF-szintézis'), 'S1 = {Street, Zip, City}: 3NF',
+      'veszteségmentes (a tabló szerint); minden komponense 3NF-ben van (ellenőrizve); ' +
+      'függőségőrző (ellenőrizve).']);
+    const bcnf = await blokkSorok(oldal, '#bcnfHely');
+    assert.deepEqual(bcnf.slice(1, 3), ['B1 = {Zip, City}: BCNF', 'B2 = {Street, Zip}: BCNF']);
+    assert.match(bcnf[3], /; nem függőségőrző: 1 függőséget elveszít:$/);
+    assert.deepEqual(bcnf.slice(4), ['1. City, Street -> Zip: Z = {City, Street}, hiányzik: Zip']);
     assert.equal(await szoveg(oldal, '#merlegeles'), jelentesSora(UTCA, 'hu', 'Mérlegelés:'));
     for (const gomb of ['#javaslatFelvesz', '#szintezisCsere', '#bcnfCsere'])
       assert.equal(await oldal.isVisible(gomb), true, gomb);
@@ -418,15 +409,15 @@ test('the three repairs side by side in both languages, and their buttons',
     await oldal.setViewportSize({ width: 1280, height: 800 });
 
     await nyelvre(oldal, 'en');
-    assert.equal(await szoveg(oldal, '#javitasok h3'), 'Repairs');
+    assert.equal(await szoveg(oldal, '#javitasok h3'), 'Repairs:');
     assert.equal(await szoveg(oldal, '#bcnfCim'), 'BCNF decomposition');
-    assert.deepEqual(await liSzovegek(oldal, '#javaslatHely'),
-      ['R3 = {City, Street, Zip}: 3NF (for dependency 1)']);
-    assert.match(await szoveg(oldal, '#szintezisHely'),
-      /lossless \(by the chase\)every component in 3NF \(checked\)dependency-preserving \(checked\)$/);
-    assert.deepEqual(await liSzovegek(oldal, '#bcnfHely ul.vesztett'),
-      ['1. City, Street -> Zip: Z = {City, Street}, missing: Zip']);
-    assert.match(await szoveg(oldal, '#bcnfHely'), /not dependency-preserving: it loses 1 dependency:/);
+    assert.deepEqual((await blokkSorok(oldal, '#javaslatHely')).slice(1, 2),
+      ['R3 = {City, Street, Zip} (for dependency 1)']);
+    assert.equal((await blokkSorok(oldal, '#szintezisHely')).at(-1),
+      'lossless (by the chase); every component in 3NF (checked); dependency-preserving (checked).');
+    const angolul = await blokkSorok(oldal, '#bcnfHely');
+    assert.equal(angolul.at(-1), '1. City, Street -> Zip: Z = {City, Street}, missing: Zip');
+    assert.match(angolul.at(-2), /not dependency-preserving: it loses 1 dependency:$/);
     assert.equal(await szoveg(oldal, '#merlegeles'), jelentesSora(UTCA, 'en', 'Trade-off:'));
 
     let n = await futasok(oldal);
@@ -434,7 +425,7 @@ test('the three repairs side by side in both languages, and their buttons',
     await ujFutas(oldal, n);
     assert.equal(await oldal.inputValue('#bemenet'),
       'Zip,City\nStreet,Zip\n\nCity,Street->Zip\nZip->City\n');
-    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+    assert.equal(await szoveg(oldal, ITELET), 'nem függőségőrző (not dependency-preserving)');
     assert.match(await szoveg(oldal, '#osszegzes'), /^Summary: 2 components, 2 dependencies, 1 lost/);
     n = await futasok(oldal);
     await oldal.click('#szintezisCsere');
@@ -442,7 +433,7 @@ test('the three repairs side by side in both languages, and their buttons',
     // Names in the order the rewritten input first gives them.
     assert.equal(await oldal.inputValue('#bemenet'),
       'Zip,City,Street\n\nCity,Street->Zip\nZip->City\n');
-    assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+    assert.equal(await szoveg(oldal, ITELET), 'függőségőrző (dependency-preserving)');
     // In 3NF, lossless, nothing lost: nothing to repair.
     assert.equal(await oldal.isVisible('#javitasok'), false);
     await oldal.context().close();
@@ -456,22 +447,24 @@ test('the repairs of the lossy example, and the suggestion\'s button', async () 
   const n = await futasok(oldal);
   await oldal.selectOption('#pelda', 'javitando.txt');
   await ujFutas(oldal, n);
-  assert.deepEqual(await liSzovegek(oldal, '#javaslatHely'), [
-    'R5 = {D, F}: BCNF (javított függőségek: 6., 7.)',
-    'R6 = {C, E}: BCNF (javított függőség: 8.)',
+  assert.deepEqual(await blokkSorok(oldal, '#javaslatHely'), [
+    'Javítás: vegye fel ezeket a komponenseket:',
+    'R5 = {D, F} (javított függőségek: 6., 7.)',
+    'R6 = {C, E} (javított függőség: 8.)',
+    'A javaslattal kiegészített felbontás függőségőrző (ellenőrizve).',
+    'A javaslat, kiegészítve:', 'R5: BCNF', 'R6: BCNF',
   ]);
-  assert.match(await szoveg(oldal, '#javaslatHely'),
-    /A javaslattal kiegészített felbontás veszteségmentes \(a tabló szerint\)\./);
-  assert.deepEqual(await liSzovegek(oldal, '#szintezisHely'), ['S1 = {A, B, F}: BCNF',
+  assert.deepEqual((await blokkSorok(oldal, '#szintezisHely')).slice(1, 5), ['S1 = {A, B, F}: BCNF',
     'S2 = {B, C}: BCNF', 'S3 = {C, D, E}: BCNF', 'S4 = {A, D}: BCNF']);
-  assert.deepEqual(await liSzovegek(oldal, '#bcnfHely'), ['B1 = {A, B, C, D, E, F}: BCNF']);
+  assert.deepEqual((await blokkSorok(oldal, '#bcnfHely')).slice(1, 2),
+    ['B1 = {A, B, C, D, E, F}: BCNF']);
   assert.equal(await oldal.isVisible('#merlegeles'), false);
   const elotte = await futasok(oldal);
   await oldal.click('#javaslatFelvesz');
   await ujFutas(oldal, elotte);
   assert.match(await oldal.inputValue('#bemenet'), /^A,B\nB,C\nC,D\nE,F\nD,F\nC,E\n\nA->B\n/);
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
-  assert.equal(await szoveg(oldal, '#veszteseg'), 'veszteségmentes');
+  assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
+  assert.equal(await szoveg(oldal, '#veszteseg'), 'Összekapcsolás (tabló-módszer): veszteségmentes');
   await oldal.context().close();
 });
 
@@ -480,19 +473,17 @@ test('the repairs of the lossy example, and the suggestion\'s button', async () 
 test('the suggested key and the synthesis\'s key component', async () => {
   const oldal = await megnyit();
   await beir(oldal, 'A,B\nC,D\n\nA->B\n');
-  assert.deepEqual(await liSzovegek(oldal, '#javaslatHely'), ['R3 = {A, C, D}: BCNF (U egy kulcsa)']);
-  assert.match(await szoveg(oldal, '#javaslatHely'),
-    /^A bemenet komponensei mellé\.Egy függőség sem veszett el: értük nincs felveendő komponens\.R3/);
-  assert.match(await szoveg(oldal, '#javaslatHely'),
-    /Ha R3 = \{A, C, D\} \(U egy kulcsa\) is hozzákerül, a felbontás veszteségmentes is \(a tabló szerint\)\.$/);
+  // Nothing lost: no repair, only the key that the suggestion completed adds.
+  assert.deepEqual(await blokkSorok(oldal, '#javaslatHely'), ['A javaslat, kiegészítve:',
+    'Ha R3 = {A, C, D} (U egy kulcsa) is hozzákerül, a felbontás veszteségmentes is (a tabló szerint).']);
   assert.equal(await oldal.isVisible('#javaslatFelvesz'), false);
-  assert.deepEqual(await liSzovegek(oldal, '#szintezisHely'), ['S1 = {A, B}: BCNF',
+  assert.deepEqual((await blokkSorok(oldal, '#szintezisHely')).slice(1, 3), ['S1 = {A, B}: BCNF',
     'S2 = {A, C, D}: BCNF (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)']);
   await nyelvre(oldal, 'en');
-  assert.deepEqual(await liSzovegek(oldal, '#szintezisHely'), ['S1 = {A, B}: BCNF',
+  assert.deepEqual((await blokkSorok(oldal, '#szintezisHely')).slice(1, 3), ['S1 = {A, B}: BCNF',
     'S2 = {A, C, D}: BCNF (a key of U, as no other component holds one)']);
-  assert.match(await szoveg(oldal, '#javaslatHely'),
-    /With R3 = \{A, C, D\} \(a key of U\) as well, the decomposition is also lossless \(by the chase\)\.$/);
+  assert.equal((await blokkSorok(oldal, '#javaslatHely')).at(-1),
+    'With R3 = {A, C, D} (a key of U) as well, the decomposition is also lossless (by the chase).');
   await oldal.context().close();
 });
 
@@ -518,7 +509,7 @@ test('a 25 MB input completes while the page stays responsive', async () => {
   await oldal.waitForSelector('#folyamat:not([hidden])');
   await oldal.check('input[name=sorveg][value=lf]');
   await ujFutas(oldal, n, 180000);
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
   assert.equal(await oldal.isVisible('#folyamat'), false);
   // The click was handled while the engine worked, not after it.
   const [valtas, kesz] = await oldal.evaluate(() =>
@@ -527,19 +518,20 @@ test('a 25 MB input completes while the page stays responsive', async () => {
   // Two million dependencies outrun the budget of the covers and of the
   // form, which say so; the keys are all there.
   const keret = 'nincs kiszámítva: elfogyott a keret (3000000 lépés)';
-  assert.equal(await szoveg(oldal, '#vizsgaHely p.fedes'), keret);
-  assert.match(await szoveg(oldal, '#vizsgaHely p.kulcsok'), /^kulcsok \(mind a 50\): /);
-  const [, r1] = await vizsgaSorai(oldal);
-  assert.deepEqual([r1[0], r1[1], r1[3], r1[4]],
-    ['R1', keret, keret, `R1 normálformája: ${keret}`]);
+  const sorok = await vizsgaSorok(oldal);
+  assert.match(sorok[2], /^kulcsok \(mind a 50\): /);
+  assert.deepEqual(sorok.slice(4, 6),
+    ['minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):', keret]);
+  assert.match(sorok[6], new RegExp(`^R1: fedés: ${keret.replace(/[()]/g, '\\$&')}; kulcsok`));
+  assert.equal(sorok[7], `R1 normálformája: ${keret}`);
   await oldal.context().close();
 });
 
 test('opened from the disk, it checks and explains just the same', async () => {
   const oldal = await megnyit(fajlUrl());
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'függőségőrző');
   await fajlbolFut(oldal, path.join(forras, 'examples', 'elveszett.txt'));
-  assert.equal(await szoveg(oldal, '#iteletSzoveg'), 'nem függőségőrző');
+  assert.equal(await szoveg(oldal, ITELET), 'nem függőségőrző');
   await oldal.context().close();
 });
 

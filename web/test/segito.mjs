@@ -46,3 +46,26 @@ export function veletlen(mag) {
     return x % n;
   };
 }
+
+// The lines a run of the page document's blocks says, each without its
+// spaces (the text report aligns its tables with them): a table's row is
+// a line. The words as the text report writes each kind of span.
+export function blokkSorai(oldal, blokkok) {
+  const nevek = (ids, ures = '') => ids.length ? ids.map((a) => oldal.names[a]).join(', ') : ures;
+  const szovege = (s) => ({
+    number: () => String(s.n),
+    name: () => oldal.names[s.id],
+    names: () => nevek(s.ids),
+    set: () => `{${nevek(s.ids)}}`,
+    side: () => nevek(s.ids, '∅'),
+    fd: () => `${nevek(s.left, '∅')} -> ${nevek(s.right, '∅')}`,
+    arrow: () => ' -> ',
+    component: () => oldal.component_names[s.i],
+  }[s.k] ?? (() => s.t))();
+  const sor = (spans, eleje = '') => (eleje + spans.map(szovege).join('')).replace(/\s+/g, '');
+  return blokkok.flatMap((b) => {
+    if (b.kind === 'break') return [];
+    if (b.kind === 'table') return b.rows.map((r) => sor(r));
+    return [sor(b.spans, b.number ? `${b.number}. ` : '')];
+  });
+}

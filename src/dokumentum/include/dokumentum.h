@@ -105,7 +105,12 @@ enum class SzovegResz {
   kTablo,              // the final tableau, aligned (maybe none)
   kKetKomponens,       // the reason with two components (maybe none)
   kVizsga,             // keys, covers and normal forms (when asked for)
-  kJavitasok,          // the repairs beside the suggestion (when needed)
+  // The repairs beside the suggestion (when needed), a piece each:
+  kJavitasokCim,  // their heading
+  kKiegeszites,   // the suggestion completed: forms, the key (maybe none)
+  kSzintezis,     // the 3NF synthesis
+  kBcnfBontas,    // the BCNF decomposition
+  kMerlegeles,    // the trade-off between the two (maybe none)
 };
 
 // The names a document's elements refer to, as the report shows them: each

@@ -1,21 +1,27 @@
 #ifndef FUGGORZO_OLDALIRO_H
 #define FUGGORZO_OLDALIRO_H
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "blokkjson.h"
+#include "epito.h"
 #include "iropuffer.h"
 #include "jelentes.h"
 #include "kodolas.h"
-#include "szovegiro.h"
+#include "szovegrajzolo.h"
 
 class VizsgaJson;
 
-// The most dependencies the page lists; the reports have them all.
+// The most dependencies the page lists, and the most blocks of a section
+// it shows; the reports have them all.
 constexpr int kOldalFuggosegHatar = 2000;
+constexpr int kOldalBlokkHatar = 2000;
 
 // Writes the text report (the bytes SzovegIro writes) and, beside it, what
 // the page shows as a JSON document of its own, so that the page renders
@@ -33,7 +39,9 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                 "line" (the input line, from 1), "preserved", "left",
 //                 "right" (ids, in the order read), "how" and, when it is
 //                 "component", "component" (from 1), as the JSON report
-//                 has them, "text": its block without its number}, and
+//                 has them, "text": its block without its number,
+//                 "blocks": its blocks (its item and the lines under it,
+//                 as BlokkJson writes them)}, and
 //                   a lost one: "counterexample": {"equal", "different"},
 //                   two rows over every name that agree exactly on the
 //                   final Z and differ on every other name (ids in id
@@ -43,7 +51,8 @@ constexpr int kOldalFuggosegHatar = 2000;
 //                   one kept through steps, when the report has short
 //                   derivations: "derivation", per step {"component" (from
 //                   1), "added", "from" (ids, in the component's order),
-//                   "by" (dependency indexes from 1)}
+//                   "by" (dependency indexes from 1), "z" (Z after the
+//                   step: X, then what each step added)}
 //   more          how many the report lists besides these
 //   summary       the summary line
 //   repair        the repair section, or null when nothing is lost
@@ -106,6 +115,20 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
     std::streamsize xsputn(char const* s, std::streamsize n) override;
   };
 
+  // Hands each block to the text report and to the page's blocks alike.
+  class Ketfele : public Rajzolo {
+   public:
+    Ketfele(SzovegRajzolo& szoveg, BlokkJson& json)
+        : szoveg_(szoveg), json_(json) {}
+    void Blokkot(Blokk const& b, Nevtar const& n) override;
+    void ReszVege(SzovegResz resz) override;
+    void Vege() override;
+
+   private:
+    SzovegRajzolo& szoveg_;
+    BlokkJson& json_;
+  };
+
   // A dependency the page lists.
   struct Listazott {
     int index;
@@ -114,6 +137,8 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
     int komponens;
     bool megorzott;
     std::string szoveg;
+    std::string blokkok;
+    std::size_t tobbBlokk;
     std::vector<int> bal, jobb;
     std::vector<int> z;             // lost: the final Z, in id order
     std::vector<int> hianyzo;       // lost: Y \ Z, in Y's order
@@ -121,13 +146,15 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   };
 
   void ReszVege(SzovegResz resz) override;
+  void Szoveget(SzovegResz resz, std::string_view szoveg);
   void Atad();
-  void Listaz(std::string szoveg);
+  void Listaz(std::string szoveg, std::string blokkok, std::size_t tobb);
+  void Szakaszok();
   void Fuggosegek();
   void Felsorol(Listazott const& l);
   void Ids(std::vector<int> const& ids);
   void Ellenpelda(std::vector<int> const& z);
-  void Rovid(std::vector<RovidLepes> const& rovid);
+  void Rovid(std::vector<int> const& bal, std::vector<RovidLepes> const& rovid);
   void Tablo(std::vector<std::vector<int>> const& tablo);
   void Vizsga(Jelentes const& j);
   void Javaslatok(Jelentes const& j, VizsgaJson& iro);
@@ -136,13 +163,23 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
 
   Resz resz_;
   std::ostream reszKi_;
-  SzovegIro szovegIro_;
+  SzovegRajzolo szovegRajzolo_;
+  BlokkJson json_;
+  Ketfele ketfele_;
+  DokumentumEpito epito_;
   std::ostream& szoveg_;
   IroPuffer ki_;
   Jelentes::Fuggoseg const* aktualis_ = nullptr;  // the one being written
   std::vector<Listazott> elveszett_, megorzott_;
   int felsorolt_ = 0;  // the dependencies the report lists
   std::string osszegzes_, javitas_, osszekapcsolas_;
+  // The sections' pieces, in the order written.
+  struct Szakasz {
+    std::string_view nev;
+    std::string blokkok;
+    std::size_t tobb;
+  };
+  std::vector<Szakasz> szakaszok_;
 };
 
 #endif  // FUGGORZO_OLDALIRO_H
