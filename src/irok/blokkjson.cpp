@@ -123,7 +123,7 @@ void Spans(std::string& ki, Blokk const& b) {
 
 void Rows(std::string& ki, Blokk const& b) {
   ki += "[";
-  for (std::size_t r = 0; r < b.sorVegek.size(); ++r) {
+  for (std::size_t r = 0; r < b.SorDb(); ++r) {
     ki += r > 0 ? ", [" : "[";
     bool elso = true;
     for (Elem const& e : b.Sora(r)) {
