@@ -17,6 +17,13 @@ const BEMENET = 'A,B\nB,C\nC,D\nA,E\n\nA->B\nB->C\nC->D\nA->D\nB->E\n';
 
 // From the dependencies' heading to the end of the picture.
 async function reszlet(oldal) {
+  // The list's items are drawn only once they are near the view
+  // (content-visibility), which a picture of the whole page does not
+  // count: here they are drawn at once.
+  await oldal.evaluate(() => {
+    for (const li of document.querySelectorAll('#fuggosegek > li'))
+      li.style.contentVisibility = 'visible';
+  });
   const [teteje, alja] = await oldal.evaluate(() => {
     const lista = document.getElementById('fuggosegek');
     const cim = lista.previousElementSibling.getBoundingClientRect();
