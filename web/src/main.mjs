@@ -193,6 +193,9 @@ function peldaBajtjai(nev) {
 // for a copy by hand.
 async function masol(forma, formatum) {
   if (!allapot.eredmeny) return;
+  // The status of the copy before would stand beside this one while the
+  // worker writes it.
+  $('masolasAllapot').textContent = '';
   // An exercise's translation, so that the copy names what it names.
   const bajtok = allapot.eredmeny.fajl ?? allapot.bajtok;
   const e = await futtato.masolat(bajtok, angol(), forma);
@@ -201,7 +204,6 @@ async function masol(forma, formatum) {
   const hely = $('masolat');
   hely.value = szoveg;
   hely.hidden = false;
-  $('masolasAllapot').textContent = '';
   try {
     await navigator.clipboard.writeText(szoveg);
     $('masolasAllapot').textContent = angol()
