@@ -16,7 +16,6 @@
 #include "jsoniro.h"
 #include "masolatrajzolo.h"
 #include "oldaliro.h"
-#include "olvasatjson.h"
 #include "szovegiro.h"
 
 namespace {
@@ -59,6 +58,8 @@ class Sehova : public JelentesFogado {
                 Jelentes::Fuggoseg const& /*f*/) override {}
   void Vege(Jelentes const& /*j*/) override {}
 };
+
+Nyelv Nyelve(int angol) { return angol ? Nyelv::kAngol : Nyelv::kMagyar; }
 
 std::string_view Bajtok(char const* bemenet, int n) {
   return {bemenet, static_cast<std::size_t>(n)};
@@ -118,9 +119,7 @@ int fw_jelol(char const* bemenet, int n, int jeloles, int angol) {
     Eredmeny(kFwOlvasat) = HibaJson(e.hiba);
     return 2;
   }
-  Eredmeny(kFwOlvasat) = OlvasatJson(
-      *e.olvasat,
-      OlvasatSzovege(*e.olvasat, angol ? Nyelv::kAngol : Nyelv::kMagyar));
+  Eredmeny(kFwOlvasat) = OlvasatJsonja(*e.olvasat, Nyelve(angol));
   Eredmeny(kFwFajl) = e.olvasat->fajl;
   utolsoOlvasat = std::move(e.olvasat);
   return 1;
@@ -145,14 +144,11 @@ int fw_elemez(char const* bemenet, int n, int angol) {
   // The JSON report is the one fuggorzo-magyaraz --json writes for the
   // same input: on an exercise's translation, with its reading.
   JelolesOlvasat const* olvasat = Olvasata(bemenet, n);
-  JsonIro jsonIro(
-      json, std::nullopt, JsonValtozat{2, false},
-      olvasat ? std::optional<std::string>(OlvasatJson(
-                    *olvasat, OlvasatSzovege(*olvasat, angol ? Nyelv::kAngol
-                                                             : Nyelv::kMagyar)))
-              : std::nullopt);
-  OldalIro oldalIro(oldal, szoveg, angol ? Nyelv::kAngol : Nyelv::kMagyar,
-                    std::nullopt);
+  JsonIro jsonIro(json, std::nullopt, JsonValtozat{2, false},
+                  olvasat ? std::optional<std::string>(
+                                OlvasatJsonja(*olvasat, Nyelve(angol)))
+                          : std::nullopt);
+  OldalIro oldalIro(oldal, szoveg, Nyelve(angol), std::nullopt);
   Ketfele mindketto(jsonIro, oldalIro);
   // The report's verdict is the one the output file ends with. Both
   // documents give kept dependencies their short derivations, and keys and
@@ -217,15 +213,13 @@ int fw_masolat(char const* bemenet, int n, int angol, int forma) {
   Elemzo const elemzo(be);
   if (elemzo.OlvasasiHiba()) return 2;
   std::ostringstream ki;
-  std::unique_ptr<Rajzolo> rajzolo;
-  if (forma == kFwMarkdown)
-    rajzolo = std::make_unique<MarkdownRajzolo>(ki);
-  else
-    rajzolo = std::make_unique<LatexRajzolo>(ki);
+  std::unique_ptr<Rajzolo> const rajzolo = MasolatRajzolo(
+      forma == kFwMarkdown ? MasolatForma::kMarkdown : MasolatForma::kLatex,
+      ki);
   // The command line's report: short derivations, keys and normal forms
   // within its default budget.
-  DokumentumEpito epito(*rajzolo, angol ? Nyelv::kAngol : Nyelv::kMagyar,
-                        std::nullopt, false, Olvasata(bemenet, n));
+  DokumentumEpito epito(*rajzolo, Nyelve(angol), std::nullopt, false,
+                        Olvasata(bemenet, n));
   JelentesKeres keres;
   keres.vizsga = VizsgaKeret{};
   keres.megnevezes = Megnevezese(bemenet, n);

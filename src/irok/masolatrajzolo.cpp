@@ -34,8 +34,8 @@ void Oldal(std::string& ki, Forma const& f, Futam ids, Nevtar const& n) {
     Nevsor(ki, f, ids, n);
 }
 
-void Elem_(std::string& ki, Forma const& f, Elem const& e, Blokk const& b,
-           Nevtar const& n) {
+void ElemIr(std::string& ki, Forma const& f, Elem const& e, Blokk const& b,
+            Nevtar const& n) {
   switch (e.fajta) {
     case Elem::Fajta::kSzo:
       f.szoveg(ki, e.szo);
@@ -80,7 +80,7 @@ void Elem_(std::string& ki, Forma const& f, Elem const& e, Blokk const& b,
 }
 
 void Elemek(std::string& ki, Forma const& f, Blokk const& b, Nevtar const& n) {
-  for (Elem const& e : b.Elemei()) Elem_(ki, f, e, b, n);
+  for (Elem const& e : b.Elemei()) ElemIr(ki, f, e, b, n);
 }
 
 // Markdown: a backslash before each character that would make text markup
@@ -225,7 +225,7 @@ void MarkdownRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
     sor_.clear();
     for (Elem const& e : b.Sora(r)) {
       sor_ += "| ";
-      Elem_(sor_, kMarkdown, e, b, n);
+      ElemIr(sor_, kMarkdown, e, b, n);
       sor_ += ' ';
     }
     ki_ << behuzas << sor_ << "|\n";
@@ -300,12 +300,18 @@ void LatexRajzolo::Tabla(Blokk const& b, Nevtar const& n) {
     sor_.clear();
     for (Elem const& e : b.Sora(r)) {
       if (&e != b.Sora(r).begin()) sor_ += " & ";
-      Elem_(sor_, kLatex, e, b, n);
+      ElemIr(sor_, kLatex, e, b, n);
     }
     ki_ << behuzas << "  " << sor_ << " \\\\\n";
     if (r == 0) ki_ << behuzas << "  \\hline\n";
   }
   ki_ << behuzas << "\\end{tabular}\n";
+}
+
+std::unique_ptr<Rajzolo> MasolatRajzolo(MasolatForma forma, std::ostream& ki) {
+  if (forma == MasolatForma::kMarkdown)
+    return std::make_unique<MarkdownRajzolo>(ki);
+  return std::make_unique<LatexRajzolo>(ki);
 }
 
 void LatexRajzolo::Vege() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "olvasatblokk.h"
+#include "olvasatjson.h"
 #include "szerkeszto.h"
 
 SzovegIro::SzovegIro(std::ostream& ki, Nyelv nyelv,
@@ -30,6 +31,10 @@ std::string OlvasatSzovege(JelolesOlvasat const& o, Nyelv nyelv) {
   OlvasatBlokkok(sz, o);
   sz.Vege();
   return std::move(ki).str();
+}
+
+std::string OlvasatJsonja(JelolesOlvasat const& o, Nyelv nyelv) {
+  return OlvasatJson(o, OlvasatSzovege(o, nyelv));
 }
 
 void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,

@@ -18,7 +18,6 @@
 #include "jsoniro.h"
 #include "masolatrajzolo.h"
 #include "memoria.h"
-#include "olvasatjson.h"
 #include "parancssor.h"
 #include "szovegiro.h"
 
@@ -76,8 +75,7 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
   std::optional<std::string> olvasatJson;
   if (olvasat) {
     keres.megnevezes = {olvasat->sema, olvasat->komponensNevek};
-    if (b.json)
-      olvasatJson = OlvasatJson(*olvasat, OlvasatSzovege(*olvasat, b.nyelv));
+    if (b.json) olvasatJson = OlvasatJsonja(*olvasat, b.nyelv);
   }
   switch (b.kimenet) {
     case Kimenet::kJson:
@@ -91,10 +89,10 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
       break;
     case Kimenet::kMarkdown:
     case Kimenet::kLatex:
-      if (b.kimenet == Kimenet::kMarkdown)
-        rajzolo = std::make_unique<MarkdownRajzolo>(std::cout);
-      else
-        rajzolo = std::make_unique<LatexRajzolo>(std::cout);
+      rajzolo = MasolatRajzolo(b.kimenet == Kimenet::kMarkdown
+                                   ? MasolatForma::kMarkdown
+                                   : MasolatForma::kLatex,
+                               std::cout);
       iro = std::make_unique<DokumentumEpito>(*rajzolo, b.nyelv, b.kodolas,
                                               b.nyom, olvasat);
       break;

@@ -2,6 +2,7 @@
 #define FUGGORZO_MASOLATRAJZOLO_H
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "dokumentum.h"
@@ -48,5 +49,11 @@ class LatexRajzolo : public Rajzolo {
   int nyitott_ = 0;  // itemize environments open
   bool elso_ = true;
 };
+
+// Which of the two a copy is written as.
+enum class MasolatForma { kMarkdown, kLatex };
+
+// The writer of a copy in `forma`, into `ki`.
+std::unique_ptr<Rajzolo> MasolatRajzolo(MasolatForma forma, std::ostream& ki);
 
 #endif  // FUGGORZO_MASOLATRAJZOLO_H

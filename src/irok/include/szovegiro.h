@@ -46,6 +46,10 @@ class SzovegIro : public JelentesFogado {
 // with (see OlvasatBlokkok).
 std::string OlvasatSzovege(JelolesOlvasat const& o, Nyelv nyelv);
 
+// The same, the JSON's `reading` (see OlvasatJson) with it as its
+// description.
+std::string OlvasatJsonja(JelolesOlvasat const& o, Nyelv nyelv);
+
 // The whole report `j` as text.
 void SzovegetIr(std::ostream& ki, Jelentes const& j, Nyelv nyelv,
                 std::optional<Kodolas> kodolas, bool nyom = false);
