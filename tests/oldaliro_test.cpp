@@ -82,8 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SzovegMellettTest,
 
 TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
   json d = OldalKeszit(kElveszett, Nyelv::kMagyar).dokumentum;
-  // The blocks have tests of their own.
-  for (json& f : d["dependencies"]) f.erase("blocks");
+  // The blocks and the picture's words have tests of their own.
+  for (json& f : d["dependencies"]) {
+    f.erase("blocks");
+    f.erase("picture");
+  }
   EXPECT_EQ(d["preserved"], false);
   EXPECT_EQ(d["verdict"], "nem függőségőrző");
   EXPECT_EQ(d["names"], json({"A", "B", "C"}));
@@ -155,6 +158,80 @@ TEST(OldalIroTest, NoDerivationWhenTheReportHasNone) {
   json const d = OldalKeszit(kGyuru, Nyelv::kMagyar, false).dokumentum;
   for (json const& f : d["dependencies"])
     EXPECT_FALSE(f.contains("derivation")) << f["index"];
+}
+
+struct KepEset {
+  char const* nev;
+  std::string bemenet;
+  Nyelv nyelv;
+  int fuggoseg;     // its index, from 1
+  char const* kep;  // its "picture", as JSON
+};
+
+class KepTest : public TestWithParam<KepEset> {};
+
+// What the picture says of a dependency, in both languages: a derivation's
+// Z grows from X in id order, a step's row names its component.
+TEST_P(KepTest, WhatThePictureSays) {
+  json const d = OldalKeszit(GetParam().bemenet, GetParam().nyelv).dokumentum;
+  json const* kep = nullptr;
+  for (json const& f : d["dependencies"])
+    if (f["index"] == GetParam().fuggoseg) kep = &f["picture"];
+  ASSERT_NE(kep, nullptr);
+  EXPECT_EQ(*kep, json::parse(GetParam().kep));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dependencies, KepTest,
+    Values(KepEset{"StepsHu", kGyuru, Nyelv::kMagyar, 4, R"k({
+          "caption": "Az ábrán: 4. D -> A (megőrzött)",
+          "steps": ["0. lépés (3 közül): Z = X = {D}",
+                    "1. lépés (3 közül): R3 hozzáad: C",
+                    "2. lépés (3 közül): R2 hozzáad: B",
+                    "3. lépés (3 közül): R1 hozzáad: A. Y ⊆ Z: kész."],
+          "rows": ["R3 (1. lépés)", "R2 (2. lépés)", "R1 (3. lépés)"],
+          "z": ["Z = {D}", "Z = {C, D}", "Z = {B, C, D}",
+                "Z = {A, B, C, D}"]})k"},
+           KepEset{"StepsEn", kGyuru, Nyelv::kAngol, 4, R"k({
+          "caption": "In the picture: 4. D -> A (kept)",
+          "steps": ["Step 0 of 3: Z = X = {D}", "Step 1 of 3: R3 adds C",
+                    "Step 2 of 3: R2 adds B",
+                    "Step 3 of 3: R1 adds A. Y ⊆ Z: done."],
+          "rows": ["R3 (step 1)", "R2 (step 2)", "R1 (step 3)"],
+          "z": ["Z = {D}", "Z = {C, D}", "Z = {B, C, D}",
+                "Z = {A, B, C, D}"]})k"},
+           KepEset{"InAComponentEn", kGyuru, Nyelv::kAngol, 1, R"k({
+          "caption": "In the picture: 1. A -> B (kept)",
+          "no_steps": "This takes no steps: R1 holds both sides."})k"},
+           KepEset{"TrivialHu", kHarom, Nyelv::kMagyar, 2, R"k({
+          "caption": "Az ábrán: 2. A, B -> A (megőrzött)",
+          "no_steps": "Ehhez nem kell lépés: triviális, a jobb oldal a bal oldal része (Y ⊆ X)."})k"},
+           KepEset{"LostHu", kElveszett, Nyelv::kMagyar, 2, R"k({
+          "caption": "Az ábrán: 2. B -> C (ELVESZETT)",
+          "final_z": "végső Z = {B}; hiányzik: C",
+          "violates": "t1 és t2 az összekapcsolásban X-en megegyezik, Y-on nem, így az összekapcsolás sérti ezt: B -> C; a komponensek mindegyikében viszont rendben van a két sor."})k"},
+           KepEset{"LostEn", kElveszett, Nyelv::kAngol, 2, R"k({
+          "caption": "In the picture: 2. B -> C (LOST)",
+          "final_z": "final Z = {B}; missing: C",
+          "violates": "In the join t1 and t2 agree on X but not on Y, so the join violates B -> C, while in each component on its own the two rows are fine."})k"}),
+    [](auto const& i) { return std::string(i.param.nev); });
+
+// The sentences not about one dependency: the large input's with the
+// input's counts, and the page's counts left to fill.
+TEST(OldalIroTest, ThePicturesOwnWords) {
+  json const hu = OldalKeszit(kElveszett, Nyelv::kMagyar).dokumentum["picture"];
+  EXPECT_EQ(hu["none"], "Nincs függőség, amelyet az ábra mutathatna.");
+  EXPECT_EQ(hu["large_first"],
+            "A bemenet nagy (3 név, 2 komponens): az ábra csak az első {k} "
+            "komponenst és az első {n} nevet mutatja.");
+  EXPECT_EQ(hu["labels"]["final_z"], "végső Z");
+  json const en = OldalKeszit(kElveszett, Nyelv::kAngol).dokumentum["picture"];
+  EXPECT_EQ(en["large"],
+            "The input is large (3 names, 2 components): the picture shows "
+            "only the {k} components and {n} names this dependency involves.");
+  EXPECT_EQ(en["labels"].size(), hu["labels"].size());
+  for (auto const& felirat : en["labels"].items())
+    EXPECT_TRUE(hu["labels"].contains(felirat.key())) << felirat.key();
 }
 
 struct ExtraSorEset {

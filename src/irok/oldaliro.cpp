@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "jsoniro.h"
+#include "kepblokk.h"
+#include "szovegrajzolo.h"
 #include "vizsgajson.h"
 
 namespace {
@@ -44,6 +46,11 @@ void OldalIro::Ketfele::ReszVege(SzovegResz resz) { szoveg_.ReszVege(resz); }
 
 void OldalIro::Ketfele::Vege() { szoveg_.Vege(); }
 
+void OldalIro::KepSorok::Blokkot(Blokk const& b, Nevtar const& /*n*/) {
+  sor.clear();
+  for (Elem const& e : b.Elemei()) ElemSzovege(sor, e, b, nevek_);
+}
+
 OldalIro::OldalIro(std::ostream& oldal, std::ostream& szoveg, Nyelv nyelv,
                    std::optional<Kodolas> kodolas)
     : reszKi_(&resz_),
@@ -51,6 +58,8 @@ OldalIro::OldalIro(std::ostream& oldal, std::ostream& szoveg, Nyelv nyelv,
       json_(static_cast<std::size_t>(kOldalBlokkHatar)),
       ketfele_(szovegRajzolo_, json_),
       epito_(ketfele_, nyelv, kodolas),
+      kepSorok_(epito_.Nevek()),
+      kep_(kepSorok_, nyelv),
       szoveg_(szoveg),
       ki_(oldal) {}
 
@@ -87,6 +96,7 @@ void OldalIro::Vege(Jelentes const& j) {
   Ids(j.osszekapcsolas.fedetlen);
   ki_ << ",\n";
   Fuggosegek();
+  KepSzavai(j);
   ki_ << "\"summary\": " << JsonSzoveg(osszegzes_)
       << ",\n\"repair\": " << (j.megorzott ? "null" : JsonSzoveg(javitas_))
       << ",\n\"lossless\": " << Bool(j.osszekapcsolas.vesztesegmentes)
@@ -272,6 +282,7 @@ void OldalIro::Listaz(std::string szoveg, std::string blokkok,
                    f.jobb,
                    {},
                    {},
+                   {},
                    {}});
   Listazott& l = lista.back();
   if (!f.megorzott) {
@@ -281,6 +292,77 @@ void OldalIro::Listaz(std::string szoveg, std::string blokkok,
   } else if (f.mod == Jelentes::Mod::kLepesek) {
     l.rovid = f.rovid;
   }
+  l.kep = Kep(f, l);
+}
+
+// What the picture says of `f`, each sentence built by the picture's
+// builder and written as text.
+std::string OldalIro::Kep(Jelentes::Fuggoseg const& f, Listazott const& l) {
+  KepKivalasztott(kep_, f);
+  std::string kep = R"({"caption": )" + KepSora();
+  if (!f.megorzott) {
+    KepVegsoZ(kep_, l.z, l.hianyzo);
+    kep += R"(, "final_z": )" + KepSora();
+    KepSerti(kep_, f);
+    return kep + R"(, "violates": )" + KepSora() + '}';
+  }
+  if (!l.rovid.empty()) return kep + KepLevezetes(f, l.rovid) + '}';
+  if (KepLepesNelkul(kep_, f)) kep += R"(, "no_steps": )" + KepSora();
+  return kep + '}';
+}
+
+// A kept one's derivation: each step's text, its row's label, and Z after
+// it, as the picture plays them.
+std::string OldalIro::KepLevezetes(Jelentes::Fuggoseg const& f,
+                                   std::vector<RovidLepes> const& rovid) {
+  auto const n = static_cast<long long>(rovid.size());
+  std::vector<int> z = f.bal;
+  auto const rendez = [&z] {
+    std::sort(z.begin(), z.end());
+    z.erase(std::unique(z.begin(), z.end()), z.end());
+  };
+  rendez();
+  KepKezdoLepes(kep_, n, f.bal);
+  std::string lepesek = KepSora();
+  KepZ(kep_, z);
+  std::string zk = KepSora();
+  std::string sorok;
+  for (long long i = 1; i <= n; ++i) {
+    RovidLepes const& lepes = rovid[static_cast<std::size_t>(i - 1)];
+    KepLepes(kep_, i, n, lepes.komponens, lepes.hozzaadott);
+    lepesek += ", " + KepSora();
+    KepSorLepes(kep_, lepes.komponens, i);
+    sorok += (i > 1 ? ", " : "") + KepSora();
+    z.insert(z.end(), lepes.hozzaadott.begin(), lepes.hozzaadott.end());
+    rendez();
+    KepZ(kep_, z);
+    zk += ", " + KepSora();
+  }
+  return R"(, "steps": [)" + lepesek + R"(], "rows": [)" + sorok +
+         R"(], "z": [)" + zk + ']';
+}
+
+// The picture's line built last, as a JSON string.
+std::string OldalIro::KepSora() const { return JsonSzoveg(kepSorok_.sor); }
+
+// The picture's own words, and the sentences that are not about one
+// dependency.
+void OldalIro::KepSzavai(Jelentes const& j) {
+  ki_ << R"("picture": {"labels": {)";
+  bool elso = true;
+  for (KepFelirat const& f : KepFeliratok()) {
+    ki_ << (elso ? "" : ", ") << JsonSzoveg(f.kulcs) << ": "
+        << JsonSzoveg(f.szo(kep_.nyelv()));
+    elso = false;
+  }
+  KepNincsFuggoseg(kep_);
+  ki_ << "},\n  \"none\": " << KepSora();
+  auto const nevDb = static_cast<long long>(epito_.Nevek().nevek.size());
+  auto const komponensDb = static_cast<long long>(j.komponensek.size());
+  KepSzukites(kep_, nevDb, komponensDb, true);
+  ki_ << ",\n  \"large\": " << KepSora();
+  KepSzukites(kep_, nevDb, komponensDb, false);
+  ki_ << ",\n  \"large_first\": " << KepSora() << "},\n";
 }
 
 void OldalIro::Fuggosegek() {
@@ -315,7 +397,7 @@ void OldalIro::Felsorol(Listazott const& l) {
   // Empty for a kept one only when the report has no derivations: a step
   // is needed whenever the sweeps decide.
   if (!l.rovid.empty()) Rovid(l.bal, l.rovid);
-  ki_ << '}';
+  ki_ << ", \"picture\": " << std::string_view(l.kep) << '}';
 }
 
 void OldalIro::Ids(std::vector<int> const& ids) {

@@ -2,11 +2,12 @@
 // column per name, and on it the dependency selected in the list. A kept
 // one's derivation plays step by step; a lost one shows its final Z, the
 // names it misses, and its counterexample per component and in the join.
-// Everything drawn is in the page's document
-// (src/irok/include/oldaliro.h), Z after each step too; what is worked
-// out here is only the picture's layout: which rows and columns to show.
+// Everything it says is in the page's document (src/irok/include/oldaliro.h:
+// `picture`, and each dependency's), Z after each step too; what is
+// worked out here is only the picture's layout: which rows and columns
+// to show, and the step the player stands at.
 
-import { elem, fd, halmaz, komponensNev, nevsor } from './elemek.mjs';
+import { elem, halmaz, komponensNev } from './elemek.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -16,85 +17,13 @@ const NAGY_HATAR = 40;
 // Play steps this often (ms): slow enough to read the step.
 const LEJATSZAS_UTEM = 1000;
 
-const SZAVAK = {
-  hu: {
-    racsCim: 'Komponensek és nevek',
-    jelmagyarazat: '● : a komponens tartalmazza a nevet.',
-    komponens: 'Komponens',
-    fedetlen: 'fedetlen',
-    kivalasztott: (f, allapot) => `Az ábrán: ${f} (${allapot})`,
-    megorzott: 'megőrzött',
-    elveszett: 'ELVESZETT',
-    nincsFuggoseg: 'Nincs függőség, amelyet az ábra mutathatna.',
-    szukites: (nevek, komponensek, n, k) => `A bemenet nagy (${nevek} név, ${komponensek} komponens): ` +
-      `az ábra csak ${k} komponenst és ${n} nevet mutat, azokat, amelyeket ez a függőség érint.`,
-    szukitesUres: (nevek, komponensek, n, k) => `A bemenet nagy (${nevek} név, ${komponensek} komponens): ` +
-      `az ábra csak az első ${k} komponenst és az első ${n} nevet mutatja.`,
-    jelek: ' Az aktuális lépés sorában = : Z-nek a komponensbe eső nevei, + : amit a lépés hozzáad.',
-    lepesNelkul: { component: (r) => `Ehhez nem kell lépés: ${r} mindkét oldalát tartalmazza.`,
-      trivial: () => 'Ehhez nem kell lépés: triviális, a jobb oldal a bal oldal része (Y ⊆ X).' },
-    elozo: 'Előző',
-    kovetkezo: 'Következő',
-    lejatszas: 'Lejátszás',
-    szunet: 'Szünet',
-    lejatszo: 'A levezetés lépései',
-    kezdoLepes: (n, x) => `0. lépés (${n} közül): Z = X = ${x}`,
-    lepes: (i, n, r, hozza) => `${i}. lépés (${n} közül): ${r} hozzáad: ${hozza}`,
-    kesz: '. Y ⊆ Z: kész.',
-    sorLepes: (r, i) => `${r} (${i}. lépés)`,
-    z: 'Z',
-    vegsoZ: 'végső Z',
-    zSzoveg: (z) => `Z = ${z}`,
-    vegsoZSzoveg: (z, h) => `végső Z = ${z}; hiányzik: ${h}`,
-    hianyzik: 'hiányzik',
-    komponensenkent: 'Az ellenpélda komponensenként',
-    vetuletek: 't1 és t2 vetülete minden komponensre; ahol a két vetület egyenlő, egy sor (t1 = t2).',
-    egyenlo: ': a két vetület egyenlő',
-    osszekapcsolas: 'Az összekapcsolás',
-    osszekapcsolasCim: 'Az összekapcsolásban: t1 és t2',
-    csakOszlopai: ' (csak az ábra oszlopai)',
-    serti: (f) => `t1 és t2 az összekapcsolásban X-en megegyezik, Y-on nem, így az összekapcsolás ` +
-      `sérti ezt: ${f}; a komponensek mindegyikében viszont rendben van a két sor.`,
-  },
-  en: {
-    racsCim: 'Components and names',
-    jelmagyarazat: '● : the component holds the name.',
-    komponens: 'Component',
-    fedetlen: 'uncovered',
-    kivalasztott: (f, allapot) => `In the picture: ${f} (${allapot})`,
-    megorzott: 'kept',
-    elveszett: 'LOST',
-    nincsFuggoseg: 'There is no dependency to show.',
-    szukites: (nevek, komponensek, n, k) => `The input is large (${nevek} names, ${komponensek} components): ` +
-      `the picture shows only the ${k} components and ${n} names this dependency involves.`,
-    szukitesUres: (nevek, komponensek, n, k) => `The input is large (${nevek} names, ${komponensek} components): ` +
-      `the picture shows only the first ${k} components and the first ${n} names.`,
-    jelek: ' In the current step\'s row = : the names of Z in the component, + : what the step adds.',
-    lepesNelkul: { component: (r) => `This takes no steps: ${r} holds both sides.`,
-      trivial: () => 'This takes no steps: it is trivial, the right side lies in the left side (Y ⊆ X).' },
-    elozo: 'Previous',
-    kovetkezo: 'Next',
-    lejatszas: 'Play',
-    szunet: 'Pause',
-    lejatszo: 'The derivation\'s steps',
-    kezdoLepes: (n, x) => `Step 0 of ${n}: Z = X = ${x}`,
-    lepes: (i, n, r, hozza) => `Step ${i} of ${n}: ${r} adds ${hozza}`,
-    kesz: '. Y ⊆ Z: done.',
-    sorLepes: (r, i) => `${r} (step ${i})`,
-    z: 'Z',
-    vegsoZ: 'final Z',
-    zSzoveg: (z) => `Z = ${z}`,
-    vegsoZSzoveg: (z, h) => `final Z = ${z}; missing: ${h}`,
-    hianyzik: 'missing',
-    komponensenkent: 'The counterexample per component',
-    vetuletek: 't1 and t2 projected onto each component; one row (t1 = t2) where the projections are equal.',
-    egyenlo: ': the projections are equal',
-    osszekapcsolas: 'The join',
-    osszekapcsolasCim: 'In their join: t1 and t2',
-    csakOszlopai: ' (the picture\'s columns only)',
-    serti: (f) => `In the join t1 and t2 agree on X but not on Y, so the join violates ${f}, ` +
-      'while in each component on its own the two rows are fine.',
-  },
+// The player's buttons: the page's own controls. Everything the picture
+// says of the report is the document's (`picture`, and each dependency's).
+const GOMBOK = {
+  hu: { elozo: 'Előző', kovetkezo: 'Következő', lejatszas: 'Lejátszás', szunet: 'Szünet',
+    lejatszo: 'A levezetés lépései' },
+  en: { elozo: 'Previous', kovetkezo: 'Next', lejatszas: 'Play', szunet: 'Pause',
+    lejatszo: 'The derivation\'s steps' },
 };
 
 // The running Play's timer, stopped whenever the picture is drawn anew.
@@ -159,7 +88,7 @@ function oszlopFej(a, id) {
   const osztalyok = [];
   if (a.bal.has(id)) { jelek.push('X'); osztalyok.push('bal'); }
   if (a.jobb.has(id)) { jelek.push('Y'); osztalyok.push('jobb'); }
-  if (a.fedetlen.has(id)) { jelek.push(a.sz.fedetlen); osztalyok.push('fedetlen'); }
+  if (a.fedetlen.has(id)) { jelek.push(a.sz.uncovered); osztalyok.push('fedetlen'); }
   const th = elem('th', osztalyok.join(' '), a.oldal.names[id]);
   th.scope = 'col';
   if (jelek.length) th.append(elem('span', 'jel', ` (${jelek.join(', ')})`));
@@ -181,7 +110,7 @@ function komponensSor(a, r, lepes) {
   const tr = elem('tr');
   const aktualis = lepes && lepes.component - 1 === r;
   const nev = komponensNev(a.oldal, r + 1);
-  const th = elem('th', '', aktualis ? a.sz.sorLepes(nev, a.lepes) : nev);
+  const th = elem('th', '', aktualis ? a.d.picture.rows[a.lepes - 1] : nev);
   th.scope = 'row';
   tr.append(th);
   const tartalmaz = new Set(a.oldal.components[r]);
@@ -203,21 +132,21 @@ function komponensSor(a, r, lepes) {
 function zSor(a) {
   const tfoot = elem('tfoot');
   const tr = tfoot.insertRow();
-  const th = elem('th', '', a.d.counterexample ? a.sz.vegsoZ : a.sz.z);
+  const th = elem('th', '', a.d.counterexample ? a.sz.final_z : a.sz.z);
   th.scope = 'row';
   tr.append(th);
   const hianyzo = new Set(a.d.missing ?? []);
   for (const id of a.oszlopok) {
     const td = tr.insertCell();
     if (a.z.has(id)) { td.textContent = '●'; td.className = 'z'; }
-    if (hianyzo.has(id)) { td.textContent = a.sz.hianyzik; td.className = 'hianyzo'; }
+    if (hianyzo.has(id)) { td.textContent = a.sz.missing; td.className = 'hianyzo'; }
   }
   return tfoot;
 }
 
 function racs(a) {
   const table = elem('table', 'kepRacs');
-  table.append(elem('caption', '', a.sz.racsCim), fejSor(a, a.sz.komponens));
+  table.append(elem('caption', '', a.sz.grid), fejSor(a, a.sz.component));
   const lepes = a.d?.derivation?.[a.lepes - 1] ?? null;
   const tbody = elem('tbody');
   for (const r of a.sorok) tbody.append(komponensSor(a, r, lepes));
@@ -226,23 +155,14 @@ function racs(a) {
   return table;
 }
 
-// What the live region says at the current step.
-function lepesSzoveg(a) {
-  const n = a.d.derivation.length;
-  if (a.lepes === 0) return a.sz.kezdoLepes(n, halmaz(a.oldal, a.d.left));
-  const l = a.d.derivation[a.lepes - 1];
-  return a.sz.lepes(a.lepes, n, komponensNev(a.oldal, l.component), nevsor(a.oldal, l.added)) +
-    (a.lepes === n ? a.sz.kesz : '');
-}
-
 // Draws the grid and the texts for step `lepes` of a kept one's
 // derivation; the buttons stay, and so does the focus on them.
 function lepj(a, lepes) {
   a.lepes = lepes;
   a.z = zLepesben(a.d, lepes);
   a.racsHely.replaceChildren(racs(a));
-  a.elo.textContent = lepesSzoveg(a);
-  a.zHely.textContent = a.sz.zSzoveg(halmaz(a.oldal, [...a.z].sort((x, y) => x - y)));
+  a.elo.textContent = a.d.picture.steps[lepes];
+  a.zHely.textContent = a.d.picture.z[lepes];
   const n = a.d.derivation.length;
   // aria-disabled rather than disabled: a disabled button would drop the
   // keyboard's focus at either end.
@@ -253,7 +173,7 @@ function lepj(a, lepes) {
 function megallit(a) {
   clearInterval(idozito);
   idozito = 0;
-  if (a) a.gombok.lejatszas.textContent = a.sz.lejatszas;
+  if (a) a.gombok.lejatszas.textContent = a.gomb.lejatszas;
 }
 
 // Play from where the derivation stands (from the start once at its end),
@@ -265,7 +185,7 @@ function lejatszasValt(a) {
   }
   const n = a.d.derivation.length;
   if (a.lepes === n) lepj(a, 0);
-  a.gombok.lejatszas.textContent = a.sz.szunet;
+  a.gombok.lejatszas.textContent = a.gomb.szunet;
   idozito = setInterval(() => {
     lepj(a, a.lepes + 1);
     if (a.lepes === n) megallit(a);
@@ -284,11 +204,11 @@ function gomb(szoveg, tennivalo) {
 function lejatszo(a) {
   const csoport = elem('div', 'lejatszo vezerlok');
   csoport.setAttribute('role', 'group');
-  csoport.setAttribute('aria-label', a.sz.lejatszo);
+  csoport.setAttribute('aria-label', a.gomb.lejatszo);
   a.gombok = {
-    elozo: gomb(a.sz.elozo, () => { megallit(a); lepj(a, a.lepes - 1); }),
-    kovetkezo: gomb(a.sz.kovetkezo, () => { megallit(a); lepj(a, a.lepes + 1); }),
-    lejatszas: gomb(a.sz.lejatszas, () => lejatszasValt(a)),
+    elozo: gomb(a.gomb.elozo, () => { megallit(a); lepj(a, a.lepes - 1); }),
+    kovetkezo: gomb(a.gomb.kovetkezo, () => { megallit(a); lepj(a, a.lepes + 1); }),
+    lejatszas: gomb(a.gomb.lejatszas, () => lejatszasValt(a)),
   };
   a.gombok.elozo.className = 'elozo';
   a.gombok.kovetkezo.className = 'kovetkezo';
@@ -309,7 +229,7 @@ function vetulet(a, r) {
   const nevek = a.nagy ? sajat.filter((id) => latszik.has(id)) : sajat;
   const table = elem('table', 'vetulet');
   table.append(elem('caption', '', `${komponensNev(a.oldal, r + 1)} = ${halmaz(a.oldal, nevek)}` +
-    (nevek.length < sajat.length ? a.sz.csakOszlopai : '') + (egyenlo ? a.sz.egyenlo : '')));
+    (nevek.length < sajat.length ? a.sz.columns_only : '') + (egyenlo ? a.sz.equal : '')));
   table.append(fejSor({ ...a, oszlopok: nevek }, ''));
   const sorok = egyenlo ? [['t1 = t2', () => 1]]
     : [['t1', () => 1], ['t2', (id) => a.z.has(id) ? 1 : 2]];
@@ -337,7 +257,7 @@ function ertekSor(oszlopok, nev, ertek, z) {
 function osszekapcsolasTabla(a) {
   const table = elem('table', 'kepOsszekapcsolas');
   const csak = a.oszlopok.length < a.oldal.names.length;
-  table.append(elem('caption', '', a.sz.osszekapcsolasCim + (csak ? a.sz.csakOszlopai : '')),
+  table.append(elem('caption', '', a.sz.join_caption + (csak ? a.sz.columns_only : '')),
     fejSor(a, ''));
   const tbody = elem('tbody');
   tbody.append(ertekSor(a.oszlopok, 't1', () => 1, a.z),
@@ -350,59 +270,54 @@ function ellenpeldaKep(a) {
   const hely = elem('div', 'kepEllenpelda');
   const vetuletek = elem('div', 'vetuletek');
   vetuletek.append(...a.sorok.map((r) => dobozban(vetulet(a, r))));
-  hely.append(elem('h4', '', a.sz.komponensenkent), elem('p', 'segitseg', a.sz.vetuletek), vetuletek,
-    elem('h4', '', a.sz.osszekapcsolas), dobozban(osszekapcsolasTabla(a)),
-    elem('p', 'kepSerti', a.sz.serti(fd(a.oldal, a.d))));
+  hely.append(elem('h4', '', a.sz.per_component), elem('p', 'segitseg', a.sz.projections), vetuletek,
+    elem('h4', '', a.sz.join), dobozban(osszekapcsolasTabla(a)),
+    elem('p', 'kepSerti', a.d.picture.violates));
   return hely;
 }
 
+// Why only part of a large input is drawn, with how many are.
 function szukites(a) {
-  const { oldal } = a;
-  const mondat = a.d ? a.sz.szukites : a.sz.szukitesUres;
-  return elem('p', 'kepSzukites segitseg', mondat(oldal.names.length, oldal.components.length,
-    a.oszlopok.length, a.sorok.length));
+  const mondat = a.d ? a.oldal.picture.large : a.oldal.picture.large_first;
+  return elem('p', 'kepSzukites segitseg', mondat.replace('{n}', String(a.oszlopok.length))
+    .replace('{k}', String(a.sorok.length)));
 }
 
 // The grid as it stands, and what its marks mean.
 function racsResz(a, jelek = '') {
   a.racsHely.replaceChildren(racs(a));
-  return [a.racsHely, elem('p', 'segitseg', a.sz.jelmagyarazat + jelek)];
+  return [a.racsHely, elem('p', 'segitseg', a.sz.legend + jelek)];
 }
 
 // The picture for a kept one: its derivation's player, or why it takes no
 // steps.
 function megorzottKep(a, hely) {
   if (!a.d.derivation) {
-    hely.append(...racsResz(a), elem('p', 'kepLepesNelkul',
-      a.sz.lepesNelkul[a.d.how](komponensNev(a.oldal, a.d.component))));
+    hely.append(...racsResz(a), elem('p', 'kepLepesNelkul', a.d.picture.no_steps));
     return;
   }
   a.zHely = elem('p', 'kepZ');
   const [lejatszoGombok, elo] = lejatszo(a);
-  const [racsDoboz, jelek] = racsResz(a, a.sz.jelek);
+  const [racsDoboz, jelek] = racsResz(a, a.sz.marks);
   hely.append(lejatszoGombok, elo, racsDoboz, a.zHely, jelek);
   lepj(a, 0);
 }
 
 function vesztettKep(a, hely) {
   a.z = new Set(a.d.counterexample.equal);
-  hely.append(...racsResz(a), elem('p', 'kepZ', a.sz.vegsoZSzoveg(
-    halmaz(a.oldal, a.d.counterexample.equal), nevsor(a.oldal, a.d.missing))), ellenpeldaKep(a));
+  hely.append(...racsResz(a), elem('p', 'kepZ', a.d.picture.final_z), ellenpeldaKep(a));
 }
 
 // Draws the picture for the dependency `d` of the document `oldal` (null:
 // the components alone).
 export function abra(oldal, d, angol) {
   megallit(null);
-  const sz = SZAVAK[angol ? 'en' : 'hu'];
-  const a = { oldal, d, sz, lepes: 0, z: null, ...kivagas(oldal, d),
-    bal: new Set(d?.left ?? []), jobb: new Set(d?.right ?? []),
+  const a = { oldal, d, sz: oldal.picture.labels, gomb: GOMBOK[angol ? 'en' : 'hu'], lepes: 0,
+    z: null, ...kivagas(oldal, d), bal: new Set(d?.left ?? []), jobb: new Set(d?.right ?? []),
     fedetlen: new Set(oldal.uncovered ?? []), racsHely: elem('div', 'kepDoboz') };
   const hely = $('kepTartalom');
   hely.replaceChildren();
-  hely.append(elem('p', 'kepKivalasztott', d
-    ? sz.kivalasztott(`${d.index}. ${fd(oldal, d)}`, d.preserved ? sz.megorzott : sz.elveszett)
-    : sz.nincsFuggoseg));
+  hely.append(elem('p', 'kepKivalasztott', d ? d.picture.caption : oldal.picture.none));
   if (a.nagy) hely.append(szukites(a));
   if (!d) hely.append(...racsResz(a));
   else if (d.preserved) megorzottKep(a, hely);

@@ -14,6 +14,7 @@
 #include "iropuffer.h"
 #include "jelentes.h"
 #include "kodolas.h"
+#include "szerkeszto.h"
 #include "szovegrajzolo.h"
 
 class VizsgaJson;
@@ -52,8 +53,19 @@ constexpr int kOldalBlokkHatar = 2000;
 //                   derivations: "derivation", per step {"component" (from
 //                   1), "added", "from" (ids, in the component's order),
 //                   "by" (dependency indexes from 1), "z" (Z after the
-//                   step: X, then what each step added)}
+//                   step: X, then what each step added)};
+//                 and "picture": what the picture says of it: "caption";
+//                   a kept one with a derivation "steps" (n + 1 texts, the
+//                   start and each step), "rows" (per step its component
+//                   row's label) and "z" (n + 1 texts, Z after each); one
+//                   without "no_steps"; a lost one "final_z" (with the
+//                   missing names) and "violates" (what the join breaks)
 //   more          how many the report lists besides these
+//   picture       the picture's own words: "labels" (by name, see
+//                 KepFeliratok), "none" (no dependency to show), "large"
+//                 and "large_first" (why only part of a large input is
+//                 drawn; "{n}" and "{k}" for how many names and components
+//                 the page draws)
 //   summary       the summary line
 //   repair        the repair section, or null when nothing is lost
 //   lossless      the answer of the lossless-join test
@@ -143,6 +155,19 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
     std::vector<int> z;             // lost: the final Z, in id order
     std::vector<int> hianyzo;       // lost: Y \ Z, in Y's order
     std::vector<RovidLepes> rovid;  // kept through steps, when asked for
+    std::string kep;                // its "picture", as JSON
+  };
+
+  // Each line of the picture's words as text, for the page document.
+  class KepSorok : public Rajzolo {
+   public:
+    // The report's names: the picture's builder keeps none of its own.
+    explicit KepSorok(Nevtar const& nevek) : nevek_(nevek) {}
+    void Blokkot(Blokk const& b, Nevtar const& n) override;
+    std::string sor;  // the last line, without a line end
+
+   private:
+    Nevtar const& nevek_;
   };
 
   void ReszVege(SzovegResz resz) override;
@@ -160,6 +185,11 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   void Javaslatok(Jelentes const& j, VizsgaJson& iro);
   void VesztettOldalak(Javitasok const* jv);
   void Oldalai(std::optional<Ellenorzott> const* e);
+  std::string Kep(Jelentes::Fuggoseg const& f, Listazott const& l);
+  std::string KepLevezetes(Jelentes::Fuggoseg const& f,
+                           std::vector<RovidLepes> const& rovid);
+  std::string KepSora() const;
+  void KepSzavai(Jelentes const& j);
 
   Resz resz_;
   std::ostream reszKi_;
@@ -167,6 +197,8 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   BlokkJson json_;
   Ketfele ketfele_;
   DokumentumEpito epito_;
+  KepSorok kepSorok_;
+  Szerkeszto kep_;
   std::ostream& szoveg_;
   IroPuffer ki_;
   Jelentes::Fuggoseg const* aktualis_ = nullptr;  // the one being written
