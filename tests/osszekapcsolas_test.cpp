@@ -436,6 +436,8 @@ bool BetuSzerintOsszevet(SorosFeladat const& f) {
   bool const kicsi = t.size() <= static_cast<std::size_t>(kTabloHatar) &&
                      f.nevDb <= kTabloHatar;
   EXPECT_EQ(o.tablo, kicsi ? t : Tablo());
+  // The steps come with the tableau shown, never beyond it.
+  if (!kicsi) EXPECT_TRUE(o.lepesek.empty());
   std::vector<int> aDb;
   if (sor < 0)
     for (auto const& s : t)

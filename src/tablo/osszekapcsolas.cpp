@@ -13,6 +13,7 @@
 #include "feladat.h"
 #include "futam.h"
 #include "hangolas.h"
+#include "kergesnaplo.h"
 #include "zaras.h"
 #include "zarasgraf.h"
 
@@ -456,6 +457,7 @@ Osszekapcsolas OsszekapcsolasVizsgal(
     for (int r = 0; r < m; ++r)
       for (int c = 0; c < f.nevDb; ++c)
         o.tablo[Ix(r)][Ix(c)] = kerges->Cella(r, c);
+    o.lepesek = NaplozottKerges(f).lepesek;
   }
   if (m == 2) KetKomponens(f, lezaro, o);
   return o;

@@ -6,6 +6,19 @@
 
 class Feladat;
 
+// One step of the chase as the report shows it: dependency `fuggoseg`
+// (its position) found the rows `sorok` agreeing on its left side, and
+// made them agree in column `oszlop` (a name's id): the symbols `regi`
+// there (0 for `a`, k for `b` k, as in the tableau) all became `uj`,
+// throughout the column.
+struct KergesLepes {
+  int fuggoseg;
+  std::vector<int> sorok;  // rows from 0, ascending
+  int oszlop;
+  std::vector<int> regi;  // ascending; `uj` is not among them
+  int uj;
+};
+
 // What the chase found. Rows are components by their position from 0.
 struct Osszekapcsolas {
   bool vesztesegmentes = false;
@@ -17,6 +30,10 @@ struct Osszekapcsolas {
   // (else empty): cell [i][c] is 0 for `a`, else k for the symbol `b` that
   // row k (from 1) started with in column c.
   std::vector<std::vector<int>> tablo;
+  // With the final tableau, every step of the chase that led to it from
+  // the starting tableau (row i `a` on its component's names, `b` i+1
+  // elsewhere), in the order taken (see KergesNaplo).
+  std::vector<KergesLepes> lepesek;
   // When lossy, the number of `a` cells in each row (else empty).
   std::vector<int> aDb;
 
