@@ -437,7 +437,7 @@ bool BetuSzerintOsszevet(SorosFeladat const& f) {
                      f.nevDb <= kTabloHatar;
   EXPECT_EQ(o.tablo, kicsi ? t : Tablo());
   // The steps come with the tableau shown, never beyond it.
-  if (!kicsi) EXPECT_TRUE(o.lepesek.empty());
+  EXPECT_TRUE(kicsi || o.lepesek.empty());
   std::vector<int> aDb;
   if (sor < 0)
     for (auto const& s : t)
