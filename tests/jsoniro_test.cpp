@@ -115,8 +115,10 @@ TEST(JsonIroTest, Format2GivesDerivationsAndCounterexamples) {
   EXPECT_EQ(j["format"], 2);
   json const& megtartott = j["dependencies"][0];
   EXPECT_EQ(megtartott["derivation"], json::parse(R"([
-    {"component": 3, "added": ["C"], "from": ["A", "B"], "by": [1]},
-    {"component": 4, "added": ["D"], "from": ["B"], "by": [2]}])"));
+    {"component": 3, "added": ["C"], "from": ["A", "B"], "by": [1],
+     "z": ["A", "B", "C"]},
+    {"component": 4, "added": ["D"], "from": ["B"], "by": [2],
+     "z": ["A", "B", "C", "D"]}])"));
   EXPECT_FALSE(megtartott.contains("steps"));
   EXPECT_FALSE(megtartott.contains("trace"));
   json const& elveszett = j["dependencies"][2];

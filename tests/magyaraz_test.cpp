@@ -31,6 +31,23 @@ using tablazat::operator<<;
 std::string const kRing = "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n";
 // Its section on keys and normal forms: each name a key, each component in
 // BCNF.
+// Its chase, step by step, after the row that became all a.
+std::string const kRingKerges =
+    "  a tabló-módszer lépésenként, a kiinduló tabló:\n"
+    "        A   B   C   D\n"
+    "    R1  a   a   b1  b1\n"
+    "    R2  b2  a   a   b2\n"
+    "    R3  b3  b3  a   a\n"
+    "  a lépések (4):\n"
+    "    1. B -> C: az R1, R2 sor egyezik itt: B; C oszlop: b1 → a\n"
+    "    2. C -> D: az R1, R2, R3 sor egyezik itt: C; D oszlop: b1, b2 → a\n"
+    "    3. D -> A: az R1, R2, R3 sor egyezik itt: D; A oszlop: b2, b3 → a\n"
+    "    4. A -> B: az R1, R2, R3 sor egyezik itt: A; B oszlop: b3 → a\n"
+    "  a végső tabló:\n"
+    "        A  B  C  D\n"
+    "    R1  a  a  a  a\n"
+    "    R2  a  a  a  a\n"
+    "    R3  a  a  a  a\n";
 std::string const kRingVizsga =
     "\n"
     "Kulcsok és normálformák:\n"
@@ -104,7 +121,7 @@ std::string const kUresJson =
     "\"components\": [\n],\n\"dependencies\": [\n],\n\"lost\": 0,\n"
     "\"suggestion\": [\n],\n\"suggestion_checked\": true,\n"
     "\"lossless\": true,\n\"lossless_row\": null,\n\"uncovered\": [],\n"
-    "\"tableau\": null,\n\"schema\": [],\n"
+    "\"tableau\": null,\n\"chase\": null,\n\"schema\": [],\n"
     "\"keys\": {\"keys\": [[]], \"complete\": true},\n\"prime\": [],\n"
     "\"minimal_cover\": [],\n\"repair_needed\": false,\n"
     "\"suggestion_key\": null,\n\"synthesis_3nf\": null,\n"
@@ -191,18 +208,18 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  4. D -> A (8. sor): megmarad, 3 lépésben\n"
      "       Z = {D}\n"
      "       R3 hozzáadja: C, mert a komponensben teljesül D -> C (D -> A; "
-     "A -> B; B -> C)\n"
+     "A -> B; B -> C); Z = {D, C}\n"
      "       R2 hozzáadja: B, mert a komponensben teljesül C -> B (C -> D; "
-     "D -> A; A -> B)\n"
+     "D -> A; A -> B); Z = {D, C, B}\n"
      "       R1 hozzáadja: A, mert a komponensben teljesül B -> A (B -> C; "
-     "C -> D; D -> A)\n"
+     "C -> D; D -> A); Z = {D, C, B, A}\n"
      "\n"
      "Összegzés: 3 komponens, 4 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n" +
-         kRingVizsga,
+         kRingKerges + kRingVizsga,
      "",
      0},
     // --trace: every step of the sweeps, as they went.
@@ -230,7 +247,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\n"
      "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n" +
-         kRingVizsga,
+         kRingKerges + kRingVizsga,
      "",
      0},
     {"DashIsStandardInput",
@@ -256,6 +273,9 @@ MagyarazEset const kMagyarazEsetek[] = {
      "             Street  Zip  City\n"
      "         t1  1       1    1\n"
      "         t2  1       2    1\n"
+     "       projected onto the components:\n"
+     "         R1 = {Street, Zip}: t1 = (1, 1), t2 = (1, 2)\n"
+     "         R2 = {City, Zip}: t1 = (1, 1), t2 = (1, 2)\n"
      "       Stored in the components, these two rows violate nothing that the "
      "components can check, yet their join violates City, Street -> Zip.\n"
      "  2. Zip -> City (line 5): kept, inside R2\n"
@@ -269,8 +289,18 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\n"
      "Join (chase): lossless\n"
      "  the row of R1 became all a\n"
-     "  two components: R1 ∩ R2 = {Zip}, its closure {Zip, City} contains "
-     "R2 \\ R1 = {City}\n"
+     "  the chase step by step, from the starting tableau:\n"
+     "        Street  Zip  City\n"
+     "    R1  a       a    b1\n"
+     "    R2  b2      a    a\n"
+     "  its steps (1):\n"
+     "    1. Zip -> City: rows R1, R2 agree on Zip; column City: b1 → a\n"
+     "  the final tableau:\n"
+     "        Street  Zip  City\n"
+     "    R1  a       a    a\n"
+     "    R2  b2      a    a\n"
+     "  two components: R1 ∩ R2 = {Zip}, its closure {Zip, City} contains R2 "
+     "\\ R1 = {City}\n"
      "\n"
      "Keys and normal forms:\n"
      "  schema (U): Street, Zip, City\n"
@@ -310,13 +340,14 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  R1 (1. sor): város, irányítószám\n"
      "\n"
      "Függőségek: 1\n"
-     "  1. irányítószám -> város (3. sor): megmarad, az R1 komponensben\n"
+     "  triviális: egyetlen komponens, amely minden nevet tartalmaz, így "
+     "minden függőség megmarad benne\n"
      "\n"
      "Összegzés: 1 komponens, 1 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tabló-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n"
+     "  triviális: egyetlen komponens, amely minden nevet tartalmaz\n"
      "\n"
      "Kulcsok és normálformák:\n"
      "  séma (U): város, irányítószám\n"
@@ -336,12 +367,14 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  R1 (1. sor): v\xEF\xBF\xBDr\n"
      "\n"
      "Függőségek: 0\n"
+     "  triviális: egyetlen komponens, amely minden nevet tartalmaz, így "
+     "minden függőség megmarad benne\n"
      "\n"
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tabló-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n"
+     "  triviális: egyetlen komponens, amely minden nevet tartalmaz\n"
      "\n"
      "Kulcsok és normálformák:\n"
      "  séma (U): v\xEF\xBF\xBDr\n"
@@ -362,12 +395,14 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  R1 (1. sor): Ĺ‘\n"
      "\n"
      "Függőségek: 0\n"
+     "  triviális: egyetlen komponens, amely minden nevet tartalmaz, így "
+     "minden függőség megmarad benne\n"
      "\n"
      "Összegzés: 1 komponens, 0 függőség, ebből 0 elveszett\n"
      "Ítélet: függőségőrző\n"
      "\n"
      "Összekapcsolás (tabló-módszer): veszteségmentes\n"
-     "  az R1 sora csupa a lett\n"
+     "  triviális: egyetlen komponens, amely minden nevet tartalmaz\n"
      "\n"
      "Kulcsok és normálformák:\n"
      "  séma (U): Ĺ‘\n"
@@ -456,6 +491,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\"lossless\": false,\n\"lossless_row\": null,\n"
      "\"uncovered\": [\"B\"],\n\"tableau\": [\n  [\"a\", \"b1\"]\n],\n"
      "\"a_counts\": [1],\n"
+     "\"chase\": [],\n"
      "\"schema\": [\"A\", \"B\"],\n"
      "\"keys\": {\"keys\": [[\"A\"]], \"complete\": true},\n"
      "\"prime\": [\"A\"],\n"
@@ -614,6 +650,9 @@ MagyarazEset const kMagyarazEsetek[] = {
      "    | --- | --- | --- | --- |\n"
      "    | t1 | 1 | 1 | 1 |\n"
      "    | t2 | 1 | 2 | 2 |\n"
+     "  - projected onto the components:\n"
+     "    - R1 = {A, B}: t1 = (1, 1), t2 = (1, 2)\n"
+     "    - R2 = {B, C}: t1 = (1, 1), t2 = (2, 2)\n"
      "  - Stored in the components, these two rows violate nothing that the "
      "components can check, yet their join violates A → C.\n"
      "\n"
@@ -705,9 +744,11 @@ TEST_F(MagyarazTest, JsonParsesAndKeepsAwkwardNames) {
 TEST_F(MagyarazTest, NamesWithoutComponentsAreRepairedAlike) {
   for (std::string const be : {"\nA->B\n", "\nA->\n"}) {
     Futas const t = Indit({"--lang", "en"}, be);
-    EXPECT_NE(t.kimenet.find(Sorvegek(
-                  std::string("Join (chase): lossy\n  in no component: A"))),
-              std::string::npos)
+    EXPECT_NE(
+        t.kimenet.find(Sorvegek(std::string(
+            "Join (chase): lossy\n  no components: the input gives "
+            "dependencies only, so there is no decomposition to join\n"))),
+        std::string::npos)
         << t.kimenet;
     EXPECT_NE(t.kimenet.find(Sorvegek(std::string("\nRepairs:\n"))),
               std::string::npos)

@@ -93,7 +93,7 @@ TEST(OldalIroTest, ThePiecesOfALostDependencyAndItsRepair) {
   EXPECT_EQ(d["components"], json::parse("[[0, 1], [0, 2]]"));
   // The lost one first.
   EXPECT_EQ(d["dependencies"], json::parse(R"([
-    {"index": 2, "line": 5, "preserved": false, "left": [1], "right": [2], "how": "steps", "text": "B -> C (5. sor): ELVESZETT\n       végső Z = {B}\n       hiányzik: C\n       ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:\n             A  B  C\n         t1  1  1  1\n         t2  2  1  2\n       A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C.",
+    {"index": 2, "line": 5, "preserved": false, "left": [1], "right": [2], "how": "steps", "text": "B -> C (5. sor): ELVESZETT\n       végső Z = {B}\n       hiányzik: C\n       ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:\n             A  B  C\n         t1  1  1  1\n         t2  2  1  2\n       vetületeik a komponensekre:\n         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n         R2 = {A, C}: t1 = (1, 1), t2 = (2, 2)\n       A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C.",
      "counterexample": {"equal": [1], "different": [0, 2]}, "missing": [2]},
     {"index": 1, "line": 4, "preserved": true, "left": [0], "right": [1], "how": "component", "component": 1, "text": "A -> B (4. sor): megmarad, az R1 komponensben"}
   ])"));
@@ -628,11 +628,12 @@ INSTANTIATE_TEST_SUITE_P(
            "A,B,C\nB,C,D\n\nA->C\nB->C\nC->D\n"));
 
 // A listed dependency's blocks: its numbered item, the lines under it,
-// and the counterexample's table below those.
+// the counterexample's table below those, and its projections onto the
+// two components.
 TEST(OldalIroTest, ADependencysBlocks) {
   json const d = OldalKeszit(kElveszett, Nyelv::kAngol).dokumentum;
   json const& b = d["dependencies"][0]["blocks"];
-  ASSERT_EQ(b.size(), 6U);
+  ASSERT_EQ(b.size(), 9U);
   EXPECT_EQ(b[0], json::parse(R"({"kind": "item", "depth": 1, "number": 2,
     "spans": [{"k": "fd", "left": [1], "right": [2]},
               {"k": "word", "t": " (line "}, {"k": "number", "n": 5},
@@ -641,6 +642,8 @@ TEST(OldalIroTest, ADependencysBlocks) {
   EXPECT_EQ(b[4]["kind"], "table");
   EXPECT_EQ(b[4]["depth"], 3);
   EXPECT_EQ(b[4]["rows"][2][0], json::parse(R"({"k": "word", "t": "t2"})"));
+  EXPECT_EQ(b[6]["depth"], 3);
+  EXPECT_EQ(b[6]["spans"][0], json::parse(R"({"k": "component", "i": 0})"));
   EXPECT_FALSE(d["dependencies"][0].contains("more_blocks"));
   EXPECT_FALSE(d["sections"].contains("dependency"));
   EXPECT_FALSE(d["sections"].contains("break"));

@@ -113,6 +113,9 @@ SzovegEset const kSzovegEsetek[] = {
      "             A  B  C\n"
      "         t1  1  1  1\n"
      "         t2  2  1  2\n"
+     "       vetületeik a komponensekre:\n"
+     "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+     "         R2 = {A, C}: t1 = (1, 1), t2 = (2, 2)\n"
      "       A komponensekben tárolva ez a két sor semmit sem sért, amit a "
      "komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> "
      "C.\n"
@@ -126,6 +129,17 @@ SzovegEset const kSzovegEsetek[] = {
      "\n"
      "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
+     "  a tabló-módszer lépésenként, a kiinduló tabló:\n"
+     "        A  B   C\n"
+     "    R1  a  a   b1\n"
+     "    R2  a  b2  a\n"
+     "  a lépések (2):\n"
+     "    1. A -> B: az R1, R2 sor egyezik itt: A; B oszlop: b2 → a\n"
+     "    2. B -> C: az R1, R2 sor egyezik itt: B; C oszlop: b1 → a\n"
+     "  a végső tabló:\n"
+     "        A  B  C\n"
+     "    R1  a  a  a\n"
+     "    R2  a  a  a\n"
      "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami tartalmazza R1 "
      "\\ R2 = {B} halmazt\n",
      false},
@@ -143,6 +157,9 @@ SzovegEset const kSzovegEsetek[] = {
      "             A  B  C\n"
      "         t1  1  1  1\n"
      "         t2  2  1  2\n"
+     "       projected onto the components:\n"
+     "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+     "         R2 = {A, C}: t1 = (1, 1), t2 = (2, 2)\n"
      "       Stored in the components, these two rows violate nothing that the "
      "components can check, yet their join violates B -> C.\n"
      "\n"
@@ -155,6 +172,17 @@ SzovegEset const kSzovegEsetek[] = {
      "\n"
      "Join (chase): lossless\n"
      "  the row of R1 became all a\n"
+     "  the chase step by step, from the starting tableau:\n"
+     "        A  B   C\n"
+     "    R1  a  a   b1\n"
+     "    R2  a  b2  a\n"
+     "  its steps (2):\n"
+     "    1. A -> B: rows R1, R2 agree on A; column B: b2 → a\n"
+     "    2. B -> C: rows R1, R2 agree on B; column C: b1 → a\n"
+     "  the final tableau:\n"
+     "        A  B  C\n"
+     "    R1  a  a  a\n"
+     "    R2  a  a  a\n"
      "  two components: R1 ∩ R2 = {A}, its closure {A, B, C} contains R1 \\ R2 "
      "= {B}\n",
      false},
@@ -175,6 +203,9 @@ SzovegEset const kSzovegEsetek[] = {
      "             A  B  C\n"
      "         t1  1  1  1\n"
      "         t2  2  1  2\n"
+     "       vetületeik a komponensekre:\n"
+     "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+     "         R2 = {A, C}: t1 = (1, 1), t2 = (2, 2)\n"
      "       A komponensekben tárolva ez a két sor semmit sem sért, amit a "
      "komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> "
      "C.\n"
@@ -188,6 +219,17 @@ SzovegEset const kSzovegEsetek[] = {
      "\n"
      "Összekapcsolás (tabló-módszer): veszteségmentes\n"
      "  az R1 sora csupa a lett\n"
+     "  a tabló-módszer lépésenként, a kiinduló tabló:\n"
+     "        A  B   C\n"
+     "    R1  a  a   b1\n"
+     "    R2  a  b2  a\n"
+     "  a lépések (2):\n"
+     "    1. A -> B: az R1, R2 sor egyezik itt: A; B oszlop: b2 → a\n"
+     "    2. B -> C: az R1, R2 sor egyezik itt: B; C oszlop: b1 → a\n"
+     "  a végső tabló:\n"
+     "        A  B  C\n"
+     "    R1  a  a  a\n"
+     "    R2  a  a  a\n"
      "  két komponens: R1 ∩ R2 = {A}, lezárása {A, B, C}, ami tartalmazza R1 "
      "\\ R2 = {B} halmazt\n",
      true},
@@ -202,14 +244,24 @@ SzovegEset const kSzovegEsetek[] = {
      "  2. B -> C (line 5): kept, inside R2\n"
      "  3. A -> C (line 6): kept, in 2 steps\n"
      "       Z = {A}\n"
-     "       R1 adds B: A -> B holds in R1 (A -> B)\n"
-     "       R2 adds C: B -> C holds in R2 (B -> C)\n"
+     "       R1 adds B: A -> B holds in R1 (A -> B); Z = {A, B}\n"
+     "       R2 adds C: B -> C holds in R2 (B -> C); Z = {A, B, C}\n"
      "\n"
      "Summary: 2 components, 3 dependencies, 0 lost\n"
      "Verdict: függőségőrző (dependency-preserving)\n"
      "\n"
      "Join (chase): lossless\n"
      "  the row of R1 became all a\n"
+     "  the chase step by step, from the starting tableau:\n"
+     "        A   B  C\n"
+     "    R1  a   a  b1\n"
+     "    R2  b2  a  a\n"
+     "  its steps (1):\n"
+     "    1. B -> C: rows R1, R2 agree on B; column C: b1 → a\n"
+     "  the final tableau:\n"
+     "        A   B  C\n"
+     "    R1  a   a  a\n"
+     "    R2  b2  a  a\n"
      "  two components: R1 ∩ R2 = {B}, its closure {B, C} contains R2 \\ R1 = "
      "{C}\n",
      false},
@@ -232,6 +284,16 @@ SzovegEset const kSzovegEsetek[] = {
      "\n"
      "Join (chase): lossless\n"
      "  the row of R1 became all a\n"
+     "  the chase step by step, from the starting tableau:\n"
+     "        A   B  C\n"
+     "    R1  a   a  b1\n"
+     "    R2  b2  a  a\n"
+     "  its steps (1):\n"
+     "    1. B -> C: rows R1, R2 agree on B; column C: b1 → a\n"
+     "  the final tableau:\n"
+     "        A   B  C\n"
+     "    R1  a   a  a\n"
+     "    R2  b2  a  a\n"
      "  two components: R1 ∩ R2 = {B}, its closure {B, C} contains R2 \\ R1 = "
      "{C}\n",
      true},
@@ -246,6 +308,9 @@ SzovegEset const kSzovegEsetek[] = {
      "             A  B  C  D\n"
      "         t1  1  1  1  1\n"
      "         t2  2  1  2  2\n"
+     "       vetületeik a komponensekre:\n"
+     "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+     "         R2 = {C, D}: t1 = (1, 1), t2 = (2, 2)\n"
      "       A komponensekben tárolva ez a két sor semmit sem sért, amit a "
      "komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> "
      "C.\n"
@@ -256,6 +321,9 @@ SzovegEset const kSzovegEsetek[] = {
      "             A  B  C  D\n"
      "         t1  1  1  1  1\n"
      "         t2  2  1  2  2\n"
+     "       vetületeik a komponensekre:\n"
+     "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+     "         R2 = {C, D}: t1 = (1, 1), t2 = (2, 2)\n"
      "       A komponensekben tárolva ez a két sor semmit sem sért, amit a "
      "komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> "
      "D.\n"
@@ -290,6 +358,9 @@ SzovegEset const kSzovegEsetek[] = {
      "             A  B  C  D\n"
      "         t1  1  1  1  1\n"
      "         t2  2  1  2  2\n"
+     "       projected onto the components:\n"
+     "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+     "         R2 = {C, D}: t1 = (1, 1), t2 = (2, 2)\n"
      "       Stored in the components, these two rows violate nothing that the "
      "components can check, yet their join violates B -> C.\n"
      "  3. B -> D (line 6): LOST\n"
@@ -299,6 +370,9 @@ SzovegEset const kSzovegEsetek[] = {
      "             A  B  C  D\n"
      "         t1  1  1  1  1\n"
      "         t2  2  1  2  2\n"
+     "       projected onto the components:\n"
+     "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+     "         R2 = {C, D}: t1 = (1, 1), t2 = (2, 2)\n"
      "       Stored in the components, these two rows violate nothing that the "
      "components can check, yet their join violates B -> D.\n"
      "\n"
@@ -358,7 +432,7 @@ SzovegEset const kSzovegEsetek[] = {
      "Verdict: függőségőrző (dependency-preserving)\n"
      "\n"
      "Join (chase): lossless\n"
-     "  the row of R1 became all a\n",
+     "  trivial: a single component, which holds every name\n",
      false},
 };
 
@@ -461,8 +535,8 @@ NevekkelEset const kNevekkelEsetek[] = {
       "  2. B -> C (5. sor): megmarad, a Rendeles komponensben\n",
       "  3. A -> C (6. sor): megmarad, 2 lépésben\n       Z = {A}\n"
       "       Ugyfel hozzáadja: B, mert a komponensben teljesül A -> B (A -> "
-      "B)\n       Rendeles hozzáadja: C, mert a komponensben teljesül B -> C "
-      "(B -> C)\n",
+      "B); Z = {A, B}\n       Rendeles hozzáadja: C, mert a komponensben "
+      "teljesül B -> C (B -> C); Z = {A, B, C}\n",
       "  az Ugyfel sora csupa a lett\n",
       "  két komponens: Ugyfel ∩ Rendeles = {B}, lezárása {B, C}, ami "
       "tartalmazza Rendeles \\ Ugyfel = {C} halmazt\n",
@@ -484,12 +558,157 @@ INSTANTIATE_TEST_SUITE_P(Names, NevekkelTest, ValuesIn(kNevekkelEsetek),
 
 // The short derivation names its components in English twice: the step,
 // and where the dependency holds.
+// The report's pieces that show the working, each in both languages:
+// the lines a report must hold.
+struct ReszletEset {
+  char const* nev;
+  std::string bemenet;
+  Nyelv nyelv;
+  std::vector<std::string> sorok;
+};
+
+class ReszletTest : public TestWithParam<ReszletEset> {};
+
+TEST_P(ReszletTest, HoldsTheLines) {
+  ReszletEset const& e = GetParam();
+  std::string const s = Szoveg(e.bemenet, e.nyelv);
+  for (std::string const& sor : e.sorok)
+    EXPECT_NE(s.find(sor), std::string::npos) << sor << "\nin\n" << s;
+}
+
+// K, X_i for i = 1..n and K -> X_i: every row agrees on K, so each
+// dependency is one step; past 20 the rest are counted.
+std::string Csillag(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i) s += "K,X" + std::to_string(i) + "\n";
+  s += "\n";
+  for (int i = 1; i <= n; ++i) s += "K->X" + std::to_string(i) + "\n";
+  return s;
+}
+
+// A left side of 31 names: Z after a step is shown by its size.
+std::string SzelesBal() {
+  std::string bal;
+  for (int i = 1; i <= 31; ++i)
+    bal += (i > 1 ? "," : "") + ("a" + std::to_string(i));
+  return bal + ",m\nm,c\n\n" + bal + "->m\nm->c\n" + bal + "->c\n";
+}
+
+// 31 components of A and one of B: the projections of A -> B's
+// counterexample stop at 30 components.
+std::string SokKomponens() {
+  std::string s;
+  for (int i = 0; i < 31; ++i) s += "A\n";
+  return s + "B\n\nA->B\n";
+}
+
+ReszletEset const kReszletEsetek[] = {
+    {"StepsPastTheLimitInEnglish",
+     Csillag(24),
+     Nyelv::kAngol,
+     {"  its steps (24):\n", "    20. K -> X20: rows R1, R2,",
+      "    … and 4 more steps\n  the final tableau:\n"}},
+    {"StepsPastTheLimitInHungarian",
+     Csillag(22),
+     Nyelv::kMagyar,
+     {"  a lépések (22):\n", "    1. K -> X1: az R1, R2,",
+      "    … és még 2 lépés\n  a végső tabló:\n"}},
+    {"NoStepWhenLosslessInEnglish",
+     "A,B,C\nC\n\nA->B\n",
+     Nyelv::kAngol,
+     {"  the chase takes no step: no dependency changes the starting "
+      "tableau, which is the final one:\n"
+      "        A   B   C\n"
+      "    R1  a   a   a\n"
+      "    R2  b2  b2  a\n"}},
+    {"NoStepWhenLosslessInHungarian",
+     "A,B,C\nC\n\nA->B\n",
+     Nyelv::kMagyar,
+     {"  a tabló-módszer egy lépést sem tesz: egyik függőség sem változtat a "
+      "kiinduló tablón, ez a végső tabló:\n"}},
+    {"ZBySizePastThirtyNamesInEnglish",
+     SzelesBal(),
+     Nyelv::kAngol,
+     {"R1 adds m: a1, a2,", "; |Z| = 32\n",
+      "R2 adds c: m -> c holds in R2 "
+      "(m -> c); |Z| = 33\n"}},
+    {"ZBySizePastThirtyNamesInHungarian",
+     SzelesBal(),
+     Nyelv::kMagyar,
+     {"R2 hozzáadja: c, mert a komponensben teljesül m -> c (m -> c); "
+      "|Z| = 33\n"}},
+    {"ProjectionsEqualOrNotInHungarian",
+     "A,B\nB,C\nD\n\nA->B\nB->C\nA->D\n",
+     Nyelv::kMagyar,
+     {"       vetületeik a komponensekre:\n"
+      "         R1 = {A, B}: t1 = t2 = (1, 1)\n"
+      "         R2 = {B, C}: t1 = t2 = (1, 1)\n"
+      "         R3 = {D}: t1 = (1), t2 = (2)\n"}},
+    {"ProjectionsPastTheLimitInEnglish",
+     SokKomponens(),
+     Nyelv::kAngol,
+     {"         R30 = {A}: t1 = t2 = (1)\n"
+      "         … and 2 more components\n"}},
+    {"ProjectionsPastTheLimitInHungarian",
+     SokKomponens(),
+     Nyelv::kMagyar,
+     {"         … és még 2 komponens\n"}},
+    {"SingleRelationInEnglish",
+     "A,B,C\n\nA->B\nB->C\n",
+     Nyelv::kAngol,
+     {"Dependencies: 2\n  trivial: a single component, which holds every "
+      "name, so every dependency is kept inside it\n\nSummary:",
+      "Join (chase): lossless\n  trivial: a single component, which holds "
+      "every name\n"}},
+    {"SingleRelationInHungarian",
+     "A,B,C\n\nA->B\nB->C\n",
+     Nyelv::kMagyar,
+     {"Függőségek: 2\n  triviális: egyetlen komponens, amely minden nevet "
+      "tartalmaz, így minden függőség megmarad benne\n\nÖsszegzés:",
+      "Összekapcsolás (tabló-módszer): veszteségmentes\n  triviális: "
+      "egyetlen komponens, amely minden nevet tartalmaz\n"}},
+    {"DependenciesOnlyInEnglish",
+     "\nA->B\nB->C\n",
+     Nyelv::kAngol,
+     {"Dependencies: 2\n  no components: the input gives dependencies only "
+      "(a cover or keys exercise); with no decomposition no non-trivial "
+      "dependency is kept, which the summary counts\n\nSummary: 0 "
+      "components, 2 dependencies, 2 lost\n",
+      "Join (chase): lossy\n  no components: the input gives dependencies "
+      "only, so there is no decomposition to join\n"}},
+    {"DependenciesOnlyInHungarian",
+     "\nA->B\nB->C\n",
+     Nyelv::kMagyar,
+     {"Függőségek: 2\n  nincs komponens: a bemenet csak függőségeket ad "
+      "(fedés- és kulcsfeladat); felbontás nélkül egyik nem triviális "
+      "függőség sem marad meg, ezt az összegzés számolja\n\n",
+      "Összekapcsolás (tabló-módszer): nem veszteségmentes\n  nincs "
+      "komponens: a bemenet csak függőségeket ad, így nincs "
+      "összekapcsolandó felbontás\n"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pieces, ReszletTest, ValuesIn(kReszletEsetek),
+                         [](auto const& i) { return i.param.nev; });
+
+// With only the lost dependencies, an input of dependencies only is the
+// same one line, and no "none".
+TEST(SzovegIroTest, DependenciesOnlyLostOnlyIsOneLine) {
+  std::string const s = Szoveg("\nA->B\n", Nyelv::kAngol, true);
+  EXPECT_EQ(s.find("LOST"), std::string::npos) << s;
+  EXPECT_EQ(s.find("  none\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("Lost dependencies (of 1):\n  no components:"),
+            std::string::npos)
+      << s;
+}
+
 TEST(SzovegIroTest, ShortDerivationNamesItsComponents) {
   std::string const s =
       NevekkelSzoveg(kLanc, Nyelv::kAngol, kUgyfelRendeles, false);
   EXPECT_NE(
-      s.find("       Ugyfel adds B: A -> B holds in Ugyfel (A -> B)\n"
-             "       Rendeles adds C: B -> C holds in Rendeles (B -> C)\n"),
+      s.find(
+          "       Ugyfel adds B: A -> B holds in Ugyfel (A -> B); Z = {A, B}\n"
+          "       Rendeles adds C: B -> C holds in Rendeles (B -> C); Z = {A, "
+          "B, C}\n"),
       std::string::npos)
       << s;
 }
@@ -525,6 +744,9 @@ TEST(SzovegIroTest, PiecesEndWhereTheReportModelHandsOver) {
        "             A  B  C  D\n"
        "         t1  1  1  1  1\n"
        "         t2  2  1  2  2\n"
+       "       vetületeik a komponensekre:\n"
+       "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+       "         R2 = {C, D}: t1 = (1, 1), t2 = (2, 2)\n"
        "       A komponensekben tárolva ez a két sor semmit sem sért, amit a "
        "komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> "
        "C.\n"},
@@ -543,6 +765,9 @@ TEST(SzovegIroTest, PiecesEndWhereTheReportModelHandsOver) {
        "             A  B  C  D\n"
        "         t1  1  1  1  1\n"
        "         t2  2  1  2  2\n"
+       "       vetületeik a komponensekre:\n"
+       "         R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"
+       "         R2 = {C, D}: t1 = (1, 1), t2 = (2, 2)\n"
        "       A komponensekben tárolva ez a két sor semmit sem sért, amit a "
        "komponensek ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> "
        "D.\n"},
@@ -571,6 +796,9 @@ TEST(SzovegIroTest, PiecesEndWhereTheReportModelHandsOver) {
        "minden függőséget teljesít, de a komponensekre vett vetületeinek "
        "összekapcsolása a csupa a sort (⋈) is tartalmazza, amely nincs "
        "benne.\n"},
+      {R::kKerges,
+       "  a tabló-módszer egy lépést sem tesz: egyik függőség sem változtat a "
+       "kiinduló tablón, ez a végső tabló (fent)\n"},
       {R::kKetKomponens,
        "  két komponens: R1 ∩ R2 = {}, lezárása {}, ami nem tartalmazza sem "
        "R1 \\ R2 = {A, B}, sem R2 \\ R1 = {C, D} halmazt\n"},
@@ -578,9 +806,10 @@ TEST(SzovegIroTest, PiecesEndWhereTheReportModelHandsOver) {
   EXPECT_EQ(Darabokban(kHarom, Nyelv::kMagyar, false, true).reszek, vart);
 }
 
-// A lossless join with one component has no tableau and no two-component
-// reason: those pieces come empty; with only the lost dependencies listed
-// and none lost, the word "none" is a piece of its own.
+// A lossless join with one component holding every name is trivial: no
+// tableau, no chase and no two-component reason, those pieces empty; with only
+// the lost dependencies listed and none lost, the word "none" is a piece of its
+// own.
 TEST(SzovegIroTest, PiecesWithNothingInThemComeEmpty) {
   using R = SzovegResz;
   std::vector<std::pair<SzovegResz, std::string>> const vart = {
@@ -591,8 +820,10 @@ TEST(SzovegIroTest, PiecesWithNothingInThemComeEmpty) {
       {R::kItelet, "Verdict: függőségőrző (dependency-preserving)\n"},
       {R::kUresSor, "\n"},
       {R::kOsszekapcsolasCim, "Join (chase): lossless\n"},
-      {R::kOsszekapcsolas, "  the row of R1 became all a\n"},
+      {R::kOsszekapcsolas,
+       "  trivial: a single component, which holds every name\n"},
       {R::kTablo, ""},
+      {R::kKerges, ""},
       {R::kKetKomponens, ""},
   };
   EXPECT_EQ(Darabokban("A,B\n\nA->B\n", Nyelv::kAngol, true).reszek, vart);

@@ -42,6 +42,19 @@ constexpr Szo kNemJavit{
     "Warning: even with them the decomposition is not "
     "dependency-preserving."};
 
+constexpr Szo kTrivialisOrzes{
+    "triviális: egyetlen komponens, amely minden nevet tartalmaz, így minden "
+    "függőség megmarad benne",
+    "trivial: a single component, which holds every name, so every "
+    "dependency is kept inside it"};
+constexpr Szo kCsakFuggosegek{
+    "nincs komponens: a bemenet csak függőségeket ad (fedés- és "
+    "kulcsfeladat); felbontás nélkül egyik nem triviális függőség sem marad "
+    "meg, ezt az összegzés számolja",
+    "no components: the input gives dependencies only (a cover or keys "
+    "exercise); with no decomposition no non-trivial dependency is kept, "
+    "which the summary counts"};
+
 }  // namespace
 
 DokumentumEpito::DokumentumEpito(Rajzolo& ki, Nyelv nyelv,
@@ -59,16 +72,22 @@ void DokumentumEpito::Eleje(Jelentes const& j) {
   n.komponensek.reserve(j.komponensek.size());
   for (Jelentes::Komponens const& r : j.komponensek)
     n.komponensek.push_back(Megjelenites(r.nev));
+  // An exercise that asks no preservation gets one line for the list.
+  csakFuggosegek_ = CsakFuggosegek(j);
+  trivialis_ = csakFuggosegek_ || (EgyetlenRelacio(j) && !j.csakElveszett);
   if (j.csakElveszett) {
     sz_.Uj(Blokk::Fajta::kCim, 0, 0) << kElveszettFuggosegek;
     (sz_.Szam(j.fuggosegDb) << kKozulVege).Kesz();
-    sz_.ReszVege(SzovegResz::kFuggosegekCim);
-    return;
+  } else {
+    Felbontas(j);
+    sz_.Ures();
+    sz_.Uj(Blokk::Fajta::kCim, 0, 0) << kFuggosegek;
+    sz_.Szam(j.fuggosegDb).Kesz();
   }
-  Felbontas(j);
-  sz_.Ures();
-  sz_.Uj(Blokk::Fajta::kCim, 0, 0) << kFuggosegek;
-  sz_.Szam(j.fuggosegDb).Kesz();
+  if (trivialis_)
+    (sz_.Uj(Blokk::Fajta::kPont, 1, 2)
+     << (csakFuggosegek_ ? kCsakFuggosegek : kTrivialisOrzes))
+        .Kesz();
   sz_.ReszVege(SzovegResz::kFuggosegekCim);
 }
 
@@ -85,15 +104,15 @@ void DokumentumEpito::Felbontas(Jelentes const& j) {
   sz_.ReszVege(SzovegResz::kFelbontas);
 }
 
-void DokumentumEpito::Fuggoseg(Jelentes const& /*j*/,
-                               Jelentes::Fuggoseg const& f) {
+void DokumentumEpito::Fuggoseg(Jelentes const& j, Jelentes::Fuggoseg const& f) {
   vanFuggoseg_ = true;
-  FuggosegBlokk(sz_, f, nyom_);
+  if (trivialis_) return;
+  FuggosegBlokk(sz_, f, j.komponensek, nyom_);
   sz_.ReszVege(SzovegResz::kFuggoseg);
 }
 
 void DokumentumEpito::Vege(Jelentes const& j) {
-  if (j.csakElveszett && !vanFuggoseg_) {
+  if (j.csakElveszett && !vanFuggoseg_ && !trivialis_) {
     (sz_.Uj(Blokk::Fajta::kPont, 1, 2) << kNincs).Kesz();
     sz_.ReszVege(SzovegResz::kNincs);
   }

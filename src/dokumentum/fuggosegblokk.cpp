@@ -1,5 +1,6 @@
 #include "fuggosegblokk.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -49,6 +50,18 @@ constexpr Szo kEllenpeldaMert{
     "Stored in the components, these two rows violate nothing that the "
     "components can check, yet their join violates "};
 
+// The projections: "R2 = {B, C}: t1 = (1, 1), t2 = (1, 2)", or
+// "t1 = t2 = (1, 1)" where they agree; the first kVetuletHatar
+// components, the rest counted.
+constexpr Szo kVetuletek{"vetületeik a komponensekre:",
+                         "projected onto the components:"};
+constexpr Szo kTovabbiKomponens{"… és még ", "… and "};
+constexpr Szo kTovabbiKomponens1{" komponens", " more component"};
+constexpr Szo kTovabbiKomponensN{" komponens", " more components"};
+constexpr std::size_t kVetuletHatar = 30;
+// Z after a step is shown in full up to this many names, else its size.
+constexpr std::size_t kZHatar = 30;
+
 Szerkeszto& Alatta(Szerkeszto& sz) {
   return sz.Uj(Blokk::Fajta::kPont, 2, kAlatta);
 }
@@ -63,6 +76,16 @@ void Lepesek(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
   }
 }
 
+// Z as it stands after a step, in the order it grew; its size alone when
+// large, as a long derivation would repeat it at every step.
+void FutoZ(Szerkeszto& sz, std::vector<int> const& z) {
+  if (z.size() <= kZHatar) {
+    (sz << "; Z = ").Halmaz(z).Kesz();
+  } else {
+    (sz << "; |Z| = ").Szam(static_cast<long long>(z.size())).Kesz();
+  }
+}
+
 // The short derivation, each step with why the component may add its
 // names: the dependency that holds in it (English names the component
 // again), and the given ones behind it.
@@ -70,7 +93,9 @@ void Rovid(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
   Alatta(sz) << "Z = ";
   sz.Halmaz(f.bal).Kesz();
   bool const ujra = !kIndokBenne(sz.nyelv()).empty();
+  std::vector<int> z = f.bal;
   for (RovidLepes const& l : f.rovid) {
+    z.insert(z.end(), l.hozzaadott.begin(), l.hozzaadott.end());
     Alatta(sz).Komponens(l.komponens) << kHozzaad;
     sz.Nevek(l.hozzaadott) << kIndok;
     sz.Oldal(l.forras).Nyil().Nevek(l.hozzaadott);
@@ -82,13 +107,62 @@ void Rovid(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
       Jelentes::Fuggoseg::Hivatkozott const& h = f.Hivatkozas(l.fuggosegek[i]);
       sz.Fd(h.bal, h.jobb);
     }
-    (sz << ")").Kesz();
+    sz << ")";
+    FutoZ(sz, z);
+  }
+}
+
+// t1 (1 everywhere) and t2 (1 on `egyenlo`, 2 elsewhere) on one
+// component's names.
+void Vetulet(Szerkeszto& sz, Jelentes::Komponens const& r, int sorszam,
+             std::vector<char> const& egyenlo) {
+  sz.Uj(Blokk::Fajta::kPont, 3, kTablaAlatta + 1).Komponens(sorszam) << " = ";
+  sz.Halmaz(r.nevek) << ": ";
+  auto const sor = [&](bool t2) {
+    sz << "(";
+    for (std::size_t i = 0; i < r.nevek.size(); ++i) {
+      if (i > 0) sz << ", ";
+      sz << (!t2 || egyenlo[static_cast<std::size_t>(r.nevek[i])] ? "1" : "2");
+    }
+    sz << ")";
+  };
+  bool const mind = std::all_of(r.nevek.begin(), r.nevek.end(), [&](int c) {
+    return egyenlo[static_cast<std::size_t>(c)] != 0;
+  });
+  sz << (mind ? "t1 = t2 = " : "t1 = ");
+  sor(false);
+  if (mind) {
+    sz.Kesz();
+    return;
+  }
+  sz << ", t2 = ";
+  sor(true);
+  sz.Kesz();
+}
+
+void Vetuletek(Szerkeszto& sz,
+               std::vector<Jelentes::Komponens> const& komponensek,
+               std::vector<int> const& egyenloNevek) {
+  if (komponensek.empty()) return;
+  std::vector<char> egyenlo(sz.nevtar().nevek.size(), 0);
+  for (int c : egyenloNevek) egyenlo[static_cast<std::size_t>(c)] = 1;
+  (Alatta(sz) << kVetuletek).Kesz();
+  std::size_t const db = std::min(komponensek.size(), kVetuletHatar);
+  for (std::size_t r = 0; r < db; ++r)
+    Vetulet(sz, komponensek[r], static_cast<int>(r), egyenlo);
+  if (db < komponensek.size()) {
+    sz.Uj(Blokk::Fajta::kPont, 3, kTablaAlatta + 1) << kTovabbiKomponens;
+    sz.Darab(static_cast<long long>(komponensek.size() - db),
+             kTovabbiKomponens1, kTovabbiKomponensN)
+        .Kesz();
   }
 }
 
 // Two rows over every name, equal on the final Z and different elsewhere:
-// a table while it is small, else the two groups of names.
-void Ellenpelda(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
+// a table while it is small (and its projections onto the components),
+// else the two groups of names.
+void Ellenpelda(Szerkeszto& sz, Jelentes::Fuggoseg const& f,
+                std::vector<Jelentes::Komponens> const& komponensek) {
   std::size_t const nevDb = sz.nevtar().nevek.size();
   KetSor const k = ::Ellenpelda(nevDb, f.levezetes.z);
   if (nevDb <= static_cast<std::size_t>(kTabloHatar)) {
@@ -106,6 +180,7 @@ void Ellenpelda(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
       sz << (egyenlo ? "1" : "2");
     }
     sz.Kesz();
+    Vetuletek(sz, komponensek, k.egyenlo);
   } else {
     Alatta(sz) << kEllenpeldaEgyezik;
     sz.Halmaz(k.egyenlo) << kEllenpeldaKulonbozik;
@@ -115,14 +190,15 @@ void Ellenpelda(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
   (sz.Fd(f.bal, f.jobb) << ".").Kesz();
 }
 
-void Elveszett(Szerkeszto& sz, Jelentes::Fuggoseg const& f, bool nyom) {
+void Elveszett(Szerkeszto& sz, Jelentes::Fuggoseg const& f,
+               std::vector<Jelentes::Komponens> const& komponensek, bool nyom) {
   (sz << kElveszett).Kesz();
   if (nyom) Lepesek(sz, f);
   Alatta(sz) << kVegsoZ;
   sz.Halmaz(f.levezetes.z).Kesz();
   Alatta(sz) << kHianyzik;
   sz.Nevek(f.levezetes.hianyzo).Kesz();
-  Ellenpelda(sz, f);
+  Ellenpelda(sz, f, komponensek);
 }
 
 void Megmaradt(Szerkeszto& sz, Jelentes::Fuggoseg const& f, bool nyom) {
@@ -163,12 +239,14 @@ void SorHivatkozas(Szerkeszto& sz, int sor) {
   sz.Szam(sor) << kSorUtan;
 }
 
-void FuggosegBlokk(Szerkeszto& sz, Jelentes::Fuggoseg const& f, bool nyom) {
+void FuggosegBlokk(Szerkeszto& sz, Jelentes::Fuggoseg const& f,
+                   std::vector<Jelentes::Komponens> const& komponensek,
+                   bool nyom) {
   sz.Uj(Blokk::Fajta::kPont, 1, kSor, f.index + 1).Fd(f.bal, f.jobb);
   SorHivatkozas(sz, f.sor);
   sz << ": ";
   if (f.megorzott)
     Megmaradt(sz, f, nyom);
   else
-    Elveszett(sz, f, nyom);
+    Elveszett(sz, f, komponensek, nyom);
 }

@@ -1,6 +1,8 @@
 #ifndef FUGGORZO_FUGGOSEGBLOKK_H
 #define FUGGORZO_FUGGOSEGBLOKK_H
 
+#include <vector>
+
 #include "jelentes.h"
 #include "szerkeszto.h"
 
@@ -8,8 +10,12 @@
 // and the lines under it: kept (trivially, inside a component, or through
 // steps with why each step may add its names) or lost, with the sweeps'
 // final Z, the names missing and a counterexample of two rows. With `nyom`
-// every step of the sweeps instead of the short derivation.
-void FuggosegBlokk(Szerkeszto& sz, Jelentes::Fuggoseg const& f, bool nyom);
+// every step of the sweeps instead of the short derivation. A short
+// derivation's steps each show Z after them; a counterexample's two rows
+// are shown projected onto each of `komponensek` as well.
+void FuggosegBlokk(Szerkeszto& sz, Jelentes::Fuggoseg const& f,
+                   std::vector<Jelentes::Komponens> const& komponensek,
+                   bool nyom);
 
 // The s-th component (from 0) of the document's components, after the
 // article the language puts before it ("az R1" in Hungarian).

@@ -200,6 +200,8 @@ std::string_view ReszNeve(SzovegResz resz) {
       return "join";
     case SzovegResz::kTablo:
       return "tableau";
+    case SzovegResz::kKerges:
+      return "chase";
     case SzovegResz::kKetKomponens:
       return "two_components";
     case SzovegResz::kVizsga:

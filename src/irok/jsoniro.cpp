@@ -63,7 +63,7 @@ void JsonIro::Fuggoseg(Jelentes const& /*j*/, Jelentes::Fuggoseg const& f) {
     ki_ << ", \"component\": " << f.komponens + 1;
   bool const lepesek = f.mod == Jelentes::Mod::kLepesek;
   if (lepesek && valtozat_.format == 1) Lepesek("steps", f.levezetes);
-  if (lepesek && valtozat_.format >= 2 && f.megorzott) Rovid(f.rovid);
+  if (lepesek && valtozat_.format >= 2 && f.megorzott) Rovid(f.bal, f.rovid);
   if (!f.megorzott) {
     ki_ << ", \"z\": ";
     Nevek(f.levezetes.z);
@@ -131,6 +131,7 @@ void JsonIro::Osszekapcsolas(::Osszekapcsolas const& o) {
       ki_ << (r > 0 ? ", " : "") << o.aDb[r];
     ki_ << ']';
   }
+  if (valtozat_.format >= 2) Kerges(o);
   if (!o.ketKomponens) return;
   ki_ << ",\n\"two_component_reason\": {\"intersection\": ";
   Nevek(o.metszet);
@@ -142,6 +143,38 @@ void JsonIro::Osszekapcsolas(::Osszekapcsolas const& o) {
   else
     ki_ << o.meghatarozza;
   ki_ << '}';
+}
+
+// The chase's steps, beside the final tableau they lead to (null without
+// it); the symbols as the tableau writes them.
+void JsonIro::Kerges(::Osszekapcsolas const& o) {
+  auto const jel = [](int cella) {
+    return cella == 0 ? std::string("\"a\"")
+                      : "\"b" + std::to_string(cella) + '"';
+  };
+  ki_ << ",\n\"chase\": ";
+  if (o.tablo.empty()) {
+    ki_ << "null";
+    return;
+  }
+  ki_ << '[';
+  for (std::size_t i = 0; i < o.lepesek.size(); ++i) {
+    KergesLepes const& l = o.lepesek[i];
+    ki_ << (i == 0 ? "\n  " : ",\n  ") << "{\"dependency\": " << l.fuggoseg + 1
+        << ", \"left\": ";
+    Nevek(l.bal);
+    ki_ << ", \"right\": ";
+    Nevek(l.jobb);
+    ki_ << ", \"rows\": ";
+    Sorszamok(l.sorok);
+    ki_ << ", \"column\": "
+        << std::string_view(idezett_[Ix(l.oszlop)]).substr(2)
+        << ", \"from\": [";
+    for (std::size_t k = 0; k < l.regi.size(); ++k)
+      ki_ << (k > 0 ? ", " : "") << jel(l.regi[k]);
+    ki_ << "], \"to\": " << jel(l.uj) << '}';
+  }
+  ki_ << (o.lepesek.empty() ? "]" : "\n]");
 }
 
 void JsonIro::Elvalaszto(bool elso) { ki_ << (elso ? "\n  " : ",\n  "); }
@@ -176,9 +209,12 @@ void JsonIro::Lepesek(char const* kulcs, Levezetes const& l) {
   ki_ << ']';
 }
 
-void JsonIro::Rovid(std::vector<RovidLepes> const& rovid) {
+void JsonIro::Rovid(std::vector<int> const& bal,
+                    std::vector<RovidLepes> const& rovid) {
   ki_ << ", \"derivation\": [";
+  std::vector<int> z = bal;  // Z after each step, in the order it grew
   for (std::size_t i = 0; i < rovid.size(); ++i) {
+    z.insert(z.end(), rovid[i].hozzaadott.begin(), rovid[i].hozzaadott.end());
     if (i > 0) ki_ << ", ";
     ki_ << "{\"component\": " << rovid[i].komponens + 1 << ", \"added\": ";
     Nevek(rovid[i].hozzaadott);
@@ -189,6 +225,8 @@ void JsonIro::Rovid(std::vector<RovidLepes> const& rovid) {
       Sorszamok(rovid[i].fuggosegek);
     else
       ki_ << "null";
+    ki_ << ", \"z\": ";
+    Nevek(z);
     ki_ << '}';
   }
   ki_ << ']';

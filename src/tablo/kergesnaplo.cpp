@@ -8,6 +8,11 @@ namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
+std::vector<int> Oldal(std::vector<int> const& v,
+                       std::vector<int> const& kezdet, int d) {
+  return {v.begin() + kezdet[Ix(d)], v.begin() + kezdet[Ix(d) + 1]};
+}
+
 class Naplozo {
  public:
   explicit Naplozo(KergesAlak const& f)
@@ -86,7 +91,9 @@ class Naplozo {
       if (std::binary_search(jelek.begin(), jelek.end(), sor[Ix(y)]))
         sor[Ix(y)] = uj;
     valtozas_[Ix(y)] = ++ora_;
-    n_.lepesek.push_back({d, cs, y, std::move(jelek), uj});
+    n_.lepesek.push_back({d, Oldal(f_.bal, f_.balKezdet, d),
+                          Oldal(f_.jobb, f_.jobbKezdet, d), cs, y,
+                          std::move(jelek), uj});
     return true;
   }
 

@@ -88,7 +88,7 @@ export function mutat(oldal, angol) {
   fuggosegek(oldal, angol);
   szakaszba('veszteseg', oldal, angol, ['join_heading'], 3).className =
     oldal.lossless ? 'igen' : 'nem';
-  szakaszba('vesztesegHely', oldal, angol, ['join', 'tableau', 'two_components']);
+  szakaszba('vesztesegHely', oldal, angol, ['join', 'tableau', 'chase', 'two_components']);
   $('vizsga').hidden = !oldal.exam;
   szakaszba('vizsgaHely', oldal, angol, oldal.exam ? ['exam'] : [], 3);
   javitasok(oldal, angol);

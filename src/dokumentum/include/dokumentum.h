@@ -103,6 +103,7 @@ enum class SzovegResz {
   kOsszekapcsolasCim,  // the heading of the lossless-join test, its answer
   kOsszekapcsolas,     // the test's lines before the tableau (maybe none)
   kTablo,              // the final tableau, aligned (maybe none)
+  kKerges,             // the chase step by step (maybe none)
   kKetKomponens,       // the reason with two components (maybe none)
   kVizsga,             // keys, covers and normal forms (when asked for)
   // The repairs beside the suggestion (when needed), a piece each:

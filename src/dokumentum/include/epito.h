@@ -45,6 +45,9 @@ class DokumentumEpito : public JelentesFogado {
   bool const nyom_;
   JelolesOlvasat const* olvasat_;
   bool vanFuggoseg_ = false;  // a dependency has been listed
+  // The list is one line: a single relation, or no components at all.
+  bool trivialis_ = false;
+  bool csakFuggosegek_ = false;
 };
 
 #endif  // FUGGORZO_EPITO_H

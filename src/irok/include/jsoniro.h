@@ -40,10 +40,11 @@ class JsonIro : public JelentesFogado {
   void Nevek(std::vector<int> const& ids);
   void Sorszamok(std::vector<int> const& poziciok);
   void Lepesek(char const* kulcs, Levezetes const& l);
-  void Rovid(std::vector<RovidLepes> const& rovid);
+  void Rovid(std::vector<int> const& bal, std::vector<RovidLepes> const& rovid);
   void Ellenpelda(std::vector<int> const& z);
   void Elvalaszto(bool elso);
   void Osszekapcsolas(::Osszekapcsolas const& o);
+  void Kerges(::Osszekapcsolas const& o);
 
   IroPuffer ki_;
   std::optional<Kodolas> kert_;

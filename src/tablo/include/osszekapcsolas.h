@@ -7,12 +7,13 @@
 class Feladat;
 
 // One step of the chase as the report shows it: dependency `fuggoseg`
-// (its position) found the rows `sorok` agreeing on its left side, and
-// made them agree in column `oszlop` (a name's id): the symbols `regi`
-// there (0 for `a`, k for `b` k, as in the tableau) all became `uj`,
-// throughout the column.
+// (its position, its sides `bal` -> `jobb`) found the rows `sorok` agreeing on
+// its left side, and made them agree in column `oszlop` (a name's id): the
+// symbols `regi` there (0 for `a`, k for `b` k, as in the tableau) all became
+// `uj`, throughout the column.
 struct KergesLepes {
   int fuggoseg;
+  std::vector<int> bal, jobb;
   std::vector<int> sorok;  // rows from 0, ascending
   int oszlop;
   std::vector<int> regi;  // ascending; `uj` is not among them
