@@ -586,7 +586,8 @@ std::string Csillag(int n) {
   return s;
 }
 
-// A left side of 31 names: Z after a step is shown by its size.
+// A left side of 31 names: on a schema of more than 30 names a step shows
+// no Z after it.
 std::string SzelesBal() {
   std::string bal;
   for (int i = 1; i <= 31; ++i)
@@ -626,17 +627,6 @@ ReszletEset const kReszletEsetek[] = {
      Nyelv::kMagyar,
      {"  a tabló-módszer egy lépést sem tesz: egyik függőség sem változtat a "
       "kiinduló tablón, ez a végső tabló:\n"}},
-    {"ZBySizePastThirtyNamesInEnglish",
-     SzelesBal(),
-     Nyelv::kAngol,
-     {"R1 adds m: a1, a2,", "; |Z| = 32\n",
-      "R2 adds c: m -> c holds in R2 "
-      "(m -> c); |Z| = 33\n"}},
-    {"ZBySizePastThirtyNamesInHungarian",
-     SzelesBal(),
-     Nyelv::kMagyar,
-     {"R2 hozzáadja: c, mert a komponensben teljesül m -> c (m -> c); "
-      "|Z| = 33\n"}},
     {"ProjectionsEqualOrNotInHungarian",
      "A,B\nB,C\nD\n\nA->B\nB->C\nA->D\n",
      Nyelv::kMagyar,
@@ -689,6 +679,14 @@ ReszletEset const kReszletEsetek[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pieces, ReszletTest, ValuesIn(kReszletEsetek),
                          [](auto const& i) { return i.param.nev; });
+
+TEST(SzovegIroTest, NoZAfterTheStepsOnALargeSchema) {
+  for (Nyelv nyelv : {Nyelv::kAngol, Nyelv::kMagyar}) {
+    std::string const s = Szoveg(SzelesBal(), nyelv);
+    EXPECT_NE(s.find("(m -> c)\n"), std::string::npos) << s;
+    EXPECT_EQ(s.find("; Z = "), std::string::npos) << s;
+  }
+}
 
 // With only the lost dependencies, an input of dependencies only is the
 // same one line, and no "none".

@@ -59,8 +59,6 @@ constexpr Szo kTovabbiKomponens{"… és még ", "… and "};
 constexpr Szo kTovabbiKomponens1{" komponens", " more component"};
 constexpr Szo kTovabbiKomponensN{" komponens", " more components"};
 constexpr std::size_t kVetuletHatar = 30;
-// Z after a step is shown in full up to this many names, else its size.
-constexpr std::size_t kZHatar = 30;
 
 Szerkeszto& Alatta(Szerkeszto& sz) {
   return sz.Uj(Blokk::Fajta::kPont, 2, kAlatta);
@@ -76,23 +74,17 @@ void Lepesek(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
   }
 }
 
-// Z as it stands after a step, in the order it grew; its size alone when
-// large, as a long derivation would repeat it at every step.
-void FutoZ(Szerkeszto& sz, std::vector<int> const& z) {
-  if (z.size() <= kZHatar) {
-    (sz << "; Z = ").Halmaz(z).Kesz();
-  } else {
-    (sz << "; |Z| = ").Szam(static_cast<long long>(z.size())).Kesz();
-  }
-}
-
 // The short derivation, each step with why the component may add its
 // names: the dependency that holds in it (English names the component
-// again), and the given ones behind it.
+// again), and the given ones behind it; on a schema small enough for a
+// table, Z after it (on a large one Z is too long to repeat at every
+// step).
 void Rovid(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
   Alatta(sz) << "Z = ";
   sz.Halmaz(f.bal).Kesz();
   bool const ujra = !kIndokBenne(sz.nyelv()).empty();
+  bool const zKell =
+      sz.nevtar().nevek.size() <= static_cast<std::size_t>(kTabloHatar);
   std::vector<int> z = f.bal;
   for (RovidLepes const& l : f.rovid) {
     z.insert(z.end(), l.hozzaadott.begin(), l.hozzaadott.end());
@@ -108,7 +100,9 @@ void Rovid(Szerkeszto& sz, Jelentes::Fuggoseg const& f) {
       sz.Fd(h.bal, h.jobb);
     }
     sz << ")";
-    FutoZ(sz, z);
+    if (zKell) sz << "; Z = ";
+    if (zKell) sz.Halmaz(z);
+    sz.Kesz();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "osszekapcsolas.h"
 #include "vizsgajson.h"
 
 namespace {
@@ -212,7 +213,10 @@ void JsonIro::Lepesek(char const* kulcs, Levezetes const& l) {
 void JsonIro::Rovid(std::vector<int> const& bal,
                     std::vector<RovidLepes> const& rovid) {
   ki_ << ", \"derivation\": [";
-  std::vector<int> z = bal;  // Z after each step, in the order it grew
+  // Z after each step, in the order it grew, on a schema small enough
+  // for the tableau: on a large one it would be repeated at every step.
+  bool const zKell = idezett_.size() <= static_cast<std::size_t>(kTabloHatar);
+  std::vector<int> z = bal;
   for (std::size_t i = 0; i < rovid.size(); ++i) {
     z.insert(z.end(), rovid[i].hozzaadott.begin(), rovid[i].hozzaadott.end());
     if (i > 0) ki_ << ", ";
@@ -225,8 +229,10 @@ void JsonIro::Rovid(std::vector<int> const& bal,
       Sorszamok(rovid[i].fuggosegek);
     else
       ki_ << "null";
-    ki_ << ", \"z\": ";
-    Nevek(z);
+    if (zKell) {
+      ki_ << ", \"z\": ";
+      Nevek(z);
+    }
     ki_ << '}';
   }
   ki_ << ']';
