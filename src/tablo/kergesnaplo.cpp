@@ -81,6 +81,7 @@ class Naplozo {
   // The group's rows made to agree in column y.
   bool Egyesit(int d, std::vector<int> const& cs, int y) {
     std::vector<int> jelek;
+    jelek.reserve(cs.size());
     for (int r : cs) jelek.push_back(n_.tablo[Ix(r)][Ix(y)]);
     std::sort(jelek.begin(), jelek.end());
     jelek.erase(std::unique(jelek.begin(), jelek.end()), jelek.end());
