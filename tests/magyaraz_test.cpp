@@ -976,6 +976,27 @@ TEST_F(MagyarazTest, DocumentedExampleIsTheOutput) {
 // for byte as the release before format 2 wrote it (tests/format1), on
 // every example; format 2 with the trace holds the same steps as "trace".
 // --output text and json are the text and --json, byte for byte.
+// The copies carry the working the text has: the chase's steps, Z after
+// a step, a counterexample's projections.
+TEST_F(MagyarazTest, CopiesShowTheWorking) {
+  Kiir(P("in.txt"), "A,B\nA,C\n\nA->B\nB->C\nA->C,B\n");
+  std::string const be = Ut("in.txt");
+  Futas const md = Indit({"--output", "markdown", "--lang", "en", be});
+  for (char const* sor :
+       {"- its steps (2):\n",
+        "  - **1.** A → B: rows R1, R2 agree on A; column B: b2 → a\n",
+        "    - R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)\n"})
+    EXPECT_NE(md.kimenet.find(Sorvegek(std::string(sor))), std::string::npos)
+        << sor << md.kimenet;
+  Futas const tex = Indit({"--output", "latex", "--lang", "en", be});
+  for (char const* sor :
+       {"    \\item[1.] A $\\rightarrow$ B: rows R1, R2 agree on A; column B: "
+        "b2 $\\rightarrow$ a\n",
+        "; Z = \\{A, B\\}\n"})
+    EXPECT_NE(tex.kimenet.find(Sorvegek(std::string(sor))), std::string::npos)
+        << sor << tex.kimenet;
+}
+
 TEST_F(MagyarazTest, OutputNamesTheDefaultAndJson) {
   Kiir(P("in.txt"), "A,B\nB,C\n\nA->C\nB->A\n");
   std::string const be = Ut("in.txt");
