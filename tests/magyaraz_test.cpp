@@ -83,6 +83,20 @@ std::string const kVesztesegesOrzoKimenet =
     "hold.\n"
     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n";
+// A chain of three names over two components, with only its lost
+// dependencies (none) and the join.
+std::string const kLanc = "A,B\nB,C\n\nA->B\nB->C\nC->A\n";
+std::string const kLancCsakElveszett =
+    "Lost dependencies (of 3):\n"
+    "  none\n"
+    "\n"
+    "Summary: 2 components, 3 dependencies, 0 lost\n"
+    "Verdict: függőségőrző (dependency-preserving)\n"
+    "\n"
+    "Join (chase): lossless\n"
+    "  the row of R1 became all a\n"
+    "  two components: R1 ∩ R2 = {B}, its closure {B, C, A} contains "
+    "R1 \\ R2 = {A}\n";
 // The report on an input with no names and no components (an empty file,
 // a lone line end), as text and as JSON.
 std::string const kUresKimenet =
@@ -577,6 +591,131 @@ MagyarazEset const kMagyarazEsetek[] = {
      "",
      "fuggorzo-magyaraz: option '--as-file' needs '--notation textbook' or "
      "'auto' (see --help)\n",
+     2},
+    // --closure: X⁺ step by step after the report, in the input's names;
+    // "" is the empty set.
+    {"ClosuresStepByStep",
+     {"--lang", "en", "--lost-only", "--closure", "B", "--closure="},
+     {},
+     kLanc,
+     kLancCsakElveszett +
+         "\n"
+         "Closures:\n"
+         "  {B}⁺ = {A, B, C}\n"
+         "    1. B -> C (line 5): adds C\n"
+         "    2. C -> A (line 6): adds A\n"
+         "  {}⁺ = {}\n"
+         "    no dependency's left side lies in it: nothing to add\n",
+     "",
+     0},
+    {"ClosuresInHungarian",
+     {"--lost-only", "--closure", "A,C", "{dir}/in.txt"},
+     kLanc,
+     {},
+     "Elveszett függőségek (összesen 3 függőségből):\n"
+     "  nincs\n"
+     "\n"
+     "Összegzés: 2 komponens, 3 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n"
+     "  két komponens: R1 ∩ R2 = {B}, lezárása {B, C, A}, ami tartalmazza "
+     "R1 \\ R2 = {A} halmazt\n"
+     "\n"
+     "Lezárások:\n"
+     "  {A, C}⁺ = {A, B, C}\n"
+     "    1. A -> B (4. sor): hozzáadja: B\n",
+     "",
+     0},
+    {"ClosuresAsJson",
+     {"--lost-only", "--json", "--closure", "A,C"},
+     {},
+     kLanc,
+     "{\n\"format\": 2,\n\"preserved\": true,\n"
+     "\"verdict\": \"függőségőrző\",\n\"encoding\": \"utf-8\",\n"
+     "\"components\": [\n"
+     "  {\"index\": 1, \"line\": 1, \"name\": null, \"names\": [\"A\", "
+     "\"B\"]},\n"
+     "  {\"index\": 2, \"line\": 2, \"name\": null, \"names\": [\"B\", "
+     "\"C\"]}\n"
+     "],\n\"dependencies\": [\n],\n\"lost\": 0,\n\"suggestion\": [\n],\n"
+     "\"suggestion_checked\": true,\n\"lossless\": true,\n"
+     "\"lossless_row\": 1,\n\"uncovered\": [],\n"
+     "\"tableau\": [\n  [\"a\", \"a\", \"a\"],\n  [\"a\", \"a\", \"a\"]\n],\n"
+     "\"two_component_reason\": {\"intersection\": [\"B\"], \"closure\": "
+     "[\"B\", \"C\", \"A\"], \"determines\": 1},\n"
+     "\"closures\": [\n"
+     "  {\"of\": [\"A\", \"C\"], \"closure\": [\"A\", \"B\", \"C\"], "
+     "\"steps\": [{\"dependency\": 1, \"line\": 4, \"left\": [\"A\"], "
+     "\"right\": [\"B\"], \"adds\": [\"B\"]}]}\n"
+     "]\n}\n",
+     "",
+     0},
+    // A name is taken byte for byte, as a component line takes it: " B"
+    // is no name of the input. Nothing is written before the message.
+    {"ClosureOfAnUnknownName",
+     {"--closure", "A, B", "{dir}/in.txt"},
+     kLanc,
+     {},
+     "",
+     "fuggorzo-magyaraz: unknown name ' B' in --closure 'A, B' (see "
+     "--help)\n",
+     2},
+    {"ClosureWithoutValue",
+     {"{dir}/in.txt", "--closure"},
+     kLanc,
+     {},
+     "",
+     "fuggorzo-magyaraz: option '--closure' needs a value (see --help)\n",
+     2},
+    {"ClosureInFormatOne",
+     {"--json", "--format", "1", "--closure", "A"},
+     {},
+     kLanc,
+     "",
+     "fuggorzo-magyaraz: option '--closure' needs '--format 2' (see "
+     "--help)\n",
+     2},
+    // With textbook notation, as the exercise writes a set: AB is A, B.
+    {"ClosureInTheExercisesNames",
+     {"--notation", "textbook", "--lost-only", "--lang", "en", "--closure",
+      "{B, C}", "--closure", "AB"},
+     {},
+     "R(A, B, C)\nF = {AB → C, C → A}\n",
+     "Read as textbook notation, in the input format (the report's line "
+     "numbers refer to these lines):\n"
+     "  1: A,B,C\n"
+     "  2:\n"
+     "  3: A,B->C\n"
+     "  4: C->A\n"
+     "One relation: R(A, B, C) is the schema and the decomposition's only "
+     "component.\n"
+     "Runs of several letters read letter by letter (AB = A, B), the "
+     "textbook convention, since every name is a single letter.\n"
+     "\n"
+     "Lost dependencies (of 2):\n"
+     "  none\n"
+     "\n"
+     "Summary: 1 component, 2 dependencies, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"
+     "\n"
+     "Join (chase): lossless\n"
+     "  the row of R became all a\n"
+     "\n"
+     "Closures:\n"
+     "  {B, C}⁺ = {A, B, C}\n"
+     "    1. C -> A (line 4): adds A\n"
+     "  {A, B}⁺ = {A, B, C}\n"
+     "    1. A, B -> C (line 3): adds C\n",
+     "",
+     0},
+    {"ClosureOfALetterTheExerciseLacks",
+     {"--notation", "textbook", "--closure", "CD"},
+     {},
+     "R(A, B, C)\nF = {AB → C, C → A}\n",
+     "",
+     "fuggorzo-magyaraz: unknown name 'D' in --closure 'CD' (see --help)\n",
      2},
     {"Help", {"--help"}, {}, {}, Sugo(), "", 0},
     {"ShortHelp", {"-h", "{dir}/none.txt"}, {}, {}, Sugo(), "", 0},

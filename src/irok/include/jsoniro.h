@@ -44,6 +44,7 @@ class JsonIro : public JelentesFogado {
   void Ellenpelda(std::vector<int> const& z);
   void Elvalaszto(bool elso);
   void Osszekapcsolas(::Osszekapcsolas const& o);
+  void Lezarasok(std::vector<LezarasUt> const& lezarasok);
 
   IroPuffer ki_;
   std::optional<Kodolas> kert_;
