@@ -65,16 +65,17 @@ bool LezarasNevek(MagyarazBeallitas const& b, Elemzo const& elemzo,
     std::string ismeretlen;
     std::optional<std::vector<std::string>> nevek =
         olvasat ? TankonyviNevlista(x, *olvasat, ismeretlen) : FajlNevlista(x);
-    if (!nevek) {
-      hiba = "unknown name '" + ismeretlen + "' in --closure '" + x + "'";
+    std::optional<std::string> n;
+    if (nevek) n = IsmeretlenNev(elemzo, {*nevek});
+    if (!nevek || n) {
+      hiba = "unknown name '";
+      hiba += n ? *n : ismeretlen;
+      hiba += "' in --closure '";
+      hiba += x;
+      hiba += "'";
       return false;
     }
     lezarasok.push_back(std::move(*nevek));
-    if (std::optional<std::string> const n =
-            IsmeretlenNev(elemzo, {lezarasok.back()})) {
-      hiba = "unknown name '" + *n + "' in --closure '" + x + "'";
-      return false;
-    }
   }
   return true;
 }

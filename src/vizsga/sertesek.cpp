@@ -20,11 +20,12 @@ int Helyi(std::vector<int> const& r, int a) {
 
 // Whether `s` (sorted) is a proper subset of one of the keys.
 bool KulcsValodiResze(std::vector<int> const& s, KulcsLista const& kulcsok) {
-  for (std::vector<int> const& kulcs : kulcsok.kulcsok)
-    if (s.size() < kulcs.size() &&
-        std::includes(kulcs.begin(), kulcs.end(), s.begin(), s.end()))
-      return true;
-  return false;
+  return std::any_of(kulcsok.kulcsok.begin(), kulcsok.kulcsok.end(),
+                     [&s](std::vector<int> const& kulcs) {
+                       return s.size() < kulcs.size() &&
+                              std::includes(kulcs.begin(), kulcs.end(),
+                                            s.begin(), s.end());
+                     });
 }
 
 }  // namespace
