@@ -1083,6 +1083,48 @@ TEST_F(MagyarazTest, DocumentedExampleIsTheOutput) {
 }
 #endif
 
+#ifndef _WIN32
+// The checked example of the exam's sections in docs/report.md: each of
+// its text blocks is a run of lines of the program's report, and its JSON
+// excerpts are the JSON's.
+TEST_F(MagyarazTest, DocumentedExamSectionsAreTheOutput) {
+  std::string const doc = Beolvas(FUGGORZO_FORRAS "/docs/report.md").value();
+  std::size_t const szakasz = doc.find("## Every violation, the canonical");
+  ASSERT_NE(szakasz, std::string::npos);
+  std::vector<std::string> const args = {"--notation",
+                                         "textbook",
+                                         "--lang",
+                                         "en",
+                                         "--closure",
+                                         "C, E",
+                                         FUGGORZO_FORRAS
+                                         "/examples/tankonyv.txt"};
+  Futas const f = Indit(args);
+  EXPECT_EQ(f.kilepes, 0);
+  int blokkok = 0;
+  for (std::size_t i = doc.find("```text\n", szakasz);
+       i != std::string::npos && i < doc.find("## Format 1");
+       i = doc.find("```text\n", i)) {
+    i += 8;
+    std::string const blokk = doc.substr(i, doc.find("```", i) - i);
+    EXPECT_NE(f.kimenet.find(Sorvegek(blokk)), std::string::npos) << blokk;
+    ++blokkok;
+  }
+  EXPECT_EQ(blokkok, 2);
+  std::vector<std::string> json = args;
+  json.insert(json.begin(), "--json");
+  nlohmann::json const j = nlohmann::json::parse(Indit(json).kimenet);
+  EXPECT_EQ(j["components"][0]["violations"],
+            nlohmann::json::parse(R"([{"left": ["C"], "right": ["A"],
+                "closure": ["A", "C"], "breaks": "BCNF"}])"));
+  EXPECT_EQ(j["closures"], nlohmann::json::parse(R"([{"of": ["C", "E"],
+      "closure": ["A", "C", "D", "E"], "steps": [{"dependency": 2,
+      "line": 6, "left": ["C"], "right": ["D"], "adds": ["D"]},
+      {"dependency": 4, "line": 8, "left": ["C", "E"], "right": ["A"],
+      "adds": ["A"]}]}])"));
+}
+#endif
+
 // Format 1 asked for by name is the document readers of it expect, byte
 // for byte as the release before format 2 wrote it (tests/format1), on
 // every example; format 2 with the trace holds the same steps as "trace".
