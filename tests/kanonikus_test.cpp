@@ -14,6 +14,9 @@
 
 namespace {
 
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using tablazat::operator<<;
 using Fuggosegek = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
 std::uint32_t Bitek(std::vector<int> const& nevek) {
@@ -79,5 +82,42 @@ TEST(KanonikusTest, MergesInOrderOfFirstLeftSide) {
   EXPECT_EQ(g[2].jobb, (std::vector<int>{5}));
   EXPECT_TRUE(KanonikusFedes({}).empty());
 }
+
+// Exercises whose canonical cover the books print, each with its answer
+// ("S->B1,B2" per dependency, in our order); these covers are unique.
+struct TankonyvEset {
+  char const* nev;
+  char const* bemenet;
+  std::vector<std::string> kanonikus;
+};
+
+class KanonikusTankonyvTest : public TestWithParam<TankonyvEset> {};
+
+TEST_P(KanonikusTankonyvTest, ThePublishedAnswer) {
+  SzovegesFeladat const p(GetParam().bemenet);
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  ASSERT_TRUE(v.kanonikusFedes);
+  std::vector<std::string> kapott;
+  for (FdTobb const& fd : *v.kanonikusFedes)
+    kapott.push_back(p.Nevek(fd.bal) + "->" + p.Nevek(fd.jobb));
+  EXPECT_EQ(kapott, GetParam().kanonikus);
+}
+
+TankonyvEset const kTankonyv[] = {
+    // Silberschatz: A -> BC, B -> C, A -> B, AB -> C; A -> C follows
+    // through B, and B is extraneous in AB -> C.
+    {"SilberschatzMergedAndReduced",
+     "A,B,C\n\nA->B,C\nB->C\nA->B\nA,B->C\n",
+     {"A->B", "B->C"}},
+    // Silberschatz's R(A, B, C, D, E): already canonical once A -> B and
+    // A -> C are one dependency again.
+    {"SilberschatzAlreadyCanonical",
+     "A,B,C,D,E\n\nA->B,C\nC,D->E\nB->D\nE->A\n",
+     {"A->B,C", "C,D->E", "B->D", "E->A"}},
+    // An extraneous left name: A -> B makes B superfluous in AB -> C.
+    {"ExtraneousLeftName", "A,B,C\n\nA->B\nA,B->C\n", {"A->B,C"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tankonyv, KanonikusTankonyvTest, ValuesIn(kTankonyv));
 
 }  // namespace

@@ -15,6 +15,9 @@
 
 namespace {
 
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using tablazat::operator<<;
 using Fuggosegek = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
 std::uint32_t Bitek(std::vector<int> const& nevek) {
@@ -151,5 +154,55 @@ TEST(SertesekTest, NotListedWithoutEveryKey) {
   ASSERT_TRUE(egesz.komponensek[0].sertesek);
   EXPECT_EQ(egesz.komponensek[0].sertesek->listazott.size(), 1U);
 }
+
+// Exercises whose violations the books list, with what each breaks and
+// its left side's closure in the component, as "S->A {closure} form".
+struct TankonyvEset {
+  char const* nev;
+  char const* bemenet;
+  std::vector<std::string> sertesek;  // of the first component
+};
+
+class SertesekTankonyvTest : public TestWithParam<TankonyvEset> {};
+
+TEST_P(SertesekTankonyvTest, ThePublishedAnswer) {
+  SzovegesFeladat const p(GetParam().bemenet);
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  ASSERT_TRUE(v.komponensek[0].sertesek);
+  std::vector<std::string> kapott;
+  for (SertoFugges const& s : v.komponensek[0].sertesek->listazott)
+    kapott.push_back(Szoveg(p, s.bal, s.jobb, s.lezaras, s.serti));
+  EXPECT_EQ(kapott, GetParam().sertesek);
+}
+
+TankonyvEset const kTankonyv[] = {
+    // Silberschatz's R(A, B, C, D, E), keys A, BC, CD, E: only B -> D has
+    // a left side that is no superkey, and D is prime: 3NF, not BCNF.
+    {"SilberschatzThirdNormalForm",
+     "A,B,C,D,E\n\nA->B,C\nC,D->E\nB->D\nE->A\n",
+     {"B->D {B,D} BCNF"}},
+    // Ullman and Widom's R(A, B, C, D) with AB -> C, C -> D, D -> A:
+    // keys AB, BC, BD, every name prime; C -> D and D -> A break BCNF.
+    {"UllmanWidomEveryNamePrime",
+     "A,B,C,D\n\nA,B->C\nC->D\nD->A\n",
+     {"D->A {A,D} BCNF", "C->D {A,C,D} BCNF"}},
+    // Elmasri and Navathe's EMP_PROJ(SSN, PNUMBER, HOURS, ENAME, PNAME,
+    // PLOCATION): each name a key part determines breaks 2NF.
+    {"ElmasriNavathePartialDependencies",
+     "SSN,PNUMBER,HOURS,ENAME,PNAME,PLOCATION\n\nSSN,PNUMBER->HOURS\n"
+     "SSN->ENAME\nPNUMBER->PNAME,PLOCATION\n",
+     {"SSN->ENAME {SSN,ENAME} 2NF",
+      "PNUMBER->PNAME {PNUMBER,PNAME,PLOCATION} 2NF",
+      "PNUMBER->PLOCATION {PNUMBER,PNAME,PLOCATION} 2NF"}},
+    // Elmasri and Navathe's EMP_DEPT: DNUMBER -> DNAME, DMGRSSN through a
+    // name that is no key, 3NF broken, 2NF kept.
+    {"ElmasriNavatheTransitive",
+     "SSN,ENAME,DNUMBER,DNAME,DMGRSSN\n\nSSN->ENAME,DNUMBER\n"
+     "DNUMBER->DNAME,DMGRSSN\n",
+     {"DNUMBER->DNAME {DNUMBER,DNAME,DMGRSSN} 3NF",
+      "DNUMBER->DMGRSSN {DNUMBER,DNAME,DMGRSSN} 3NF"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tankonyv, SertesekTankonyvTest, ValuesIn(kTankonyv));
 
 }  // namespace
