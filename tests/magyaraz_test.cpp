@@ -59,6 +59,11 @@ std::string const kRingVizsga =
     "    B -> C\n"
     "    C -> D\n"
     "    D -> A\n"
+    "  kanonikus fedés (a minimálisból: azonos bal oldalak összevonva):\n"
+    "    A -> B\n"
+    "    B -> C\n"
+    "    C -> D\n"
+    "    D -> A\n"
     "  R1: fedés: B -> A; A -> B; kulcsok (mind a 2): {A}, {B}\n"
     "      R1 BCNF-ben van.\n"
     "  R2: fedés: C -> B; B -> C; kulcsok (mind a 2): {B}, {C}\n"
@@ -95,6 +100,20 @@ std::string const kVesztesegesOrzoKimenet =
     "hold.\n"
     "  two components: R1 ∩ R2 = {}, its closure {} contains neither "
     "R1 \\ R2 = {A, B} nor R2 \\ R1 = {C, D}\n";
+// A chain of three names over two components, with only its lost
+// dependencies (none) and the join.
+std::string const kLanc = "A,B\nB,C\n\nA->B\nB->C\nC->A\n";
+std::string const kLancCsakElveszett =
+    "Lost dependencies (of 3):\n"
+    "  none\n"
+    "\n"
+    "Summary: 2 components, 3 dependencies, 0 lost\n"
+    "Verdict: függőségőrző (dependency-preserving)\n"
+    "\n"
+    "Join (chase): lossless\n"
+    "  the row of R1 became all a\n"
+    "  two components: R1 ∩ R2 = {B}, its closure {B, C, A} contains "
+    "R1 \\ R2 = {A}\n";
 // The report on an input with no names and no components (an empty file,
 // a lone line end), as text and as JSON.
 std::string const kUresKimenet =
@@ -123,7 +142,8 @@ std::string const kUresJson =
     "\"lossless\": true,\n\"lossless_row\": null,\n\"uncovered\": [],\n"
     "\"tableau\": null,\n\"chase\": null,\n\"schema\": [],\n"
     "\"keys\": {\"keys\": [[]], \"complete\": true},\n\"prime\": [],\n"
-    "\"minimal_cover\": [],\n\"repair_needed\": false,\n"
+    "\"minimal_cover\": [],\n\"canonical_cover\": [],\n"
+    "\"repair_needed\": false,\n"
     "\"suggestion_key\": null,\n\"synthesis_3nf\": null,\n"
     "\"bcnf_decomposition\": null,\n\"not_computed\": []\n}\n";
 // The ring as a textbook prints it, and how the report opens on it.
@@ -309,6 +329,9 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  minimal cover (not unique; this one follows the input order):\n"
      "    Street, City -> Zip\n"
      "    Zip -> City\n"
+     "  canonical cover (from the minimal one: equal left sides merged):\n"
+     "    Street, City -> Zip\n"
+     "    Zip -> City\n"
      "  R1: cover: none (only trivial dependencies); key: {Street, Zip}\n"
      "      R1 is in BCNF.\n"
      "  R2: cover: Zip -> City; key: {Zip}\n"
@@ -354,6 +377,8 @@ MagyarazEset const kMagyarazEsetek[] = {
      "  kulcs: {irányítószám}\n"
      "  elsődleges attribútumok: irányítószám\n"
      "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    irányítószám -> város\n"
+     "  kanonikus fedés (a minimálisból: azonos bal oldalak összevonva):\n"
      "    irányítószám -> város\n"
      "  R1: fedés: irányítószám -> város; kulcs: {irányítószám}\n"
      "      R1 BCNF-ben van.\n",
@@ -479,6 +504,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\"components\": [\n  {\"index\": 1, \"line\": 1, \"name\": null, "
      "\"names\": [\"A\"], \"cover\": [], \"keys\": {\"keys\": [[\"A\"]], "
      "\"complete\": true}, \"normal_form\": \"BCNF\", \"violation\": null, "
+     "\"violations\": [], \"violations_not_listed\": 0, "
      "\"contained_in\": null}\n],\n"
      "\"dependencies\": [\n  {\"index\": 1, \"line\": 3, \"left\": [\"A\"], "
      "\"right\": [\"B\"], \"preserved\": false, \"how\": \"steps\", "
@@ -496,6 +522,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "\"keys\": {\"keys\": [[\"A\"]], \"complete\": true},\n"
      "\"prime\": [\"A\"],\n"
      "\"minimal_cover\": [\n  {\"left\": [\"A\"], \"right\": [\"B\"]}\n],\n"
+     "\"canonical_cover\": [\n  {\"left\": [\"A\"], \"right\": [\"B\"]}\n],\n"
      "\"repair_needed\": true,\n\"suggestion_key\": null,\n"
      "\"synthesis_3nf\": {\"components\": [[\"A\", \"B\"]], "
      "\"component_names\": [\"S1\"],\n"
@@ -600,6 +627,131 @@ MagyarazEset const kMagyarazEsetek[] = {
      "",
      "fuggorzo-magyaraz: option '--as-file' needs '--notation textbook' or "
      "'auto' (see --help)\n",
+     2},
+    // --closure: X⁺ step by step after the report, in the input's names;
+    // "" is the empty set.
+    {"ClosuresStepByStep",
+     {"--lang", "en", "--lost-only", "--closure", "B", "--closure="},
+     {},
+     kLanc,
+     kLancCsakElveszett +
+         "\n"
+         "Closures:\n"
+         "  {B}⁺ = {A, B, C}\n"
+         "    1. B -> C (line 5): adds C\n"
+         "    2. C -> A (line 6): adds A\n"
+         "  {}⁺ = {}\n"
+         "    no dependency's left side lies in it: nothing to add\n",
+     "",
+     0},
+    {"ClosuresInHungarian",
+     {"--lost-only", "--closure", "A,C", "{dir}/in.txt"},
+     kLanc,
+     {},
+     "Elveszett függőségek (összesen 3 függőségből):\n"
+     "  nincs\n"
+     "\n"
+     "Összegzés: 2 komponens, 3 függőség, ebből 0 elveszett\n"
+     "Ítélet: függőségőrző\n"
+     "\n"
+     "Összekapcsolás (tabló-módszer): veszteségmentes\n"
+     "  az R1 sora csupa a lett\n"
+     "  két komponens: R1 ∩ R2 = {B}, lezárása {B, C, A}, ami tartalmazza "
+     "R1 \\ R2 = {A} halmazt\n"
+     "\n"
+     "Lezárások:\n"
+     "  {A, C}⁺ = {A, B, C}\n"
+     "    1. A -> B (4. sor): hozzáadja: B\n",
+     "",
+     0},
+    {"ClosuresAsJson",
+     {"--lost-only", "--json", "--closure", "A,C"},
+     {},
+     kLanc,
+     "{\n\"format\": 2,\n\"preserved\": true,\n"
+     "\"verdict\": \"függőségőrző\",\n\"encoding\": \"utf-8\",\n"
+     "\"components\": [\n"
+     "  {\"index\": 1, \"line\": 1, \"name\": null, \"names\": [\"A\", "
+     "\"B\"]},\n"
+     "  {\"index\": 2, \"line\": 2, \"name\": null, \"names\": [\"B\", "
+     "\"C\"]}\n"
+     "],\n\"dependencies\": [\n],\n\"lost\": 0,\n\"suggestion\": [\n],\n"
+     "\"suggestion_checked\": true,\n\"lossless\": true,\n"
+     "\"lossless_row\": 1,\n\"uncovered\": [],\n"
+     "\"tableau\": [\n  [\"a\", \"a\", \"a\"],\n  [\"a\", \"a\", \"a\"]\n],\n"
+     "\"two_component_reason\": {\"intersection\": [\"B\"], \"closure\": "
+     "[\"B\", \"C\", \"A\"], \"determines\": 1},\n"
+     "\"closures\": [\n"
+     "  {\"of\": [\"A\", \"C\"], \"closure\": [\"A\", \"B\", \"C\"], "
+     "\"steps\": [{\"dependency\": 1, \"line\": 4, \"left\": [\"A\"], "
+     "\"right\": [\"B\"], \"adds\": [\"B\"]}]}\n"
+     "]\n}\n",
+     "",
+     0},
+    // A name is taken byte for byte, as a component line takes it: " B"
+    // is no name of the input. Nothing is written before the message.
+    {"ClosureOfAnUnknownName",
+     {"--closure", "A, B", "{dir}/in.txt"},
+     kLanc,
+     {},
+     "",
+     "fuggorzo-magyaraz: unknown name ' B' in --closure 'A, B' (see "
+     "--help)\n",
+     2},
+    {"ClosureWithoutValue",
+     {"{dir}/in.txt", "--closure"},
+     kLanc,
+     {},
+     "",
+     "fuggorzo-magyaraz: option '--closure' needs a value (see --help)\n",
+     2},
+    {"ClosureInFormatOne",
+     {"--json", "--format", "1", "--closure", "A"},
+     {},
+     kLanc,
+     "",
+     "fuggorzo-magyaraz: option '--closure' needs '--format 2' (see "
+     "--help)\n",
+     2},
+    // With textbook notation, as the exercise writes a set: AB is A, B.
+    {"ClosureInTheExercisesNames",
+     {"--notation", "textbook", "--lost-only", "--lang", "en", "--closure",
+      "{B, C}", "--closure", "AB"},
+     {},
+     "R(A, B, C)\nF = {AB → C, C → A}\n",
+     "Read as textbook notation, in the input format (the report's line "
+     "numbers refer to these lines):\n"
+     "  1: A,B,C\n"
+     "  2:\n"
+     "  3: A,B->C\n"
+     "  4: C->A\n"
+     "One relation: R(A, B, C) is the schema and the decomposition's only "
+     "component.\n"
+     "Runs of several letters read letter by letter (AB = A, B), the "
+     "textbook convention, since every name is a single letter.\n"
+     "\n"
+     "Lost dependencies (of 2):\n"
+     "  none\n"
+     "\n"
+     "Summary: 1 component, 2 dependencies, 0 lost\n"
+     "Verdict: függőségőrző (dependency-preserving)\n"
+     "\n"
+     "Join (chase): lossless\n"
+     "  the row of R became all a\n"
+     "\n"
+     "Closures:\n"
+     "  {B, C}⁺ = {A, B, C}\n"
+     "    1. C -> A (line 4): adds A\n"
+     "  {A, B}⁺ = {A, B, C}\n"
+     "    1. A, B -> C (line 3): adds C\n",
+     "",
+     0},
+    {"ClosureOfALetterTheExerciseLacks",
+     {"--notation", "textbook", "--closure", "CD"},
+     {},
+     "R(A, B, C)\nF = {AB → C, C → A}\n",
+     "",
+     "fuggorzo-magyaraz: unknown name 'D' in --closure 'CD' (see --help)\n",
      2},
     {"Help", {"--help"}, {}, {}, Sugo(), "", 0},
     {"ShortHelp", {"-h", "{dir}/none.txt"}, {}, {}, Sugo(), "", 0},
@@ -969,6 +1121,48 @@ TEST_F(MagyarazTest, DocumentedExampleIsTheOutput) {
   Futas const f = Indit({FUGGORZO_FORRAS "/examples/javitando.txt", "--json"});
   EXPECT_EQ(f.kilepes, 1);
   EXPECT_EQ(f.kimenet, Sorvegek(pelda));
+}
+#endif
+
+#ifndef _WIN32
+// The checked example of the exam's sections in docs/report.md: each of
+// its text blocks is a run of lines of the program's report, and its JSON
+// excerpts are the JSON's.
+TEST_F(MagyarazTest, DocumentedExamSectionsAreTheOutput) {
+  std::string const doc = Beolvas(FUGGORZO_FORRAS "/docs/report.md").value();
+  std::size_t const szakasz = doc.find("## Every violation, the canonical");
+  ASSERT_NE(szakasz, std::string::npos);
+  std::vector<std::string> const args = {"--notation",
+                                         "textbook",
+                                         "--lang",
+                                         "en",
+                                         "--closure",
+                                         "C, E",
+                                         FUGGORZO_FORRAS
+                                         "/examples/tankonyv.txt"};
+  Futas const f = Indit(args);
+  EXPECT_EQ(f.kilepes, 0);
+  int blokkok = 0;
+  for (std::size_t i = doc.find("```text\n", szakasz);
+       i != std::string::npos && i < doc.find("## Format 1");
+       i = doc.find("```text\n", i)) {
+    i += 8;
+    std::string const blokk = doc.substr(i, doc.find("```", i) - i);
+    EXPECT_NE(f.kimenet.find(Sorvegek(blokk)), std::string::npos) << blokk;
+    ++blokkok;
+  }
+  EXPECT_EQ(blokkok, 2);
+  std::vector<std::string> json = args;
+  json.insert(json.begin(), "--json");
+  nlohmann::json const j = nlohmann::json::parse(Indit(json).kimenet);
+  EXPECT_EQ(j["components"][0]["violations"],
+            nlohmann::json::parse(R"([{"left": ["C"], "right": ["A"],
+                "closure": ["A", "C"], "breaks": "BCNF"}])"));
+  EXPECT_EQ(j["closures"], nlohmann::json::parse(R"([{"of": ["C", "E"],
+      "closure": ["A", "C", "D", "E"], "steps": [{"dependency": 2,
+      "line": 6, "left": ["C"], "right": ["D"], "adds": ["D"]},
+      {"dependency": 4, "line": 8, "left": ["C", "E"], "right": ["A"],
+      "adds": ["A"]}]}])"));
 }
 #endif
 

@@ -119,7 +119,7 @@ Eset const kEsetek[] = {
      "\\end{itemize}\n"},
     // Every character either format reads as markup, in names.
     {"MarkupInNames",
-     {"a_b*", "c%d#", "\\x{y}", "-1.", "⟨⟩", "x--y", "[z]$&~^|<>`"},
+     {"a_b*", "c%d#", "\\x{y}", "-1.", "⟨⟩⁺", "x--y", "[z]$&~^|<>`"},
      [](Szerkeszto& sz) {
        for (int a = 0; a < 7; ++a)
          sz.Uj(Blokk::Fajta::kPont, 1, 2).Nev(a).Kesz();
@@ -128,7 +128,7 @@ Eset const kEsetek[] = {
      "- c%d\\#\n"
      "- \\\\x{y}\n"
      "- \\-1.\n"
-     "- ⟨⟩\n"
+     "- ⟨⟩⁺\n"
      "- x--y\n"
      "- \\[z\\]\\$\\&\\~^\\|\\<\\>\\`\n",
      "% fuggorzo's report as a LaTeX fragment. Names are kept in it as\n"
@@ -139,7 +139,7 @@ Eset const kEsetek[] = {
      "  \\item c\\%d\\#\n"
      "  \\item \\textbackslash{}x\\{y\\}\n"
      "  \\item -1.\n"
-     "  \\item $\\langle$$\\rangle$\n"
+     "  \\item $\\langle$$\\rangle$$^{+}$\n"
      "  \\item x-{}-y\n"
      "  \\item {[}z{]}\\$\\&\\textasciitilde{}\\textasciicircum{}\\textbar{}"
      "\\textless{}\\textgreater{}`\n"

@@ -165,6 +165,10 @@ HibaEset const kHibaEsetek[] = {
     {"AsFileNeedsTranslation",
      {"--as-file", "--notation=file"},
      "option '--as-file' needs '--notation textbook' or 'auto'"},
+    {"ClosureWithoutValue", {"--closure"}, "option '--closure' needs a value"},
+    {"ClosureInFormatOne",
+     {"--json", "--format=1", "--closure", "A"},
+     "option '--closure' needs '--format 2'"},
     {"LimitBeyondSixtyFourBits",
      {"--limit", "99999999999999999999"},
      "invalid value '99999999999999999999' for '--limit' (a positive number "
@@ -213,6 +217,22 @@ TEST(OpcioTest, NotationAndAsFile) {
   MagyarazBeallitas c;
   ASSERT_TRUE(ParancssorElemez({"--notation", "file"}, c, hiba)) << hiba;
   EXPECT_EQ(c.jeloles, Jeloles::kFajl);
+}
+
+// Each --closure is kept as written, in order: the names are split only
+// once the input says how they are written; "" is the empty set.
+TEST(OpcioTest, ClosuresRepeatInOrder) {
+  MagyarazBeallitas b;
+  std::string hiba;
+  EXPECT_TRUE(b.lezarasok.empty());
+  ASSERT_TRUE(ParancssorElemez({"--closure", "A,B", "--closure=", "x.txt",
+                                "--closure=C D,-E", "--closure", "--json"},
+                               b, hiba))
+      << hiba;
+  EXPECT_EQ(b.lezarasok,
+            (std::vector<std::string>{"A,B", "", "C D,-E", "--json"}));
+  EXPECT_EQ(b.bemenet, "x.txt");
+  EXPECT_FALSE(b.json);
 }
 
 TEST(OpcioTest, HelpAndVersion) {

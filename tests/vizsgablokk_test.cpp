@@ -53,13 +53,22 @@ SzovegEset const kEsetek[] = {
      "    A, B -> C\n"
      "    C -> D\n"
      "    D -> A\n"
+     "  canonical cover (from the minimal one: equal left sides merged):\n"
+     "    A, B -> C\n"
+     "    C -> D\n"
+     "    D -> A\n"
      "  R1: cover: D -> A; A, B -> C; C -> D; keys (all 3): {A, B}, {B, C}, "
      "{B, D}\n"
      "      R1 is in 3NF, not BCNF: D -> A holds in R1 and D is not a "
      "superkey of R1.\n"
+     "        violations in the cover (left side not a superkey):\n"
+     "          D -> A: {D}⁺ = {A, D}; breaks: BCNF\n"
+     "          C -> D: {C}⁺ = {A, C, D}; breaks: BCNF\n"
      "  R2: cover: C -> A; A, B -> C; keys (all 2): {A, B}, {B, C}\n"
      "      R2 is in 3NF, not BCNF: C -> A holds in R2 and C is not a "
      "superkey of R2.\n"
+     "        violations in the cover (left side not a superkey):\n"
+     "          C -> A: {C}⁺ = {A, C}; breaks: BCNF\n"
      "      R2's names all lie in R1: it is redundant.\n"
      "  R3: cover: C -> D; key: {C}\n"
      "      R3 is in BCNF.\n"
@@ -73,9 +82,14 @@ SzovegEset const kEsetek[] = {
      "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
      "    A, B -> C\n"
      "    C -> A\n"
+     "  kanonikus fedés (a minimálisból: azonos bal oldalak összevonva):\n"
+     "    A, B -> C\n"
+     "    C -> A\n"
      "  R1: fedés: C -> A; A, B -> C; kulcsok (mind a 2): {A, B}, {B, C}\n"
      "      R1 3NF-ben van, de nem BCNF-ben: teljesül benne C -> A, és C nem "
-     "szuperkulcs.\n"},
+     "szuperkulcs.\n"
+     "        sértő függőségek a fedésből (bal oldaluk nem szuperkulcs):\n"
+     "          C -> A: {C}⁺ = {A, C}; sérti: BCNF\n"},
     // A -> B -> C: B -> C is transitive, and C is not prime.
     {"SecondNormalFormOnly", "A,B,C\n\nA->B\nB->C\n", VizsgaKeret{}.munka,
      Nyelv::kAngol,
@@ -86,9 +100,14 @@ SzovegEset const kEsetek[] = {
      "  minimal cover (not unique; this one follows the input order):\n"
      "    A -> B\n"
      "    B -> C\n"
+     "  canonical cover (from the minimal one: equal left sides merged):\n"
+     "    A -> B\n"
+     "    B -> C\n"
      "  R1: cover: A -> B; B -> C; key: {A}\n"
      "      R1 is in 2NF, not 3NF: B -> C holds in R1, B is not a superkey "
-     "of R1 and C is not prime in R1.\n"},
+     "of R1 and C is not prime in R1.\n"
+     "        violations in the cover (left side not a superkey):\n"
+     "          B -> C: {B}⁺ = {B, C}; breaks: 3NF, BCNF\n"},
     {"SecondNormalFormOnlyInHungarian", "A,B,C\n\nA->B\nB->C\n",
      VizsgaKeret{}.munka, Nyelv::kMagyar,
      "Kulcsok és normálformák:\n"
@@ -98,9 +117,14 @@ SzovegEset const kEsetek[] = {
      "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
      "    A -> B\n"
      "    B -> C\n"
+     "  kanonikus fedés (a minimálisból: azonos bal oldalak összevonva):\n"
+     "    A -> B\n"
+     "    B -> C\n"
      "  R1: fedés: A -> B; B -> C; kulcs: {A}\n"
      "      R1 2NF-ben van, de nem 3NF-ben: teljesül benne B -> C, B nem "
-     "szuperkulcs, és C nem elsődleges attribútum.\n"},
+     "szuperkulcs, és C nem elsődleges attribútum.\n"
+     "        sértő függőségek a fedésből (bal oldaluk nem szuperkulcs):\n"
+     "          B -> C: {B}⁺ = {B, C}; sérti: 3NF, BCNF\n"},
     // The key is A, B; C depends on A alone.
     {"FirstNormalFormOnly", "A,B,C,D\n\nA,B->D\nA->C\n", VizsgaKeret{}.munka,
      Nyelv::kAngol,
@@ -111,9 +135,14 @@ SzovegEset const kEsetek[] = {
      "  minimal cover (not unique; this one follows the input order):\n"
      "    A, B -> D\n"
      "    A -> C\n"
+     "  canonical cover (from the minimal one: equal left sides merged):\n"
+     "    A, B -> D\n"
+     "    A -> C\n"
      "  R1: cover: A -> C; A, B -> D; key: {A, B}\n"
      "      R1 is in 1NF, not 2NF: A -> C holds in R1, A is a proper subset "
-     "of a key of R1 and C is not prime in R1.\n"},
+     "of a key of R1 and C is not prime in R1.\n"
+     "        violations in the cover (left side not a superkey):\n"
+     "          A -> C: {A}⁺ = {A, C}; breaks: 2NF, 3NF, BCNF\n"},
     {"FirstNormalFormOnlyInHungarian", "A,B,C,D\n\nA,B->D\nA->C\n",
      VizsgaKeret{}.munka, Nyelv::kMagyar,
      "Kulcsok és normálformák:\n"
@@ -123,9 +152,14 @@ SzovegEset const kEsetek[] = {
      "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
      "    A, B -> D\n"
      "    A -> C\n"
+     "  kanonikus fedés (a minimálisból: azonos bal oldalak összevonva):\n"
+     "    A, B -> D\n"
+     "    A -> C\n"
      "  R1: fedés: A -> C; A, B -> D; kulcs: {A, B}\n"
      "      R1 1NF-ben van, de nem 2NF-ben: teljesül benne A -> C, A egy "
-     "kulcs valódi része, és C nem elsődleges attribútum.\n"},
+     "kulcs valódi része, és C nem elsődleges attribútum.\n"
+     "        sértő függőségek a fedésből (bal oldaluk nem szuperkulcs):\n"
+     "          A -> C: {A}⁺ = {A, C}; sérti: 2NF, 3NF, BCNF\n"},
     // A name that holds one value: ∅ -> A, shown with ∅, where ∅ is a
     // proper part of the key {B}.
     {"EmptyLeftSide", "A,B\n\n->A\n", VizsgaKeret{}.munka, Nyelv::kAngol,
@@ -135,9 +169,13 @@ SzovegEset const kEsetek[] = {
      "  prime names: B\n"
      "  minimal cover (not unique; this one follows the input order):\n"
      "    ∅ -> A\n"
+     "  canonical cover (from the minimal one: equal left sides merged):\n"
+     "    ∅ -> A\n"
      "  R1: cover: ∅ -> A; key: {B}\n"
      "      R1 is in 1NF, not 2NF: ∅ -> A holds in R1, ∅ is a proper subset "
-     "of a key of R1 and A is not prime in R1.\n"},
+     "of a key of R1 and A is not prime in R1.\n"
+     "        violations in the cover (left side not a superkey):\n"
+     "          ∅ -> A: {}⁺ = {A}; breaks: 2NF, 3NF, BCNF\n"},
 };
 
 class SzovegTest : public TestWithParam<SzovegEset> {};
@@ -158,6 +196,9 @@ TEST(VizsgaSzovegTest, ComponentsGoByTheirOwnNames) {
       << s;
   EXPECT_NE(s.find("      Resz is in 3NF, not BCNF: C -> A holds in Resz and "
                    "C is not a superkey of Resz.\n"
+                   "        violations in the cover (left side not a "
+                   "superkey):\n"
+                   "          C -> A: {C}⁺ = {A, C}; breaks: BCNF\n"
                    "      Resz's names all lie in Egesz: it is redundant.\n"
                    "  CD: cover: C -> D; key: {C}\n"
                    "      CD is in BCNF.\n"

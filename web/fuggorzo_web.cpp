@@ -15,13 +15,14 @@
 #include "jeloles.h"
 #include "jsoniro.h"
 #include "masolatrajzolo.h"
+#include "nevlista.h"
 #include "oldaliro.h"
 #include "szovegiro.h"
 
 namespace {
 
 // The results of the last run, kept for the caller to copy out.
-std::string eredmenyek[8];
+std::string eredmenyek[9];
 
 std::string& Eredmeny(int melyik) {
   return eredmenyek[static_cast<std::size_t>(melyik)];
@@ -134,7 +135,14 @@ int fw_kimenet(char const* bemenet, int n) {
   return 0;
 }
 
-int fw_elemez(char const* bemenet, int n, int angol) {
+}  // extern "C"
+
+namespace {
+
+// The run fw_elemez and fw_lezaras make: with the closures `lezarasok`
+// (names the input holds) shown as well.
+int Elemez(char const* bemenet, int n, int angol,
+           LezarasKeres const& lezarasok) {
   std::ostringstream kimenet;
   std::optional<Elemzo> const elemzo = Olvas(bemenet, n, kimenet);
   if (!elemzo) return 2;
@@ -157,13 +165,45 @@ int fw_elemez(char const* bemenet, int n, int angol) {
   keres.vizsga = VizsgaKeret{};
   keres.megnevezes = Megnevezese(bemenet, n);
   KimenetVege(kimenet, [&] {
-    return JelentesKeszit(*elemzo, false, mindketto, {}, keres).megorzott;
+    return JelentesKeszit(*elemzo, false, mindketto, {}, keres, lezarasok)
+        .megorzott;
   });
   Eredmeny(kFwKimenet) = std::move(kimenet).str();
   Eredmeny(kFwJson) = std::move(json).str();
   Eredmeny(kFwSzoveg) = std::move(szoveg).str();
   Eredmeny(kFwOldal) = std::move(oldal).str();
   return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int fw_elemez(char const* bemenet, int n, int angol) {
+  return Elemez(bemenet, n, angol, {});
+}
+
+int fw_lezaras(char const* bemenet, int n, char const* x, int xn, int angol) {
+  for (std::string& e : eredmenyek) e.clear();
+  std::istringstream be{std::string(Bajtok(bemenet, n))};
+  Elemzo const elemzo(be);
+  if (elemzo.OlvasasiHiba()) return 2;
+  std::string_view const szoveg = Bajtok(x, xn);
+  JelolesOlvasat const* olvasat = Olvasata(bemenet, n);
+  std::string ismeretlen;
+  std::optional<std::vector<std::string>> nevek =
+      olvasat ? TankonyviNevlista(szoveg, *olvasat, ismeretlen)
+              : FajlNevlista(szoveg);
+  // The empty name is a name too: whether one is unknown is not whether
+  // `ismeretlen` is empty.
+  std::optional<std::string> i;
+  if (nevek) i = IsmeretlenNev(elemzo, {*nevek});
+  if (i) ismeretlen = *i;
+  if (!nevek || i) {
+    Eredmeny(kFwLezarasHiba) = ismeretlen;
+    return 3;
+  }
+  return Elemez(bemenet, n, angol, {std::move(*nevek)});
 }
 
 int fw_javitva(char const* bemenet, int n) {

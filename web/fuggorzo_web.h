@@ -9,15 +9,16 @@ extern "C" {
 
 // The results of one run, for fw_eredmeny.
 enum FwEredmeny {
-  kFwKimenet = 0,   // the output file fuggorzo writes, with LF line ends
-  kFwJson = 1,      // fuggorzo-magyaraz --json --format 2
-  kFwSzoveg = 2,    // fuggorzo-magyaraz's text report
-  kFwOldal = 3,     // what the page shows, as JSON (oldaliro.h)
-  kFwJavitott = 4,  // the input with the repair's components (fw_javitva,
-                    // fw_csere)
-  kFwFajl = 5,      // the input in the input format (fw_jelol)
-  kFwOlvasat = 6,   // how fw_jelol read it, as JSON
-  kFwMasolat = 7,   // the report as Markdown or LaTeX (fw_masolat)
+  kFwKimenet = 0,      // the output file fuggorzo writes, with LF line ends
+  kFwJson = 1,         // fuggorzo-magyaraz --json --format 2
+  kFwSzoveg = 2,       // fuggorzo-magyaraz's text report
+  kFwOldal = 3,        // what the page shows, as JSON (oldaliro.h)
+  kFwJavitott = 4,     // the input with the repair's components (fw_javitva,
+                       // fw_csere)
+  kFwFajl = 5,         // the input in the input format (fw_jelol)
+  kFwOlvasat = 6,      // how fw_jelol read it, as JSON
+  kFwMasolat = 7,      // the report as Markdown or LaTeX (fw_masolat)
+  kFwLezarasHiba = 8,  // the name fw_lezaras did not know, as typed
 };
 
 // Reads the `n` bytes at `bemenet` as fuggorzo does and makes the results
@@ -28,6 +29,15 @@ enum FwEredmeny {
 // on any other bytes, in R1, R2, ... Returns 0, or 2 when the input cannot
 // be read (as the programs' exit status for trouble).
 int fw_elemez(char const* bemenet, int n, int angol);
+
+// As fw_elemez, with the closure of the `xn` bytes at `x` as well: the
+// names as fuggorzo-magyaraz --closure reads them (as a component line
+// writes them, or, on an exercise's translation, as the exercise writes a
+// set), X⁺ step by step in the text, the JSON's "closures" and the page's
+// section "closures". Returns 0; 2 when the input cannot be read; 3 when
+// a name of X is none of the input's (kFwLezarasHiba: that name, the
+// others left empty).
+int fw_lezaras(char const* bemenet, int n, char const* x, int xn, int angol);
 
 // Only what fuggorzo does: the output file (kFwKimenet), the others left
 // empty. Returns 0, or 2 when the input cannot be read.

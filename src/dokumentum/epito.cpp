@@ -5,6 +5,7 @@
 
 #include "fuggosegblokk.h"
 #include "javitasblokk.h"
+#include "lezarasblokk.h"
 #include "megjelenites.h"
 #include "olvasatblokk.h"
 #include "osszekapcsolasblokk.h"
@@ -129,6 +130,11 @@ void DokumentumEpito::Vege(Jelentes const& j) {
     sz_.Ures();
     JavitasBlokkok(sz_, *j.javitasok, static_cast<int>(j.komponensek.size()),
                    j.elotagok);
+  }
+  if (!j.lezarasok.empty()) {
+    sz_.Ures();
+    LezarasBlokkok(sz_, j.lezarasok);
+    sz_.ReszVege(SzovegResz::kLezarasok);
   }
   sz_.Vege();
 }

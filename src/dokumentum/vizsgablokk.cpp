@@ -45,6 +45,22 @@ constexpr Szo kValodiResz{" egy kulcs valódi része",
                           " is a proper subset of a key of"};
 constexpr Szo kNemElsodleges{" nem elsődleges attribútum", " is not prime in"};
 constexpr Szo kEs{", és ", " and "};  // before the last clause
+// Every violation of a component's cover, one item each, with its left
+// side's closure within the component and the forms it breaks.
+constexpr Szo kSertesek{
+    "sértő függőségek a fedésből (bal oldaluk nem szuperkulcs):",
+    "violations in the cover (left side not a superkey):"};
+constexpr Szo kLezarasJel{"⁺ = ", "⁺ = "};
+constexpr Szo kSerti{"; sérti: ", "; breaks: "};
+constexpr Szo kSertiBcnf{"BCNF", "BCNF"};
+constexpr Szo kSerti3nf{"3NF, BCNF", "3NF, BCNF"};
+constexpr Szo kSerti2nf{"2NF, 3NF, BCNF", "2NF, 3NF, BCNF"};
+constexpr Szo kTovabbiSertes{"és még ", "and "};  // around their count
+constexpr Szo kTovabbiSertesVege{" (nincs felsorolva)", " more (not listed)"};
+// The canonical cover, beside the minimal one.
+constexpr Szo kKanonikus{
+    "kanonikus fedés (a minimálisból: azonos bal oldalak összevonva):",
+    "canonical cover (from the minimal one: equal left sides merged):"};
 constexpr Szo kTartalmazza{" minden attribútumát tartalmazza ",
                            "'s names all lie in "};
 constexpr Szo kTartalmazzaVege{" is: elhagyható.", ": it is redundant."};
@@ -66,6 +82,13 @@ void Fedes(Szerkeszto& sz, Vizsga const& v) {
   }
   if (v.minimalisFedes->empty()) (Pont(sz, 2, 4) << kFedesUres).Kesz();
   for (Fd1 const& fd : *v.minimalisFedes)
+    Pont(sz, 2, 4).Fd(fd.bal, fd.jobb).Kesz();
+}
+
+void Kanonikus(Szerkeszto& sz, Vizsga const& v) {
+  if (!v.kanonikusFedes || v.kanonikusFedes->empty()) return;
+  (Pont(sz, 1, 2) << kKanonikus).Kesz();
+  for (FdTobb const& fd : *v.kanonikusFedes)
     Pont(sz, 2, 4).Fd(fd.bal, fd.jobb).Kesz();
 }
 
@@ -107,6 +130,24 @@ void NormalFormaMondat(Szerkeszto& sz, Vizsga const& v,
   sz << ".";
 }
 
+void SertesekBlokk(Szerkeszto& sz, KomponensVizsga const& k) {
+  if (!k.sertesek || k.sertesek->listazott.empty()) return;
+  (Pont(sz, 3, 8) << kSertesek).Kesz();
+  for (SertoFugges const& s : k.sertesek->listazott) {
+    (Pont(sz, 4, 10).Fd(s.bal, s.jobb) << ": ").Halmaz(s.bal) << kLezarasJel;
+    sz.Halmaz(s.lezaras) << kSerti
+                         << (s.serti == NormalForma::kBCNF  ? kSertiBcnf
+                             : s.serti == NormalForma::k3NF ? kSerti3nf
+                                                            : kSerti2nf);
+    sz.Kesz();
+  }
+  if (k.sertesek->tovabbi > 0) {
+    (Pont(sz, 4, 10) << kTovabbiSertes).Szam(k.sertesek->tovabbi)
+        << kTovabbiSertesVege;
+    sz.Kesz();
+  }
+}
+
 void Komponens(Szerkeszto& sz, Vizsga const& v, int r) {
   KomponensVizsga const& k = v.komponensek[static_cast<std::size_t>(r)];
   (Pont(sz, 1, 2).Komponens(r) << ": ") << kKomponensFedes;
@@ -127,6 +168,7 @@ void Komponens(Szerkeszto& sz, Vizsga const& v, int r) {
   Pont(sz, 2, 6).Komponens(r) << " ";
   NormalFormaMondat(sz, v, k, r);
   sz.Kesz();
+  SertesekBlokk(sz, k);
   if (k.tartalmazo >= 0) {
     Pont(sz, 2, 6).Komponens(r) << kTartalmazza;
     (sz.Komponens(k.tartalmazo) << kTartalmazzaVege).Kesz();
@@ -193,6 +235,7 @@ void VizsgaBlokkok(Szerkeszto& sz, Vizsga const& v) {
   sz.Kesz();
   (Pont(sz, 1, 2) << kFedes).Kesz();
   Fedes(sz, v);
+  Kanonikus(sz, v);
   for (std::size_t r = 0; r < v.komponensek.size(); ++r)
     Komponens(sz, v, static_cast<int>(r));
 }

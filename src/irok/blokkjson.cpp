@@ -214,6 +214,8 @@ std::string_view ReszNeve(SzovegResz resz) {
       return "synthesis_3nf";
     case SzovegResz::kBcnfBontas:
       return "bcnf_decomposition";
+    case SzovegResz::kLezarasok:
+      return "closures";
     case SzovegResz::kMerlegeles:
       break;
   }

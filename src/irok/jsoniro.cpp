@@ -101,6 +101,7 @@ void JsonIro::Vege(Jelentes const& j) {
     vizsga.Nevekkel(AjanlatNevei(j));
     vizsga.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   }
+  if (!j.lezarasok.empty() && valtozat_.format >= 2) Lezarasok(j.lezarasok);
   ki_ << "\n}\n";
   ki_.Atad();
 }
@@ -179,6 +180,33 @@ void JsonIro::Kerges(::Osszekapcsolas const& o) {
 }
 
 void JsonIro::Elvalaszto(bool elso) { ki_ << (elso ? "\n  " : ",\n  "); }
+
+// The closures asked for, one a line: X, X⁺ and each step's dependency
+// (its index and line, its sides) with the names it added.
+void JsonIro::Lezarasok(std::vector<LezarasUt> const& lezarasok) {
+  ki_ << ",\n\"closures\": [";
+  for (std::size_t i = 0; i < lezarasok.size(); ++i) {
+    LezarasUt const& l = lezarasok[i];
+    ki_ << (i > 0 ? ",\n  " : "\n  ") << "{\"of\": ";
+    Nevek(l.kezdet);
+    ki_ << ", \"closure\": ";
+    Nevek(l.lezaras);
+    ki_ << ", \"steps\": [";
+    for (std::size_t s = 0; s < l.lepesek.size(); ++s) {
+      LezarasLepes const& lepes = l.lepesek[s];
+      ki_ << (s > 0 ? ", " : "") << "{\"dependency\": " << lepes.fuggoseg + 1
+          << ", \"line\": " << lepes.sor << ", \"left\": ";
+      Nevek(lepes.bal);
+      ki_ << ", \"right\": ";
+      Nevek(lepes.jobb);
+      ki_ << ", \"adds\": ";
+      Nevek(lepes.uj);
+      ki_ << '}';
+    }
+    ki_ << "]}";
+  }
+  ki_ << "\n]";
+}
 
 void JsonIro::Nevek(std::vector<int> const& ids) {
   ki_ << '[';

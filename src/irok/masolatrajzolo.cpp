@@ -117,9 +117,9 @@ constexpr Forma kMarkdown{MdSzoveg, " → ", "∅", "{", "}", "**", "**"};
 // characters stay as they are (UTF-8).
 void TexSzoveg(std::string& ki, std::string_view s) {
   static constexpr std::string_view kJelek[][2] = {
-      {"⟨", "$\\langle$"},    {"⟩", "$\\rangle$"}, {"∅", "$\\emptyset$"},
-      {"∩", "$\\cap$"},       {"⋈", "$\\bowtie$"}, {"⊆", "$\\subseteq$"},
-      {"→", "$\\rightarrow$"}};
+      {"⟨", "$\\langle$"},     {"⟩", "$\\rangle$"}, {"∅", "$\\emptyset$"},
+      {"∩", "$\\cap$"},        {"⋈", "$\\bowtie$"}, {"⊆", "$\\subseteq$"},
+      {"→", "$\\rightarrow$"}, {"⁺", "$^{+}$"}};
   for (std::size_t i = 0; i < s.size(); ++i) {
     std::string_view const tobbi = s.substr(i);
     bool jel = false;

@@ -36,6 +36,40 @@ void VizsgaJson::Fedes(std::vector<Fd1> const& fedes, bool sorokban) {
   ki_ << (sorokban && !fedes.empty() ? "\n]" : "]");
 }
 
+// The canonical cover, laid out as the minimal one.
+void VizsgaJson::Kanonikus(std::vector<FdTobb> const& fedes) {
+  ki_ << '[';
+  for (std::size_t i = 0; i < fedes.size(); ++i) {
+    ki_ << (i > 0 ? ",\n  " : "\n  ") << "{\"left\": ";
+    Nevek(fedes[i].bal);
+    ki_ << ", \"right\": ";
+    Nevek(fedes[i].jobb);
+    ki_ << '}';
+  }
+  ki_ << (fedes.empty() ? "]" : "\n]");
+}
+
+// A component's violations, and how many past the limit are not listed.
+void VizsgaJson::Sertesek(std::optional<SertesLista> const& l) {
+  ki_ << ", \"violations\": ";
+  if (!l) {
+    ki_ << "null, \"violations_not_listed\": null";
+    return;
+  }
+  ki_ << '[';
+  for (std::size_t i = 0; i < l->listazott.size(); ++i) {
+    SertoFugges const& s = l->listazott[i];
+    ki_ << (i > 0 ? ", " : "") << "{\"left\": ";
+    Nevek(s.bal);
+    ki_ << ", \"right\": ";
+    Nevek({s.jobb});
+    ki_ << ", \"closure\": ";
+    Nevek(s.lezaras);
+    ki_ << R"(, "breaks": ")" << NormalFormaNeve(s.serti) << "\"}";
+  }
+  ki_ << "], \"violations_not_listed\": " << l->tovabbi;
+}
+
 void VizsgaJson::Kulcsok(std::optional<KulcsLista> const& k) {
   if (!k) {
     ki_ << "null";
@@ -70,6 +104,7 @@ void VizsgaJson::Komponens(Vizsga const& v, int r) {
   } else {
     ki_ << "null";
   }
+  Sertesek(k.sertesek);
   ki_ << ", \"contained_in\": ";
   if (k.tartalmazo >= 0)
     ki_ << k.tartalmazo + 1;
@@ -99,6 +134,11 @@ void VizsgaJson::Sema(Vizsga const& v, Javitasok const* jv) {
   ki_ << ",\n\"minimal_cover\": ";
   if (v.minimalisFedes)
     Fedes(*v.minimalisFedes, true);
+  else
+    ki_ << "null";
+  ki_ << ",\n\"canonical_cover\": ";
+  if (v.kanonikusFedes)
+    Kanonikus(*v.kanonikusFedes);
   else
     ki_ << "null";
   Javitasai(jv);

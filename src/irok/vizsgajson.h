@@ -50,6 +50,8 @@ class VizsgaJson {
  private:
   void Nevek(std::vector<int> const& ids);
   void Fedes(std::vector<Fd1> const& fedes, bool sorokban);
+  void Kanonikus(std::vector<FdTobb> const& fedes);
+  void Sertesek(std::optional<SertesLista> const& l);
   void Kulcsok(std::optional<KulcsLista> const& k);
   void Forma(std::optional<NormalForma> const& nf);
   void Javitasai(Javitasok const* jv);

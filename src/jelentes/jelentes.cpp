@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -142,6 +144,24 @@ class Gyujto : public JelentesFogado {
   Jelentes j_;
 };
 
+// The closures asked for by name, on `feladat`'s ids.
+std::vector<LezarasUt> Lezarasok(Feladat const& feladat,
+                                 LezarasKeres const& kert) {
+  std::vector<LezarasUt> v;
+  if (kert.empty()) return v;
+  std::unordered_map<std::string_view, int> id;
+  for (int a = 0; a < feladat.NevDb(); ++a) id.emplace(feladat.Nev(a), a);
+  for (std::vector<std::string> const& nevek : kert) {
+    std::vector<int> x;
+    for (std::string const& nev : nevek) {
+      auto const it = id.find(nev);
+      if (it != id.end()) x.push_back(it->second);
+    }
+    v.push_back(LezarasLevezet(feladat, std::move(x)));
+  }
+  return v;
+}
+
 }  // namespace
 
 JelentesFogado::~JelentesFogado() = default;
@@ -155,7 +175,7 @@ Jelentes::Fuggoseg::Hivatkozott const& Jelentes::Fuggoseg::Hivatkozas(
 
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h,
-                        JelentesKeres k) {
+                        JelentesKeres k, LezarasKeres const& lezarasok) {
   OrzesMotor motor(feladat, h);
   std::optional<RovidLevezeto> rovidito;  // built for the first that needs it
   Jelentes j;
@@ -207,18 +227,19 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         j.osszekapcsolas.vesztesegmentes, *k.vizsga, h);
   }
   j.elotagok = Elotagok(j, foglalt);
+  j.lezarasok = Lezarasok(feladat, lezarasok);
   fogado.Vege(j);
   return j;
 }
 
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h,
-                        JelentesKeres k) {
+                        JelentesKeres k, LezarasKeres const& lezarasok) {
   std::vector<std::string> const& sorrend = k.megnevezes.sorrend;
   Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek(),
                         &elemzo.KomponensSorok(), &elemzo.FuggosegSorok(),
                         sorrend.empty() ? nullptr : &sorrend);
-  return JelentesKeszit(feladat, csakElveszett, fogado, h, k);
+  return JelentesKeszit(feladat, csakElveszett, fogado, h, k, lezarasok);
 }
 
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
@@ -230,6 +251,23 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
 std::string HozzaadottNev(Jelentes::Elotagok const& e, std::size_t komponensDb,
                           std::size_t s) {
   return e.javaslat + std::to_string(komponensDb + s + 1);
+}
+
+std::optional<std::string> IsmeretlenNev(Elemzo const& elemzo,
+                                         LezarasKeres const& lezarasok) {
+  std::unordered_set<std::string_view> ismert;
+  for (Halmaz const& r : elemzo.Felbontas())
+    for (std::string const& nev : r.Nevek()) ismert.insert(nev);
+  FuggosegiHalmaz const& fh = elemzo.Fuggosegek();
+  std::vector<std::string> const& nevek = fh.Nevek().Nevek();
+  for (int d = 0; d < fh.Elemszam(); ++d) {
+    for (int a : fh.Bal(d)) ismert.insert(nevek[Ix(a)]);
+    for (int a : fh.Jobb(d)) ismert.insert(nevek[Ix(a)]);
+  }
+  for (std::vector<std::string> const& nevek : lezarasok)
+    for (std::string const& nev : nevek)
+      if (ismert.count(nev) == 0) return nev;
+  return std::nullopt;
 }
 
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado) {

@@ -18,6 +18,7 @@
 #include "jsoniro.h"
 #include "masolatrajzolo.h"
 #include "memoria.h"
+#include "nevlista.h"
 #include "parancssor.h"
 #include "szovegiro.h"
 
@@ -54,6 +55,31 @@ int Kiirva(int kilepes) {
   return kilepes;
 }
 
+// The names of each --closure, as the input (`olvasat`: the exercise)
+// writes them, into `lezarasok`; false with a message on a name the
+// problem lacks, before anything is written.
+bool LezarasNevek(MagyarazBeallitas const& b, Elemzo const& elemzo,
+                  JelolesOlvasat const* olvasat, LezarasKeres& lezarasok,
+                  std::string& hiba) {
+  for (std::string const& x : b.lezarasok) {
+    std::string ismeretlen;
+    std::optional<std::vector<std::string>> nevek =
+        olvasat ? TankonyviNevlista(x, *olvasat, ismeretlen) : FajlNevlista(x);
+    std::optional<std::string> n;
+    if (nevek) n = IsmeretlenNev(elemzo, {*nevek});
+    if (!nevek || n) {
+      hiba = "unknown name '";
+      hiba += n ? *n : ismeretlen;
+      hiba += "' in --closure '";
+      hiba += x;
+      hiba += "'";
+      return false;
+    }
+    lezarasok.push_back(std::move(*nevek));
+  }
+  return true;
+}
+
 // The report on what `be` holds, written to standard output. On a textbook
 // exercise (`olvasat`) it speaks in the exercise's own names and order,
 // and the text opens with how the exercise was read, which the JSON
@@ -62,6 +88,10 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
                std::string const& nev, JelolesOlvasat const* olvasat) {
   Elemzo const elemzo(be);
   if (elemzo.OlvasasiHiba()) return Baj("cannot read " + nev);
+  LezarasKeres lezarasok;
+  std::string hiba;
+  if (!LezarasNevek(b, elemzo, olvasat, lezarasok, hiba))
+    return Baj(hiba + " (see --help)");
   std::unique_ptr<Rajzolo> rajzolo;  // what `iro` writes through
   std::unique_ptr<JelentesFogado> iro;
   // Short derivations and the sweeps' steps are worked out only for a
@@ -97,7 +127,8 @@ int JelentesIr(MagyarazBeallitas const& b, std::istream& be,
                                               b.nyom, olvasat);
       break;
   }
-  Jelentes const j = JelentesKeszit(elemzo, b.csakElveszett, *iro, {}, keres);
+  Jelentes const j =
+      JelentesKeszit(elemzo, b.csakElveszett, *iro, {}, keres, lezarasok);
   bool const jo =
       j.megorzott && (!b.vesztesegStatusz || j.osszekapcsolas.vesztesegmentes);
   return Kiirva(jo ? kOrzo : kElveszett);

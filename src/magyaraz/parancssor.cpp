@@ -118,6 +118,9 @@ class Elemzes {
     // The input format has nothing to translate.
     if (b_.fajlkent && b_.jeloles == Jeloles::kFajl)
       return Hiba("option '--as-file' needs '--notation textbook' or 'auto'");
+    // Format 1 is the document its readers know, with no closures.
+    if (!b_.lezarasok.empty() && b_.json && b_.format == 1)
+      return Hiba("option '--closure' needs '--format 2'");
     return true;
   }
 
@@ -127,7 +130,8 @@ class Elemzes {
     std::string const nev = a.substr(0, egyenlo);
     if (egyenlo == std::string::npos && Kapcsolo(nev, b_)) return true;
     if (nev != "--lang" && nev != "--encoding" && nev != "--format" &&
-        nev != "--limit" && nev != "--notation" && nev != "--output")
+        nev != "--limit" && nev != "--notation" && nev != "--output" &&
+        nev != "--closure")
       return Hiba(Kapcsolo(nev, b_) ? "option '" + nev + "' takes no value"
                                     : "unknown option '" + nev + "'");
     std::string ertek;
@@ -137,6 +141,11 @@ class Elemzes {
       ertek = args_[++i_];
     } else {
       return Hiba("option '" + nev + "' needs a value");
+    }
+    // Any text is a set of names: the empty one is the empty set.
+    if (nev == "--closure") {
+      b_.lezarasok.push_back(std::move(ertek));
+      return true;
     }
     bool const jo = nev == "--lang"       ? NyelvErtek(ertek, b_)
                     : nev == "--format"   ? FormatErtek(ertek, b_)
@@ -225,6 +234,14 @@ std::string Sugo() {
          "auto:\n"
          "                          UTF-8 unless some name is not valid "
          "UTF-8)\n"
+         "  --closure X             also X⁺, the closure of the names X, "
+         "step by step\n"
+         "                          (repeatable); X as a component line "
+         "writes them,\n"
+         "                          A,B (empty: the empty set); with "
+         "textbook\n"
+         "                          notation as the exercise does, AB or "
+         "A, B\n"
          "  --lossless-status       exit status 0 only when the "
          "decomposition is\n"
          "                          also lossless\n"

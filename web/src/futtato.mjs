@@ -27,6 +27,13 @@ export class Futtato {
     return this.kerdez({ tipus: 'elemez', angol, jeloles }, bajtok);
   }
 
+  // The closure of the names `x` (as the input, read in the notation
+  // `jeloles`, writes a set) on `bajtok`: { kod, oldal, ismeretlen }, kod 3
+  // with the name it did not know.
+  lezaras(bajtok, angol, jeloles, x) {
+    return this.kerdez({ tipus: 'lezaras', angol, jeloles, x }, bajtok);
+  }
+
   // `bajtok` with the suggested components added: { kod, bemenet }.
   javitva(bajtok) {
     return this.kerdez({ tipus: 'javitva' }, bajtok);

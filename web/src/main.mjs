@@ -3,7 +3,7 @@
 import peldak from 'fuggorzo-web-peldak';
 import { Futtato } from './futtato.mjs';
 import { bajtokkent, crlf, szovegkent } from './bemenet.mjs';
-import { mutat } from './nezet.mjs';
+import { lezarasMutat, mutat } from './nezet.mjs';
 
 const $ = (id) => document.getElementById(id);
 const AZONNALI_HATAR = 100 * 1024; // re-run on every edit below this size
@@ -120,6 +120,21 @@ async function atir(kerdes) {
     return;
   }
   betolt(e.bemenet, allapot.nev);
+}
+
+// The closure of the names typed, on the input of the result shown (read
+// as it was, so that the exercise's names are the ones to type).
+async function lezaras() {
+  const bajtok = allapot.bajtok;
+  const e = await futtato.lezaras(bajtok, angol(), $('jeloles').value, $('lezarasX').value);
+  if (allapot.bajtok !== bajtok) return; // edited meanwhile: run it again
+  if (e.hiba || (e.kod !== 0 && e.kod !== 3)) {
+    hibat((angol() ? 'The closure failed: ' : 'A lezárás nem sikerült: ') +
+      (e.hiba || (angol() ? 'the input cannot be read' : 'a bemenet nem olvasható')));
+    return;
+  }
+  lezarasMutat(e, angol());
+  document.body.dataset.lezarasok = String(Number(document.body.dataset.lezarasok || 0) + 1);
 }
 
 const javitasFelvesz = () => atir((bajtok) => futtato.javitva(bajtok));
@@ -245,6 +260,10 @@ function indul() {
     e.preventDefault();
     resz.classList.remove('huzas');
     if (e.dataTransfer.files[0]) fajlbol(e.dataTransfer.files[0]);
+  });
+  $('lezarasGomb').addEventListener('click', lezaras);
+  $('lezarasX').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') lezaras();
   });
   $('javaslatFelvesz').addEventListener('click', javitasFelvesz);
   $('szintezisCsere').addEventListener('click', csere('szintezis'));

@@ -9,6 +9,7 @@ const JAVITOTT = 4;
 const FAJL = 5; // the input in the input format (fw_jelol)
 const OLVASAT = 6; // how fw_jelol read it, as JSON
 const MASOLAT = 7; // the report as Markdown or LaTeX (fw_masolat)
+const LEZARAS_HIBA = 8; // the name fw_lezaras did not know
 
 // The notations fw_jelol reads.
 const JELOLES = { fajl: 0, tankonyv: 1, auto: 2 };
@@ -56,6 +57,26 @@ export async function motorBetolt(modulGyar) {
         json: eredmeny(JSON_JELENTES),
         szoveg: eredmeny(SZOVEG),
         oldal: kod === 0 ? JSON.parse(utf8.decode(eredmeny(OLDAL))) : null,
+      };
+    },
+    // As elemez, with the closure of the names `x` (a string, as
+    // fuggorzo-magyaraz --closure reads it) shown as well: { kod, kimenet,
+    // json, szoveg, oldal, ismeretlen }, kod 3 when a name of x is none of
+    // the input's (ismeretlen: that name; the others empty or null).
+    lezaras(bajtok, x, angol) {
+      const xBajtok = new TextEncoder().encode(x);
+      const xHely = modul._malloc(Math.max(1, xBajtok.length));
+      modul.HEAPU8.set(xBajtok, xHely);
+      const kod = bemenetbe(bajtok,
+        (h, n) => modul._fw_lezaras(h, n, xHely, xBajtok.length, angol ? 1 : 0));
+      modul._free(xHely);
+      return {
+        kod,
+        kimenet: eredmeny(KIMENET),
+        json: eredmeny(JSON_JELENTES),
+        szoveg: eredmeny(SZOVEG),
+        oldal: kod === 0 ? JSON.parse(utf8.decode(eredmeny(OLDAL))) : null,
+        ismeretlen: kod === 3 ? utf8.decode(eredmeny(LEZARAS_HIBA)) : null,
       };
     },
     // `bajtok` read in the notation `jeloles` ('fajl', 'tankonyv' or

@@ -80,6 +80,18 @@ function javitasok(oldal, angol) {
   $('bcnfCsere').hidden = !v.bcnf_decomposition;
 }
 
+// The closure asked for (`e`: the worker's answer): its section of the
+// document, or the page's note on the name it did not know.
+export function lezarasMutat(e, angol) {
+  if (e.kod === 3) {
+    const megjegyzes = $('lezarasIsmeretlen').dataset[angol ? 'en' : 'hu'];
+    $('lezarasHely').replaceChildren(
+      elem('p', 'segitseg', megjegyzes.replace('{nev}', e.ismeretlen)));
+    return;
+  }
+  szakaszba('lezarasHely', e.oldal, angol, ['closures'], 4);
+}
+
 // Fills the result section from one run's document.
 export function mutat(oldal, angol) {
   szakaszba('itelet', oldal, angol, ['verdict']).className = oldal.preserved ? 'igen' : 'nem';
@@ -91,6 +103,8 @@ export function mutat(oldal, angol) {
   szakaszba('vesztesegHely', oldal, angol, ['join', 'tableau', 'chase', 'two_components']);
   $('vizsga').hidden = !oldal.exam;
   szakaszba('vizsgaHely', oldal, angol, oldal.exam ? ['exam'] : [], 3);
+  // A closure shown was of the run before.
+  $('lezarasHely').replaceChildren();
   javitasok(oldal, angol);
   $('eredmeny').hidden = false;
 }

@@ -18,8 +18,9 @@ function fajlkent(m, bajtok, jeloles, angol) {
 // What the page asks for: the results it shows and downloads (with the
 // input in the input format when it was read from textbook notation), the
 // input with the suggestion added, the input with a repair in place of
-// its components, or the report as Markdown or LaTeX.
-function valasz(m, { tipus, bajtok, angol, melyik, jeloles, forma }) {
+// its components, the report as Markdown or LaTeX, or the closure of the
+// names `x` (the page's document with it, or the name not known).
+function valasz(m, { tipus, bajtok, angol, melyik, jeloles, forma, x }) {
   if (tipus === 'masolat') {
     const { kod, szoveg } = m.masolat(new Uint8Array(bajtok), angol, forma);
     return [{ kod, szoveg }, [szoveg.buffer]];
@@ -32,6 +33,10 @@ function valasz(m, { tipus, bajtok, angol, melyik, jeloles, forma }) {
   }
   const be = fajlkent(m, new Uint8Array(bajtok), jeloles, angol);
   if (be.kod === 2) return [{ kod: 2, olvasat: be.olvasat }, []];
+  if (tipus === 'lezaras') {
+    const { kod, oldal, ismeretlen } = m.lezaras(be.fajl, x, angol);
+    return [{ kod, oldal, ismeretlen }, []];
+  }
   const { kod, kimenet, json, oldal } = m.elemez(be.fajl, angol);
   const fajl = be.olvasat ? be.fajl : null;
   return [{ kod, kimenet, json, oldal, fajl, olvasat: be.olvasat },

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { beirFut, bongeszoTesztek, futasok, megnyit, ujFutas } from './bongeszo.mjs';
+import { amig, beirFut, bongeszoTesztek, futasok, megnyit, ujFutas } from './bongeszo.mjs';
 import { fajlba, forras, nativBuild } from './segito.mjs';
 
 bongeszoTesztek();
@@ -88,5 +88,35 @@ test('each section says what the text report says, and all of it', async () => {
       await egyezik(oldal, bemenet, nyelv, nev);
     }
   }
+  await oldal.context().close();
+});
+
+// The closure field: X typed as the input writes a set gives the section
+// the native --closure gives, in the exercise's names on an exercise; an
+// unknown name gets the page's note, and a new run clears what was shown.
+test('the closure typed is the report\'s section on it', async () => {
+  const oldal = await megnyit();
+  const lezaras = async (x) => {
+    const n = await oldal.evaluate(() => Number(document.body.dataset.lezarasok || 0));
+    await oldal.fill('#lezarasX', x);
+    await oldal.press('#lezarasX', 'Enter');
+    await amig(async () => await oldal.evaluate(
+      () => Number(document.body.dataset.lezarasok || 0)) > n, 'no closure');
+    return szokozNelkul(await oldal.textContent('#lezarasHely'));
+  };
+  const bemenet = 'A,B\nB,C\n\nA->B\nB->C\nC->A\n';
+  await beirFut(oldal, bemenet);
+  const ut = fajlba(Buffer.from(bemenet));
+  for (const x of ['B', 'A,C', '']) {
+    const nativ = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
+      ['--lost-only', '--closure', x, ut]).stdout.toString('utf8');
+    const szakasz = nativ.slice(nativ.lastIndexOf('\nLezárások:\n') + 1);
+    assert.equal(await lezaras(x), szokozNelkul(szakasz), x);
+  }
+  assert.equal(await lezaras('A,Q'), szokozNelkul('Ismeretlen név: „Q”.'));
+  await beirFut(oldal, 'R(A, B, C)\nF = {AB → C, C → A}\n');
+  assert.equal(await oldal.textContent('#lezarasHely'), '');
+  const tankonyv = await lezaras('AB');
+  assert.ok(tankonyv.startsWith(szokozNelkul('Lezárások:{A, B}⁺ = {A, B, C}')), tankonyv);
   await oldal.context().close();
 });

@@ -485,3 +485,45 @@ test('the Markdown and LaTeX copies are the command line\'s', () => {
   assert.ok(n.stdout.toString().includes('S1'));
   assert.equal(motor.masolat(Buffer.from('A\n\n'), false, 'html').kod, 3);
 });
+
+// A closure asked on the page is the one fuggorzo-magyaraz --closure
+// gives: the same JSON and text, and the page's section "closures" says
+// what the text says; a name the input lacks is named back, nothing else
+// made.
+test('closures as the native program gives them', () => {
+  const eset = [
+    ['A,B\nB,C\n\nA->B\nB->C\nC->A\n', ['B', '', 'A,C']],
+    ['R,S T\n\nR->S T\n->R\n', ['S T', ',']],
+  ];
+  for (const [be, xek] of eset) {
+    const ut = fajlba(Buffer.from(be));
+    for (const x of xek) {
+      for (const angol of [false, true]) {
+        const nev = `${JSON.stringify(be)} --closure ${JSON.stringify(x)}`;
+        const m = motor.lezaras(Buffer.from(be), x, angol);
+        const lang = ['--lang', angol ? 'en' : 'hu'];
+        const json = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
+          ['--json', '--closure', x, ut]);
+        const szoveg = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
+          [...lang, '--closure', x, ut]);
+        if (json.status === 2) {
+          assert.equal(m.kod, 3, nev);
+          assert.match(json.stderr.toString(), new RegExp(`unknown name '${m.ismeretlen}'`), nev);
+          continue;
+        }
+        assert.equal(m.kod, 0, nev);
+        assert.deepEqual(Buffer.from(m.json), json.stdout, nev);
+        assert.deepEqual(Buffer.from(m.szoveg), szoveg.stdout, nev);
+        const teljes = szoveg.stdout.toString();
+        const cim = angol ? '\nClosures:\n' : '\nLezárások:\n';
+        const sorai = teljes.slice(teljes.lastIndexOf(cim) + 1).split('\n')
+          .map((l) => l.replace(/\s+/g, '')).filter(Boolean);
+        assert.deepEqual(blokkSorai(m.oldal, m.oldal.sections.closures.blocks), sorai, nev);
+      }
+    }
+  }
+  const ismeretlen = motor.lezaras(Buffer.from('A,B\n\nA->B\n'), 'A,Q', false);
+  assert.equal(ismeretlen.kod, 3);
+  assert.equal(ismeretlen.ismeretlen, 'Q');
+  assert.equal(ismeretlen.oldal, null);
+});

@@ -279,7 +279,7 @@ test('keys and normal forms in both languages', async () => {
     'kulcsok (mind a 3): {A, B}, {B, C}, {B, D}', 'elsődleges attribútumok: A, B, C, D']);
   assert.deepEqual(await oldal.$$eval('#vizsgaHely ul.szint2 li',
     (lis) => lis.slice(0, 3).map((li) => li.textContent)), ['A, B -> C', 'C -> D', 'D -> A']);
-  assert.equal(sorok[9], 'R1 3NF-ben van, de nem BCNF-ben: teljesül benne D -> A, és D nem szuperkulcs.');
+  assert.equal(sorok[13], 'R1 3NF-ben van, de nem BCNF-ben: teljesül benne D -> A, és D nem szuperkulcs.');
   assert.equal(sorok.at(-1), 'R3 minden attribútumát tartalmazza R1 is: elhagyható.');
   // On a phone the page does not widen.
   await oldal.setViewportSize({ width: 360, height: 740 });
@@ -294,7 +294,7 @@ test('keys and normal forms in both languages', async () => {
   assert.deepEqual(angolul, jelentesSorai(bemenet, 'en', 'Keys and normal forms:'));
   assert.deepEqual(angolul.slice(2, 5), ['keys (all 3): {A, B}, {B, C}, {B, D}',
     'prime names: A, B, C, D', 'minimal cover (not unique; this one follows the input order):']);
-  assert.equal(angolul[9],
+  assert.equal(angolul[13],
     'R1 is in 3NF, not BCNF: D -> A holds in R1 and D is not a superkey of R1.');
   assert.equal(angolul.at(-1), 'R3\'s names all lie in R1: it is redundant.');
   await oldal.context().close();

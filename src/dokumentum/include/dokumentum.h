@@ -112,6 +112,7 @@ enum class SzovegResz {
   kSzintezis,     // the 3NF synthesis
   kBcnfBontas,    // the BCNF decomposition
   kMerlegeles,    // the trade-off between the two (maybe none)
+  kLezarasok,     // the closures asked for (when asked for)
 };
 
 // The names a document's elements refer to, as the report shows them: each

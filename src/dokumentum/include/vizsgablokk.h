@@ -8,11 +8,13 @@
 #include "vizsga.h"
 
 // The section on keys and normal forms, as a student reads it: the schema,
-// its keys and prime names, a minimal cover of the dependencies, then per
-// component the dependencies that hold in it (a minimal cover), its keys,
-// its normal form with the dependency that keeps it from the next one,
-// and whether another component holds all its names. A piece that was not
-// computed says so, with the budget that ran out.
+// its keys and prime names, a minimal and the canonical cover of the
+// dependencies, then per component the dependencies that hold in it (a
+// minimal cover), its keys, its normal form with the dependency that keeps
+// it from the next one, every dependency of that cover breaking a form
+// (with its left side's closure in the component), and whether another
+// component holds all its names. A piece that was not computed says so,
+// with the budget that ran out.
 void VizsgaBlokkok(Szerkeszto& sz, Vizsga const& v);
 
 // Why a piece is missing: the budget of steps that ran out, or the limit

@@ -45,6 +45,7 @@ class JsonIro : public JelentesFogado {
   void Elvalaszto(bool elso);
   void Osszekapcsolas(::Osszekapcsolas const& o);
   void Kerges(::Osszekapcsolas const& o);
+  void Lezarasok(std::vector<LezarasUt> const& lezarasok);
 
   IroPuffer ki_;
   std::optional<Kodolas> kert_;

@@ -12,6 +12,7 @@
 #include "hangolas.h"
 #include "javaslat.h"
 #include "levezetes.h"
+#include "lezarasut.h"
 #include "osszekapcsolas.h"
 #include "rovidlevezetes.h"
 #include "vizsga.h"
@@ -94,6 +95,9 @@ struct Jelentes {
   // With them, when the decomposition needs repair (see JavitasKell): the
   // suggestion completed, the 3NF synthesis and the BCNF decomposition.
   std::optional<Javitasok> javitasok;
+  // The closures asked for (LezarasKeres), each with its
+  // derivation, in the order asked.
+  std::vector<LezarasUt> lezarasok;
 };
 
 // Takes a report piece by piece, in the order the writers show it, so that
@@ -132,19 +136,25 @@ struct JelentesKeres {
   Megnevezes megnevezes;
 };
 
+// Sets of names (bytes as read) whose closure, step by step, the report is
+// to show; a name the problem lacks is passed over (see IsmeretlenNev).
+using LezarasKeres = std::vector<std::vector<std::string>>;
+
 // The report on `feladat`, handed to `fogado`; with `csakElveszett`, only
 // the lost dependencies are listed (the counts still cover every one).
 // Returns the report without its dependencies. The engines it builds are
 // tuned by `h`.
 Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
-                        JelentesKeres k = {});
+                        JelentesKeres k = {},
+                        LezarasKeres const& lezarasok = {});
 
 // The same on the problem `elemzo` read, its names on ids in the order
 // `k.megnevezes.sorrend` prefers (see Feladat).
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
                         JelentesFogado& fogado, OrzesHangolas const& h = {},
-                        JelentesKeres k = {});
+                        JelentesKeres k = {},
+                        LezarasKeres const& lezarasok = {});
 
 // The same report, whole.
 Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
@@ -155,6 +165,11 @@ Jelentes JelentesKeszit(Elemzo const& elemzo, bool csakElveszett,
 // numbered after the input's components with `e.javaslat` (R3, R4).
 std::string HozzaadottNev(Jelentes::Elotagok const& e, std::size_t komponensDb,
                           std::size_t s);
+
+// The first name of `lezarasok` that `elemzo` read nowhere (neither in a
+// component nor in a dependency), or nullopt when it read them all.
+std::optional<std::string> IsmeretlenNev(Elemzo const& elemzo,
+                                         LezarasKeres const& lezarasok);
 
 // Hands a whole report to `fogado`.
 void JelentesAtad(Jelentes const& j, JelentesFogado& fogado);

@@ -33,6 +33,9 @@ struct MagyarazBeallitas {
   std::string bemenet = "-";       // "-": standard input
   Jeloles jeloles = Jeloles::kFajl;
   bool fajlkent = false;  // the textbook input translated, not the report
+  // The sets whose closure the report is to show, as --closure gave them
+  // (names not yet split), in order.
+  std::vector<std::string> lezarasok;
   bool sugo = false;
   bool verzio = false;
 };

@@ -32,6 +32,12 @@ struct Fd1 {
 
 enum class NormalForma { k1NF, k2NF, k3NF, kBCNF };
 
+// A dependency S -> B with several right names: a canonical cover's.
+struct FdTobb {
+  std::vector<int> bal;   // S, sorted ascending
+  std::vector<int> jobb;  // B, sorted ascending, none in S
+};
+
 // Candidate keys: the minimal sets whose closure holds the whole schema
 // (U, or one component). Each key is sorted ascending, and the keys are
 // sorted lexicographically as id lists. `teljes` is true when these are
@@ -58,6 +64,25 @@ struct Sertes {
   NormalForma serti;
 };
 
+// The dependencies of a component's cover that break a normal form, for an
+// exercise that asks for every violation: each S -> A whose S is not a
+// superkey of R, with S's closure within R (the names of R it reaches,
+// sorted) and the lowest form it breaks (`serti`): k2NF when S is a proper
+// subset of a key and A is in no key, else k3NF when A is in no key, else
+// kBCNF. A form broken implies the ones above it broken too. `listazott`
+// holds the first of them in the cover's order, up to a limit;
+// `tovabbi` counts the rest.
+struct SertoFugges {
+  std::vector<int> bal;  // S
+  int jobb;              // A
+  std::vector<int> lezaras;
+  NormalForma serti;
+};
+struct SertesLista {
+  std::vector<SertoFugges> listazott;
+  int tovabbi = 0;
+};
+
 struct KomponensVizsga {
   // A minimal cover of the projection of F onto R: of every S -> A with S a
   // subset of R, A in R and A in the closure of S under F (computed without
@@ -80,6 +105,9 @@ struct KomponensVizsga {
   // The witness for the first form R misses (see Sertes); nullopt when R is
   // in BCNF or its form was not computed.
   std::optional<Sertes> sertes;
+  // Every violation of the cover (see SertesLista); empty in BCNF, nullopt
+  // when the cover, all the keys or the form are not known.
+  std::optional<SertesLista> sertesek;
   // The lowest index of another component that holds every name of R, or
   // -1. Of two components with the same names only the later one points
   // to the earlier one (the earlier one points to some third component
@@ -165,6 +193,9 @@ struct Vizsga {
   // order where the right name still follows, then each dependency dropped
   // in order where it follows from the rest. Listed in that order.
   std::optional<std::vector<Fd1>> minimalisFedes;
+  // The canonical cover made from it (see KanonikusFedes): left sides
+  // unique, right sides merged. Known exactly when the minimal cover is.
+  std::optional<std::vector<FdTobb>> kanonikusFedes;
   // One per component, in input order.
   std::vector<KomponensVizsga> komponensek;
   // Every piece not computed (or keys not completed), in the order met:

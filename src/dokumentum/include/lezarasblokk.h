@@ -1,0 +1,14 @@
+#ifndef FUGGORZO_LEZARASBLOKK_H
+#define FUGGORZO_LEZARASBLOKK_H
+
+#include <vector>
+
+#include "lezarasut.h"
+#include "szerkeszto.h"
+
+// The closures the reader asked for, each as an exercise works it out:
+// X⁺ = {...}, then one numbered step per dependency that added to Z, with
+// its input line and the names it added; or that no dependency applies.
+void LezarasBlokkok(Szerkeszto& sz, std::vector<LezarasUt> const& lezarasok);
+
+#endif  // FUGGORZO_LEZARASBLOKK_H
