@@ -41,6 +41,46 @@ TEST(VizsgaKulonbsegTest, ResolutionAgreesOnComponentsOverTheBound) {
   }
 }
 
+// Every piece of an analysis as text: U's keys, prime names and cover,
+// each component's cover, keys, form and witness, and what was left out.
+std::string Minden(SzovegesFeladat const& p, Vizsga const& v);
+
+// A small random problem with a path of eight more names hanging off A
+// (and, for a third of them, leading back to B), and windows of that path
+// as components: the parts of F the components need are small against F.
+std::string UttalBemenet(std::uint32_t mag) {
+  std::string const alap = KisVeletlenBemenet(mag, 2 + mag % 7);
+  std::size_t const hatar = alap.find("\n\n");
+  std::string s = alap.substr(0, hatar + 1) + "p2,p3,p4\np4,p5,p6,p7\n";
+  if (mag % 2 == 0) s += "A,p0,p1\n";
+  s += alap.substr(hatar + 1) + "A->p0\n";
+  for (int i = 0; i < 7; ++i)
+    s += "p" + std::to_string(i) + "->p" + std::to_string(i + 1) + "\n";
+  if (mag % 3 == 0) s += "p7->B\n";
+  return s;
+}
+
+// The closures over the part of F a component needs give what those over
+// all of F give, piece by piece, and what the brute force gives.
+TEST(VizsgaKulonbsegTest, ThePartOfFAComponentNeedsAgreesWithAllOfF) {
+  for (std::uint32_t mag = 1; mag <= 400; ++mag) {
+    std::string const bemenet = UttalBemenet(mag);
+    SzovegesFeladat const p(bemenet);
+    for (std::uint64_t munka : {std::uint64_t{3'000'000}, std::uint64_t{60}}) {
+      VizsgaKeret teljes{munka};
+      teljes.lenyegesResz = false;
+      Vizsga const v = Vizsgal(p.F(), VizsgaKeret{munka});
+      Vizsga const w = Vizsgal(p.F(), teljes);
+      EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, munka > 60), "")
+          << bemenet;
+      // On a tight budget the part may answer more, never otherwise.
+      if (munka > 60) {
+        EXPECT_EQ(Minden(p, v), Minden(p, w)) << bemenet;
+      }
+    }
+  }
+}
+
 TEST(VizsgaKulonbsegTest, ATinyBudgetLeavesOutNeverMisleads) {
   for (std::uint32_t mag = 1; mag <= 300; ++mag) {
     std::string const bemenet = KisVeletlenBemenet(mag, 8);
@@ -50,7 +90,9 @@ TEST(VizsgaKulonbsegTest, ATinyBudgetLeavesOutNeverMisleads) {
       EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, false), "")
           << bemenet << "budget " << munka;
       for (Kihagyas const& k : v.kihagyasok) {
-        EXPECT_TRUE(k.keret == munka || k.keret == 8 * munka) << bemenet;
+        EXPECT_TRUE(k.keret == munka || k.keret == 8 * munka ||
+                    (k.mi == Darab::kFedes && k.keret == 64 * munka))
+            << bemenet;
       }
     }
   }
@@ -115,6 +157,18 @@ std::string Komponensek(SzovegesFeladat const& p, Vizsga const& v) {
            "!" + Forma(kv.sertes->serti);
     if (kv.tartalmazo >= 0) s += " in" + std::to_string(kv.tartalmazo);
   }
+  return s;
+}
+
+std::string Minden(SzovegesFeladat const& p, Vizsga const& v) {
+  std::string s = Kulcsok(p, v.kulcsok) + " / " +
+                  (v.elsodlegesek ? p.Nevek(*v.elsodlegesek) : "-") + " / " +
+                  Fedes(p, v.minimalisFedes) + " / " + Komponensek(p, v);
+  for (KomponensVizsga const& kv : v.komponensek)
+    s += " / " + Fedes(p, kv.fedes);
+  for (Kihagyas const& k : v.kihagyasok)
+    s += " /" + std::to_string(static_cast<int>(k.mi)) + ":" +
+         std::to_string(k.komponens) + ":" + std::to_string(k.keret);
   return s;
 }
 
