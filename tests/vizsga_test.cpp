@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "csaladok.h"
 #include "segito.h"
 #include "vizsgareferencia.h"
 
@@ -240,6 +241,62 @@ TEST(VizsgaTest, ASmallComponentOnABigRingGetsItsCover) {
   keret.kisKomponens = 0;
   Vizsga const w = Vizsgal(p.F(), keret);
   EXPECT_FALSE(w.komponensek[0].fedes);
+}
+
+// Instances at the sizes users have, from the benchmark's generator: what
+// each gets within the default budget. The exponential ones end in it,
+// saying what they left out.
+struct MeretEset {
+  char const* nev;
+  std::string bemenet;
+  int formak;      // components with a normal form
+  int kihagyasok;  // pieces left out
+  bool uKulcsok;   // the schema's keys complete
+};
+
+std::vector<MeretEset> MeretEsetek() {
+  return {
+      // 2,000 windows of 11 names on a path of 20,000: each window's part
+      // of F is its own ten dependencies; U's one key is {a0}.
+      {"PathOfTwoThousandWindows", Ut(20000, 2000), 2000, 0, true},
+      {"RandomThirtyNames", VeletlenSema(30, 60, 6, 1), 6, 0, true},
+      {"RandomSixtyFourNames", VeletlenSema(64, 100, 8, 1), 8, 0, true},
+      {"EightBlocksOfSixteen", Blokkok(8, 8), 8, 0, true},
+      // 2^20 keys: the list stops at 100 and says so (keys of U and of R).
+      {"TwoToTheTwentyKeys", Parok(20), 1, 2, false},
+      // A cover of 2^20 dependencies: not computed, its budget said.
+      {"ExponentialProjection", ExpVetulet(20), 1, 1, true},
+  };
+}
+
+class MeretTest : public TestWithParam<MeretEset> {};
+
+TEST_P(MeretTest, GetsWhatTheBudgetAllows) {
+  MeretEset const& e = GetParam();
+  SzovegesFeladat const p(e.bemenet);
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  int formak = 0;
+  for (KomponensVizsga const& kv : v.komponensek)
+    formak += kv.normalForma.has_value();
+  EXPECT_EQ(formak, e.formak);
+  EXPECT_EQ(v.kihagyasok.size(), static_cast<std::size_t>(e.kihagyasok));
+  ASSERT_TRUE(v.kulcsok);
+  EXPECT_EQ(v.kulcsok->teljes, e.uKulcsok);
+  EXPECT_TRUE(v.minimalisFedes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meretek, MeretTest, ValuesIn(MeretEsetek()));
+
+TEST(VizsgaTest, APathsWindowsGetTheirChainAndTheSchemaItsOneKey) {
+  SzovegesFeladat const p(Ut(20000, 2000));
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  EXPECT_EQ(Kulcsok(p, v.kulcsok), "a0");
+  ASSERT_EQ(v.komponensek.size(), 2000U);
+  EXPECT_EQ(Fedes(p, v.komponensek[1234].fedes),
+            "a12340->a12341 a12341->a12342 a12342->a12343 a12343->a12344 "
+            "a12344->a12345 a12345->a12346 a12346->a12347 a12347->a12348 "
+            "a12348->a12349 a12349->a12350");
+  EXPECT_EQ(Komponensek(p, v).substr(0, 22), "a0 2NF a1->a2!3NF | a1");
 }
 
 TEST(VizsgaTest, AComponentCoverIsSortedByRightNameThenLeftSide) {
