@@ -61,7 +61,8 @@ LenyegesResz::LenyegesResz(FdLista const& g)
 std::optional<LenyegesResz::Resz> LenyegesResz::Keres(
     std::vector<int> const& r) {
   if (uresBal_ || r.empty()) return std::nullopt;
-  int also = csoport_[Ix(r[0])], felso = also;
+  int also = csoport_[Ix(r[0])];
+  int felso = also;
   for (int a : r) {
     also = std::min(also, csoport_[Ix(a)]);
     felso = std::max(felso, csoport_[Ix(a)]);
