@@ -89,6 +89,15 @@ std::vector<Fd1> Globalisan(std::vector<int> const& r, FdLista const& g) {
   return v;
 }
 
+// A component of more names than this, whose part holds no other name on
+// its ways back, has its projection read off the part (Sajatok), not
+// found by closures of its 2^|R| subsets: a path's thousands of windows of
+// eleven names would take 50,000 steps each. Up to it the subsets are
+// still enumerated, as they are quick there and their cover is the one
+// given before (both are minimal covers of the projection; where names of
+// R determine each other they may keep different ones).
+constexpr int kSajatFelett = 8;
+
 // The part's dependencies within R, on R's places: the projection when no
 // name outside R lies on a path from R back to R. nullopt if the budget
 // ran out.
@@ -307,7 +316,8 @@ std::optional<std::vector<int>> KomponensElemzo::ZarasBenne(
 std::optional<FdLista> KomponensElemzo::Vetulet(std::vector<int> const& r,
                                                 LenyegesResz::Resz const* resz,
                                                 Lezaro& z) {
-  if (resz && resz->sajat) return Sajatok(*resz, k_);
+  if (resz && resz->sajat && static_cast<int>(r.size()) > kSajatFelett)
+    return Sajatok(*resz, k_);
   if (static_cast<int>(r.size()) <= kisKomponens_) {
     std::uint64_t const fele = k_.Maradek() / 2;
     Keret kis(fele, fele);
