@@ -48,12 +48,15 @@ std::string Minden(SzovegesFeladat const& p, Vizsga const& v);
 
 // A small random problem with a path of eight more names hanging off A
 // (and, for a third of them, leading back to B), and windows of that path
-// as components: the parts of F the components need are small against F.
+// as components (for a fifth of them, A with the whole path): the parts
+// of F the components need are small against F.
 std::string UttalBemenet(std::uint32_t mag) {
   std::string const alap = KisVeletlenBemenet(mag, 2 + mag % 7);
   std::size_t const hatar = alap.find("\n\n");
   std::string s = alap.substr(0, hatar + 1) + "p2,p3,p4\np4,p5,p6,p7\n";
   if (mag % 2 == 0) s += "A,p0,p1\n";
+  // Nine names: above the bound up to which the subsets are enumerated.
+  if (mag % 5 == 0) s += "A,p0,p1,p2,p3,p4,p5,p6,p7\n";
   s += alap.substr(hatar + 1) + "A->p0\n";
   for (int i = 0; i < 7; ++i)
     s += "p" + std::to_string(i) + "->p" + std::to_string(i + 1) + "\n";
