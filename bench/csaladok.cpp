@@ -134,6 +134,21 @@ std::string Vegyes(int u, int m, int n, std::uint64_t mag) {
   return komponensek + "\n" + fuggosegek;
 }
 
+std::string Ut(int n, int c) {
+  int const lepes = std::max(1, n / std::max(1, c));
+  std::string s;
+  for (int j = 0; j < c && j * lepes < n; ++j) {
+    int const vege = std::min(n - 1, (j + 1) * lepes);
+    for (int i = j * lepes; i <= vege; ++i)
+      s += (i > j * lepes ? ",a" : "a") + std::to_string(i);
+    s += "\n";
+  }
+  s += "\n";
+  for (int i = 0; i + 1 < n; ++i)
+    s += "a" + std::to_string(i) + "->a" + std::to_string(i + 1) + "\n";
+  return s;
+}
+
 std::string Szeles(int n, std::uint64_t mag) {
   std::mt19937_64 g(mag);
   std::string s;

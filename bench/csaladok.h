@@ -36,6 +36,12 @@ std::string Helyi(int attributumok, int sorok, std::uint64_t mag = 2);
 // preserved while most dependencies still need steps.
 std::string Vegyes(int u, int m, int n, std::uint64_t mag = 5);
 
+// A path a0 -> a1 -> ... -> a(N-1) (N-1 dependencies, no way back) cut
+// into C windows of N/C+1 consecutive names, neighbours sharing one name
+// (the last window ends at a(N-1)): thousands of small components whose
+// closures, taken over all of F, would each run to the path's end.
+std::string Ut(int n, int c);
+
 // One component line of `n` names and `n` random dependencies inside it.
 std::string Szeles(int n, std::uint64_t mag = 3);
 

@@ -20,7 +20,7 @@ int Hasznalat() {
   std::fputs(
       "usage: fuggorzo_gen cycle N [backwards] | chain U M N [broken] |"
       " chain2|chain3 U M N [backwards|broken] |"
-      " local ATTRIBUTES LINES | mixed U M N | wide N |"
+      " local ATTRIBUTES LINES | mixed U M N | path N C | wide N |"
       " random N DEPS COMPS SEED | blocks K B | pairs N | exproj N\n",
       stderr);
   return 2;
@@ -46,6 +46,8 @@ int main(int argc, char* argv[]) {
     s = Vegyes(Szam(argv[2]), Szam(argv[3]), Szam(argv[4]));
   } else if (csalad == "local" && argc >= 4) {
     s = Helyi(Szam(argv[2]), Szam(argv[3]));
+  } else if (csalad == "path" && argc >= 4) {
+    s = Ut(Szam(argv[2]), Szam(argv[3]));
   } else if (csalad == "wide") {
     s = Szeles(Szam(argv[2]));
   } else if (csalad == "random" && argc >= 6) {

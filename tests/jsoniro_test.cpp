@@ -11,6 +11,7 @@
 #include "elemzo.h"
 #include "jelentes.h"
 #include "kodolas.h"
+#include "segito.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST(JsonIroTest, Format2GivesKeysCoversAndNormalForms) {
 // Out of budget: null where nothing was found, and each piece listed with
 // its reason.
 TEST(JsonIroTest, WhatWasNotComputedIsListed) {
-  std::istringstream be("A,B,C,D\nA,B,C\n\nA,B->C\nC->D\nD->A\n");
+  std::istringstream be(KorlatosBemenet());
   std::ostringstream ki;
   JsonIro iro(ki, std::nullopt, {2, false});
   JelentesKeszit(Elemzo(be), false, iro, {}, {true, false, VizsgaKeret{1}, {}});
@@ -175,7 +176,13 @@ TEST(JsonIroTest, WhatWasNotComputedIsListed) {
   EXPECT_EQ(j["components"][1]["cover"], nullptr);
   ASSERT_FALSE(j["not_computed"].empty());
   for (json const& k : j["not_computed"]) {
-    EXPECT_EQ(k["reason"], "the budget of 1 steps ran out") << k;
+    // The schema's cover has a budget of its own, 64 times the others',
+    // and so has R1's, which is the whole schema.
+    bool const uFedes = k["what"] == "minimal_cover" ||
+                        (k["what"] == "cover" && k["component"] == 1);
+    EXPECT_EQ(k["reason"], uFedes ? "the budget of 64 steps ran out"
+                                  : "the budget of 1 steps ran out")
+        << k;
     EXPECT_TRUE(k["what"] == "keys" || k["what"] == "prime" ||
                 k["what"] == "minimal_cover" || k["what"] == "cover" ||
                 k["what"] == "normal_form")

@@ -924,19 +924,32 @@ TEST_F(MagyarazTest, NamesWithoutComponentsAreRepairedAlike) {
 // --limit bounds the keys, covers and normal forms: with one step each
 // piece says it was not computed, in the text as in the JSON; --lost-only
 // and format 1 have none of them.
+// The schema's minimal cover, polynomial, has 64 times the limit: on a
+// ring of 16 names with chords it still runs out.
 TEST_F(MagyarazTest, LimitLeavesPiecesOutAndSaysSo) {
-  Kiir(P("in.txt"), "A,B,C,D\nA,B,C\n\nA,B->C\nC->D\nD->A\n");
+  Kiir(P("in.txt"), KorlatosBemenet());
   Futas const szoveg = Indit({"--limit", "1", "--lang", "en", Ut("in.txt")});
   EXPECT_EQ(szoveg.kilepes, 0);
+  EXPECT_NE(
+      szoveg.kimenet.find(Sorvegek(std::string(
+          "minimal cover (not unique; this one follows the input "
+          "order):\n    not computed: the budget of 64 steps ran out\n"))),
+      std::string::npos)
+      << szoveg.kimenet;
   EXPECT_NE(szoveg.kimenet.find(Sorvegek(std::string(
-                "minimal cover (not unique; this one follows the input "
-                "order):\n    not computed: the budget of 1 steps ran out\n"))),
+                "  R2: cover: not computed: the budget of 1 steps ran out; "
+                "keys: not computed: the budget of 1 steps ran out\n"))),
             std::string::npos)
       << szoveg.kimenet;
   Futas const json = Indit({"--json", "--limit=1", Ut("in.txt")});
   nlohmann::json const j = nlohmann::json::parse(json.kimenet);
   EXPECT_EQ(j["minimal_cover"], nullptr);
   EXPECT_FALSE(j["not_computed"].empty());
+  Kiir(P("in.txt"), "A,B,C,D\nA,B,C\n\nA,B->C\nC->D\nD->A\n");
+  nlohmann::json const kicsi = nlohmann::json::parse(
+      Indit({"--json", "--limit=1", Ut("in.txt")}).kimenet);
+  EXPECT_EQ(kicsi["minimal_cover"].size(), 3U) << kicsi;
+  EXPECT_EQ(kicsi["keys"], nullptr);
   Futas const teljes = Indit({"--json", Ut("in.txt")});
   EXPECT_EQ(nlohmann::json::parse(teljes.kimenet)["not_computed"],
             nlohmann::json::array());

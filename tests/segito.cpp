@@ -95,6 +95,17 @@ std::string KisVeletlenBemenet(std::uint32_t mag, int nevDb) {
   return s;
 }
 
+std::string KorlatosBemenet() {
+  std::string nevek, gyuru;
+  for (int i = 0; i < 16; ++i) {
+    std::string const a(1, static_cast<char>('E' + i));
+    nevek += "," + a;
+    gyuru += a + "->" + static_cast<char>('E' + (i + 1) % 16) + "\n" + a +
+             "->" + static_cast<char>('E' + (i + 2) % 16) + "\n";
+  }
+  return "A,B,C,D" + nevek + "\nA,B,C\n\nA,B->C\nC->D\nD->A\n" + gyuru;
+}
+
 std::string BlokkokSzovege(Nyelv nyelv, Nevtar nevtar,
                            std::function<void(Szerkeszto&)> const& epit) {
   std::ostringstream ki;

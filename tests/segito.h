@@ -36,6 +36,11 @@ FuggosegiHalmaz FH(std::vector<FuggosegiHalmaz::Fuggoseg> const& fuggosegek);
 // names (repeats allowed), the same for the same `mag`.
 std::string KisVeletlenBemenet(std::uint32_t mag, int nevDb);
 
+// A,B->C, C->D, D->A and a ring of 16 more names with chords to the name
+// after the next, all in R1, and R2 = A,B,C: the schema's minimal cover
+// takes more than 64 steps.
+std::string KorlatosBemenet();
+
 // "A,B->C" style text of every dependency in order, each side in its order.
 std::vector<std::string> Leiras(FuggosegiHalmaz const& fh);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "csaladok.h"
 #include "segito.h"
 #include "vizsgareferencia.h"
 
@@ -41,6 +42,49 @@ TEST(VizsgaKulonbsegTest, ResolutionAgreesOnComponentsOverTheBound) {
   }
 }
 
+// Every piece of an analysis as text: U's keys, prime names and cover,
+// each component's cover, keys, form and witness, and what was left out.
+std::string Minden(SzovegesFeladat const& p, Vizsga const& v);
+
+// A small random problem with a path of eight more names hanging off A
+// (and, for a third of them, leading back to B), and windows of that path
+// as components (for a fifth of them, A with the whole path): the parts
+// of F the components need are small against F.
+std::string UttalBemenet(std::uint32_t mag) {
+  std::string const alap = KisVeletlenBemenet(mag, 2 + mag % 7);
+  std::size_t const hatar = alap.find("\n\n");
+  std::string s = alap.substr(0, hatar + 1) + "p2,p3,p4\np4,p5,p6,p7\n";
+  if (mag % 2 == 0) s += "A,p0,p1\n";
+  // Nine names: above the bound up to which the subsets are enumerated.
+  if (mag % 5 == 0) s += "A,p0,p1,p2,p3,p4,p5,p6,p7\n";
+  s += alap.substr(hatar + 1) + "A->p0\n";
+  for (int i = 0; i < 7; ++i)
+    s += "p" + std::to_string(i) + "->p" + std::to_string(i + 1) + "\n";
+  if (mag % 3 == 0) s += "p7->B\n";
+  return s;
+}
+
+// The closures over the part of F a component needs give what those over
+// all of F give, piece by piece, and what the brute force gives.
+TEST(VizsgaKulonbsegTest, ThePartOfFAComponentNeedsAgreesWithAllOfF) {
+  for (std::uint32_t mag = 1; mag <= 400; ++mag) {
+    std::string const bemenet = UttalBemenet(mag);
+    SzovegesFeladat const p(bemenet);
+    for (std::uint64_t munka : {std::uint64_t{3'000'000}, std::uint64_t{60}}) {
+      VizsgaKeret teljes{munka};
+      teljes.lenyegesResz = false;
+      Vizsga const v = Vizsgal(p.F(), VizsgaKeret{munka});
+      Vizsga const w = Vizsgal(p.F(), teljes);
+      EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, munka > 60), "")
+          << bemenet;
+      // On a tight budget the part may answer more, never otherwise.
+      if (munka > 60) {
+        EXPECT_EQ(Minden(p, v), Minden(p, w)) << bemenet;
+      }
+    }
+  }
+}
+
 TEST(VizsgaKulonbsegTest, ATinyBudgetLeavesOutNeverMisleads) {
   for (std::uint32_t mag = 1; mag <= 300; ++mag) {
     std::string const bemenet = KisVeletlenBemenet(mag, 8);
@@ -50,7 +94,9 @@ TEST(VizsgaKulonbsegTest, ATinyBudgetLeavesOutNeverMisleads) {
       EXPECT_EQ(VizsgaElteres(KisFeladatbol(p.F()), v, 100, false), "")
           << bemenet << "budget " << munka;
       for (Kihagyas const& k : v.kihagyasok) {
-        EXPECT_TRUE(k.keret == munka || k.keret == 8 * munka) << bemenet;
+        EXPECT_TRUE(k.keret == munka || k.keret == 8 * munka ||
+                    (k.mi == Darab::kFedes && k.keret == 64 * munka))
+            << bemenet;
       }
     }
   }
@@ -115,6 +161,18 @@ std::string Komponensek(SzovegesFeladat const& p, Vizsga const& v) {
            "!" + Forma(kv.sertes->serti);
     if (kv.tartalmazo >= 0) s += " in" + std::to_string(kv.tartalmazo);
   }
+  return s;
+}
+
+std::string Minden(SzovegesFeladat const& p, Vizsga const& v) {
+  std::string s = Kulcsok(p, v.kulcsok) + " / " +
+                  (v.elsodlegesek ? p.Nevek(*v.elsodlegesek) : "-") + " / " +
+                  Fedes(p, v.minimalisFedes) + " / " + Komponensek(p, v);
+  for (KomponensVizsga const& kv : v.komponensek)
+    s += " / " + Fedes(p, kv.fedes);
+  for (Kihagyas const& k : v.kihagyasok)
+    s += " /" + std::to_string(static_cast<int>(k.mi)) + ":" +
+         std::to_string(k.komponens) + ":" + std::to_string(k.keret);
   return s;
 }
 
@@ -186,6 +244,62 @@ TEST(VizsgaTest, ASmallComponentOnABigRingGetsItsCover) {
   keret.kisKomponens = 0;
   Vizsga const w = Vizsgal(p.F(), keret);
   EXPECT_FALSE(w.komponensek[0].fedes);
+}
+
+// Instances at the sizes users have, from the benchmark's generator: what
+// each gets within the default budget. The exponential ones end in it,
+// saying what they left out.
+struct MeretEset {
+  char const* nev;
+  std::string bemenet;
+  int formak;      // components with a normal form
+  int kihagyasok;  // pieces left out
+  bool uKulcsok;   // the schema's keys complete
+};
+
+std::vector<MeretEset> MeretEsetek() {
+  return {
+      // 2,000 windows of 11 names on a path of 20,000: each window's part
+      // of F is its own ten dependencies; U's one key is {a0}.
+      {"PathOfTwoThousandWindows", Ut(20000, 2000), 2000, 0, true},
+      {"RandomThirtyNames", VeletlenSema(30, 60, 6, 1), 6, 0, true},
+      {"RandomSixtyFourNames", VeletlenSema(64, 100, 8, 1), 8, 0, true},
+      {"EightBlocksOfSixteen", Blokkok(8, 8), 8, 0, true},
+      // 2^20 keys: the list stops at 100 and says so (keys of U and of R).
+      {"TwoToTheTwentyKeys", Parok(20), 1, 2, false},
+      // A cover of 2^20 dependencies: not computed, its budget said.
+      {"ExponentialProjection", ExpVetulet(20), 1, 1, true},
+  };
+}
+
+class MeretTest : public TestWithParam<MeretEset> {};
+
+TEST_P(MeretTest, GetsWhatTheBudgetAllows) {
+  MeretEset const& e = GetParam();
+  SzovegesFeladat const p(e.bemenet);
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  int formak = 0;
+  for (KomponensVizsga const& kv : v.komponensek)
+    formak += kv.normalForma.has_value();
+  EXPECT_EQ(formak, e.formak);
+  EXPECT_EQ(v.kihagyasok.size(), static_cast<std::size_t>(e.kihagyasok));
+  ASSERT_TRUE(v.kulcsok);
+  EXPECT_EQ(v.kulcsok->teljes, e.uKulcsok);
+  EXPECT_TRUE(v.minimalisFedes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meretek, MeretTest, ValuesIn(MeretEsetek()));
+
+TEST(VizsgaTest, APathsWindowsGetTheirChainAndTheSchemaItsOneKey) {
+  SzovegesFeladat const p(Ut(20000, 2000));
+  Vizsga const v = Vizsgal(p.F(), VizsgaKeret{});
+  EXPECT_EQ(Kulcsok(p, v.kulcsok), "a0");
+  ASSERT_EQ(v.komponensek.size(), 2000U);
+  EXPECT_EQ(Fedes(p, v.komponensek[1234].fedes),
+            "a12340->a12341 a12341->a12342 a12342->a12343 a12343->a12344 "
+            "a12344->a12345 a12345->a12346 a12346->a12347 a12347->a12348 "
+            "a12348->a12349 a12349->a12350");
+  EXPECT_EQ(Komponensek(p, v).substr(0, 22), "a0 2NF a1->a2!3NF | a1");
 }
 
 TEST(VizsgaTest, AComponentCoverIsSortedByRightNameThenLeftSide) {

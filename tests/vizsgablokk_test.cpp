@@ -42,6 +42,11 @@ std::string Szoveg(SzovegEset const& e,
 // into itself and two of its parts.
 constexpr char kUllman[] = "A,B,C,D\nA,B,C\nC,D\n\nA,B->C\nC->D\nD->A\n";
 
+// Six components of three names, none within another.
+constexpr char kFutamok[] =
+    "A,B,C\nB,C,D\nA,C,D\nA,B,D\nA,B,E\nA,D,E\n\nA,B->C\nC->D\nD->A\nD->"
+    "E\n";
+
 SzovegEset const kEsetek[] = {
     {"ThirdNormalFormWithContainedComponents", kUllman, VizsgaKeret{}.munka,
      Nyelv::kAngol,
@@ -162,6 +167,45 @@ SzovegEset const kEsetek[] = {
      "          A -> C: {A}⁺ = {A, C}; sérti: 2NF, 3NF, BCNF\n"},
     // A name that holds one value: ∅ -> A, shown with ∅, where ∅ is a
     // proper part of the key {B}.
+    // Runs of components with nothing computed for the same reasons take
+    // one line each; R3, whose pieces ran out of different budgets (its
+    // own, then the total), keeps its two.
+    {"RunsOfComponentsNotComputed", kFutamok, 1, Nyelv::kAngol,
+     "Keys and normal forms:\n"
+     "  schema (U): A, B, C, D, E\n"
+     "  keys: not computed: the budget of 1 steps ran out\n"
+     "  prime names: not computed: the budget of 1 steps ran out\n"
+     "  minimal cover (not unique; this one follows the input order):\n"
+     "    A, B -> C\n"
+     "    C -> D\n"
+     "    D -> A\n"
+     "    D -> E\n"
+     "  R1..R2 (2 components): cover, keys, normal form: not computed: the "
+     "budget of 1 steps ran out\n"
+     "  R3: cover: not computed: the budget of 1 steps ran out; keys: not "
+     "computed: the budget of 8 steps ran out\n"
+     "      R3 normal form: not computed: the budget of 8 steps ran out\n"
+     "  R4..R6 (3 components): cover, keys, normal form: not computed: the "
+     "budget of 8 steps ran out\n"},
+    {"RunsOfComponentsNotComputedInHungarian", kFutamok, 1, Nyelv::kMagyar,
+     "Kulcsok és normálformák:\n"
+     "  séma (U): A, B, C, D, E\n"
+     "  kulcsok: nincs kiszámítva: elfogyott a keret (1 lépés)\n"
+     "  elsődleges attribútumok: nincs kiszámítva: elfogyott a keret (1 "
+     "lépés)\n"
+     "  minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):\n"
+     "    A, B -> C\n"
+     "    C -> D\n"
+     "    D -> A\n"
+     "    D -> E\n"
+     "  R1..R2 (2 komponens): fedés, kulcsok, normálforma: nincs "
+     "kiszámítva: elfogyott a keret (1 lépés)\n"
+     "  R3: fedés: nincs kiszámítva: elfogyott a keret (1 lépés); kulcsok: "
+     "nincs kiszámítva: elfogyott a keret (8 lépés)\n"
+     "      R3 normálformája: nincs kiszámítva: elfogyott a keret (8 "
+     "lépés)\n"
+     "  R4..R6 (3 komponens): fedés, kulcsok, normálforma: nincs "
+     "kiszámítva: elfogyott a keret (8 lépés)\n"},
     {"EmptyLeftSide", "A,B\n\n->A\n", VizsgaKeret{}.munka, Nyelv::kAngol,
      "Keys and normal forms:\n"
      "  schema (U): A, B\n"

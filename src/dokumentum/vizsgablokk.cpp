@@ -1,7 +1,9 @@
 #include "vizsgablokk.h"
 
+#include <array>
 #include <cstddef>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -64,6 +66,15 @@ constexpr Szo kKanonikus{
 constexpr Szo kTartalmazza{" minden attribútumát tartalmazza ",
                            "'s names all lie in "};
 constexpr Szo kTartalmazzaVege{" is: elhagyható.", ": it is redundant."};
+
+// A run of components with nothing computed, for the same reasons: one
+// line, "R5..R12 (8 components): cover, keys, normal form: ...".
+constexpr Szo kFutamDb{" komponens): ", " components): "};
+constexpr Szo kMindharom{"fedés, kulcsok, normálforma: ",
+                         "cover, keys, normal form: "};
+constexpr Szo kFedesNelkul{"fedés: ", "cover: "};
+constexpr Szo kKulcsokNelkul{"; kulcsok: ", "; keys: "};
+constexpr Szo kFormaNelkul{"; normálforma: ", "; normal form: "};
 
 void Hianyzik(Szerkeszto& sz, Vizsga const& v, Darab mi, int r) {
   if (Kihagyas const* k = Kihagyott(v.kihagyasok, mi, r)) KihagyasOka(sz, k);
@@ -175,6 +186,61 @@ void Komponens(Szerkeszto& sz, Vizsga const& v, int r) {
   }
 }
 
+// Why nothing of component r was computed, as three reasons (cover, keys,
+// form), or nullopt when something of it was (or it lies in another).
+std::optional<std::array<Kihagyas const*, 3>> SemmiOka(Vizsga const& v, int r) {
+  KomponensVizsga const& k = v.komponensek[static_cast<std::size_t>(r)];
+  if (k.fedes || k.kulcsok || k.normalForma || k.tartalmazo >= 0)
+    return std::nullopt;
+  return std::array<Kihagyas const*, 3>{
+      Kihagyott(v.kihagyasok, Darab::kKomponensFedes, r),
+      Kihagyott(v.kihagyasok, Darab::kKomponensKulcsok, r),
+      Kihagyott(v.kihagyasok, Darab::kNormalForma, r)};
+}
+
+bool Azonos(Kihagyas const* x, Kihagyas const* y) {
+  if (x == nullptr || y == nullptr) return x == y;
+  return x->keret == y->keret && x->ok == y->ok;
+}
+
+bool Azonosak(std::array<Kihagyas const*, 3> const& x,
+              std::array<Kihagyas const*, 3> const& y) {
+  return Azonos(x[0], y[0]) && Azonos(x[1], y[1]) && Azonos(x[2], y[2]);
+}
+
+// The components from `r` on with nothing computed for the same reasons
+// as r's: how many (1 when r is not such a component).
+int SemmisFutam(Vizsga const& v, int r) {
+  std::optional<std::array<Kihagyas const*, 3>> const oka = SemmiOka(v, r);
+  if (!oka) return 1;
+  int db = 1;
+  for (auto i = static_cast<std::size_t>(r) + 1; i < v.komponensek.size();
+       ++i, ++db) {
+    std::optional<std::array<Kihagyas const*, 3>> const masik =
+        SemmiOka(v, static_cast<int>(i));
+    if (!masik || !Azonosak(*oka, *masik)) break;
+  }
+  return db;
+}
+
+void FutamSor(Szerkeszto& sz, Vizsga const& v, int r, int db) {
+  std::array<Kihagyas const*, 3> const oka = *SemmiOka(v, r);
+  (Pont(sz, 1, 2).Komponens(r) << "..").Komponens(r + db - 1) << " (";
+  sz.Szam(db) << kFutamDb;
+  if (Azonos(oka[0], oka[1]) && Azonos(oka[0], oka[2])) {
+    sz << kMindharom;
+    KihagyasOka(sz, oka[0]);
+  } else {
+    sz << kFedesNelkul;
+    KihagyasOka(sz, oka[0]);
+    sz << kKulcsokNelkul;
+    KihagyasOka(sz, oka[1]);
+    sz << kFormaNelkul;
+    KihagyasOka(sz, oka[2]);
+  }
+  sz.Kesz();
+}
+
 }  // namespace
 
 Kihagyas const* Kihagyott(std::vector<Kihagyas> const& kihagyasok, Darab mi,
@@ -236,8 +302,14 @@ void VizsgaBlokkok(Szerkeszto& sz, Vizsga const& v) {
   (Pont(sz, 1, 2) << kFedes).Kesz();
   Fedes(sz, v);
   Kanonikus(sz, v);
-  for (std::size_t r = 0; r < v.komponensek.size(); ++r)
-    Komponens(sz, v, static_cast<int>(r));
+  for (std::size_t r = 0; r < v.komponensek.size();) {
+    int const db = SemmisFutam(v, static_cast<int>(r));
+    if (db > 1)
+      FutamSor(sz, v, static_cast<int>(r), db);
+    else
+      Komponens(sz, v, static_cast<int>(r));
+    r += static_cast<std::size_t>(db);
+  }
 }
 
 char const* NormalFormaNeve(NormalForma nf) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <set>
 #include <utility>
@@ -88,6 +89,36 @@ std::vector<Fd1> Globalisan(std::vector<int> const& r, FdLista const& g) {
   return v;
 }
 
+// A component of more names than this, whose part holds no other name on
+// its ways back, has its projection read off the part (Sajatok), not
+// found by closures of its 2^|R| subsets: a path's thousands of windows of
+// eleven names would take 50,000 steps each. Up to it the subsets are
+// still enumerated, as they are quick there and their cover is the one
+// given before (both are minimal covers of the projection; where names of
+// R determine each other they may keep different ones).
+constexpr int kSajatFelett = 8;
+
+// The part's dependencies within R, on R's places: the projection when no
+// name outside R lies on a path from R back to R. nullopt if the budget
+// ran out.
+std::optional<FdLista> Sajatok(LenyegesResz::Resz const& resz, Keret& k) {
+  if (!k.Lep(1 + static_cast<std::uint64_t>(resz.f.Db()) + resz.f.Meret()))
+    return std::nullopt;
+  std::vector<int> hely(Ix(resz.f.NevDb()), -1);
+  for (std::size_t i = 0; i < resz.r.size(); ++i)
+    hely[Ix(resz.r[i])] = static_cast<int>(i);
+  FdLista vetulet(static_cast<int>(resz.r.size()));
+  std::vector<int> bal;
+  for (int d = 0; d < resz.f.Db(); ++d) {
+    bal.clear();
+    for (int a : resz.f.Bal(d)) bal.push_back(hely[Ix(a)]);
+    int const jobb = hely[Ix(resz.f.Jobb(d))];
+    if (jobb >= 0 && std::find(bal.begin(), bal.end(), -1) == bal.end())
+      vetulet.Hozzaad(bal, jobb);
+  }
+  return vetulet;
+}
+
 KulcsLista Globalisan(std::vector<int> const& r, KulcsLista const& k) {
   KulcsLista g{{}, k.teljes};
   for (std::vector<int> const& kulcs : k.kulcsok)
@@ -105,9 +136,31 @@ KomponensElemzo::KomponensElemzo(Feladat const& f, VizsgaKeret const& keret,
       g_(Egyesevel(f)),
       z_(g_),
       vetito_(g_, z_),
-      zarasVetito_(g_, z_) {}
+      zarasVetito_(g_, z_),
+      polinomialis_(keret.Polinomialis()),
+      reszekkel_(keret.lenyegesResz) {}
+
+// The names on no right side are in every key; when they determine every
+// name they are the only key. Found by one closure, whatever the size.
+std::optional<KulcsLista> KomponensElemzo::Forraskulcs() {
+  std::vector<char> jobbon(Ix(g_.NevDb()), 0);
+  for (int d = 0; d < g_.Db(); ++d) jobbon[Ix(g_.Jobb(d))] = 1;
+  std::vector<int> mag;
+  for (int a = 0; a < g_.NevDb(); ++a)
+    if (!jobbon[Ix(a)]) mag.push_back(a);
+  Keret korlatlan(UINT64_MAX, UINT64_MAX);
+  z_.Zar(mag, korlatlan);
+  if (static_cast<int>(z_.Elert().size()) != g_.NevDb()) return std::nullopt;
+  return KulcsLista{{std::move(mag)}, true};
+}
 
 void KomponensElemzo::UVizsgal(Vizsga& v) {
+  if (std::optional<KulcsLista> egy = Forraskulcs()) {
+    uKulcsok_ = v.kulcsok = std::move(egy);
+    v.elsodlegesek = Elsodlegesek(g_, v.kulcsok);
+    UFedes(v);
+    return;
+  }
   k_.UjDarab();
   KulcsKereses ker = Kulcsok(g_, kulcsHatar_, k_);
   uKulcsok_ = v.kulcsok = std::move(ker.lista);
@@ -122,14 +175,17 @@ void KomponensElemzo::UVizsgal(Vizsga& v) {
   v.elsodlegesek = Elsodlegesek(g_, v.kulcsok);
   if (!v.elsodlegesek)
     v.kihagyasok.push_back({Darab::kElsodlegesek, -1, uKulcsKeret_});
+  UFedes(v);
+}
 
-  k_.UjDarab();
-  std::optional<FdLista> fedes = MinimalisFedes(g_, z_, k_);
+void KomponensElemzo::UFedes(Vizsga& v) {
+  Keret sajat(polinomialis_, polinomialis_);
+  std::optional<FdLista> fedes = MinimalisFedes(g_, z_, sajat);
   if (fedes) {
     v.minimalisFedes = Fd1Lista(*fedes);
     uFedes_ = Rendezve(*fedes);
   } else {
-    uFedesKeret_ = k_.Hatar();
+    uFedesKeret_ = sajat.Hatar();
     v.kihagyasok.push_back({Darab::kFedes, -1, uFedesKeret_});
   }
 }
@@ -164,6 +220,17 @@ KomponensVizsga KomponensElemzo::Komponens(int i, std::vector<int> const& r,
     ki.push_back({mi, i, keret, ok});
   };
   bool const egesz = static_cast<int>(r.size()) == g_.NevDb();
+  // The closures of R's subsets over the part of F they need, when that
+  // is a small part; `rz` is R in the ids of what they run over.
+  std::optional<LenyegesResz::Resz> resz;
+  if (!egesz && reszekkel_) {
+    if (!lenyeges_) lenyeges_.emplace(g_);
+    resz = lenyeges_->Keres(r);
+  }
+  std::optional<Lezaro> reszZaro;
+  if (resz) reszZaro.emplace(resz->f);
+  Lezaro& zr = resz ? *reszZaro : z_;
+  std::vector<int> const& rz = resz ? resz->r : r;
   // The cover, on local ids (R's names in order).
   std::optional<FdLista> fedes;
   std::uint64_t fedesKeret = uFedesKeret_;
@@ -171,7 +238,7 @@ KomponensVizsga KomponensElemzo::Komponens(int i, std::vector<int> const& r,
     fedes = uFedes_;
   } else {
     k_.UjDarab();
-    std::optional<FdLista> vetulet = Vetulet(r);
+    std::optional<FdLista> vetulet = Vetulet(r, resz ? &*resz : nullptr, zr);
     if (vetulet) {
       Lezaro zv(*vetulet);
       fedes = MinimalisFedes(*vetulet, zv, k_);
@@ -186,7 +253,7 @@ KomponensVizsga KomponensElemzo::Komponens(int i, std::vector<int> const& r,
 
   std::optional<Lezaro> helyi;
   if (fedes) helyi.emplace(*fedes);
-  KomponensZaras z = helyi ? KomponensZaras(*helyi) : KomponensZaras(z_, r);
+  KomponensZaras z = helyi ? KomponensZaras(*helyi) : KomponensZaras(zr, rz);
 
   std::optional<KulcsLista> kulcsok;
   std::uint64_t kulcsKeret = 0;
@@ -214,7 +281,7 @@ KomponensVizsga KomponensElemzo::Komponens(int i, std::vector<int> const& r,
 
   k_.UjDarab();
   std::vector<std::vector<int>> balok;
-  if (!fedes && !BelsoBalok(r, balok)) {
+  if (!fedes && !BelsoBalok(resz ? resz->f : g_, zr, rz, balok)) {
     kihagy(Darab::kNormalForma, k_.Hatar());
     return kv;
   }
@@ -242,14 +309,26 @@ std::optional<std::vector<int>> KomponensElemzo::ZarasBenne(
 }
 
 // The projection onto R: by closures of subsets for a small component,
-// within half of what is left of the piece (counted on it), and by
-// resolution when that is not enough or R is bigger.
-std::optional<FdLista> KomponensElemzo::Vetulet(std::vector<int> const& r) {
+// within half of what is left of the piece (counted on it), over `resz`
+// (with `z` its closure) when given; and by resolution when that is not
+// enough or R is bigger, over all of F, whose order of eliminations the
+// part would change.
+std::optional<FdLista> KomponensElemzo::Vetulet(std::vector<int> const& r,
+                                                LenyegesResz::Resz const* resz,
+                                                Lezaro& z) {
+  if (resz && resz->sajat && static_cast<int>(r.size()) > kSajatFelett)
+    return Sajatok(*resz, k_);
   if (static_cast<int>(r.size()) <= kisKomponens_) {
-    std::uint64_t const resz = k_.Maradek() / 2;
-    Keret kis(resz, resz);
-    std::optional<FdLista> vetulet = zarasVetito_.Vetulet(r, kis);
-    if (!k_.Lep(resz - kis.OsszMaradek())) return std::nullopt;
+    std::uint64_t const fele = k_.Maradek() / 2;
+    Keret kis(fele, fele);
+    std::optional<FdLista> vetulet;
+    if (resz) {
+      ZarasVetito reszben(resz->f, z);
+      vetulet = reszben.Vetulet(resz->r, kis);
+    } else {
+      vetulet = zarasVetito_.Vetulet(r, kis);
+    }
+    if (!k_.Lep(fele - kis.OsszMaradek())) return std::nullopt;
     if (vetulet) return vetulet;
   }
   return vetito_.Vetulet(r, k_);
@@ -275,17 +354,18 @@ std::optional<KulcsLista> KomponensElemzo::EgyetlenKulcs(KomponensZaras& z) {
 
 // The distinct left sides of F within R, in the order their dependencies
 // fire in the closure of R, on local ids; false if the budget ran out.
-bool KomponensElemzo::BelsoBalok(std::vector<int> const& r,
+bool KomponensElemzo::BelsoBalok(FdLista const& g, Lezaro& z,
+                                 std::vector<int> const& r,
                                  std::vector<std::vector<int>>& balok) {
-  if (!z_.ZarJegyezve(r, k_)) return false;
-  std::vector<int> helyi(Ix(g_.NevDb()), -1);
+  if (!z.ZarJegyezve(r, k_)) return false;
+  std::vector<int> helyi(Ix(g.NevDb()), -1);
   for (std::size_t a = 0; a < r.size(); ++a)
     helyi[Ix(r[a])] = static_cast<int>(a);
   std::set<std::vector<int>> volt;
   std::vector<int> bal;
-  for (int d : z_.Tuzeltek()) {
+  for (int d : z.Tuzeltek()) {
     bal.clear();
-    for (int a : g_.Bal(d)) bal.push_back(helyi[Ix(a)]);
+    for (int a : g.Bal(d)) bal.push_back(helyi[Ix(a)]);
     if (!k_.Lep(1 + bal.size())) return false;
     if (std::find(bal.begin(), bal.end(), -1) != bal.end()) continue;
     if (volt.insert(bal).second) balok.push_back(bal);

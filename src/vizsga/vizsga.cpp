@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 
 #include "kanonikus.h"
@@ -22,11 +23,22 @@ Vizsga Vizsgal(Feladat const& f, VizsgaKeret const& keret, int kulcsHatar) {
                    r.back().end());
   }
   std::vector<int> const t = Tartalmazok(r, f.NevDb());
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    v.komponensek.push_back(
-        e.Komponens(static_cast<int>(i), r[i], v.kihagyasok));
-    v.komponensek.back().tartalmazo = t[i];
-    v.komponensek.back().sertesek = Sertesek(v.komponensek.back(), r[i]);
+  // The budget goes to the small components first, where it buys the most
+  // (a component's projection can take 2^|R| steps); what was not
+  // computed is still listed in the components' order.
+  std::vector<std::size_t> sorrend(r.size());
+  std::iota(sorrend.begin(), sorrend.end(), 0);
+  std::stable_sort(
+      sorrend.begin(), sorrend.end(),
+      [&r](std::size_t x, std::size_t y) { return r[x].size() < r[y].size(); });
+  v.komponensek.resize(r.size());
+  std::vector<std::vector<Kihagyas>> ki(r.size());
+  for (std::size_t i : sorrend) {
+    v.komponensek[i] = e.Komponens(static_cast<int>(i), r[i], ki[i]);
+    v.komponensek[i].tartalmazo = t[i];
+    v.komponensek[i].sertesek = Sertesek(v.komponensek[i], r[i]);
   }
+  for (std::vector<Kihagyas> const& k : ki)
+    v.kihagyasok.insert(v.kihagyasok.end(), k.begin(), k.end());
   return v;
 }

@@ -7,6 +7,7 @@
 
 #include "feladat.h"
 #include "keret.h"
+#include "lenyegesresz.h"
 #include "lezaras.h"
 #include "normalforma.h"
 #include "vetulet.h"
@@ -47,10 +48,13 @@ class KomponensElemzo {
   std::uint64_t Hatar() const { return k_.Hatar(); }
 
  private:
+  std::optional<KulcsLista> Forraskulcs();
+  void UFedes(Vizsga& v);
   std::uint64_t Oka(std::uint64_t mire) const;
-  std::optional<FdLista> Vetulet(std::vector<int> const& r);
+  std::optional<FdLista> Vetulet(std::vector<int> const& r,
+                                 LenyegesResz::Resz const* resz, Lezaro& z);
   std::optional<KulcsLista> EgyetlenKulcs(KomponensZaras& z);
-  bool BelsoBalok(std::vector<int> const& r,
+  bool BelsoBalok(FdLista const& g, Lezaro& z, std::vector<int> const& r,
                   std::vector<std::vector<int>>& balok);
 
   int kulcsHatar_;
@@ -60,6 +64,9 @@ class KomponensElemzo {
   Lezaro z_;
   Vetito vetito_;
   ZarasVetito zarasVetito_;
+  std::uint64_t polinomialis_;  // the schema's cover's budget
+  bool reszekkel_;
+  std::optional<LenyegesResz> lenyeges_;  // built when first needed
   std::optional<KulcsLista> uKulcsok_;
   std::optional<FdLista> uFedes_;  // U's cover, sorted as a component's
   std::uint64_t uKulcsKeret_ = 0, uFedesKeret_ = 0;

@@ -137,7 +137,8 @@ struct Kihagyas {
   int komponens;  // the component's index, -1 for the pieces of U
   // The budget that ran out, in steps: VizsgaKeret::munka when the piece
   // used up its own, the total (VizsgaKeret::Osszes()) when the pieces
-  // before it had used that up. A piece left out because one it builds on
+  // before it had used that up; for the schema's cover, its own
+  // (VizsgaKeret::Polinomialis()). A piece left out because one it builds on
   // was (the prime names on the keys, a component's keys and form on its
   // cover) names that one's budget. Keys cut short by the limit on their
   // number (kulcsHatar) name that limit instead.
@@ -151,8 +152,9 @@ struct Kihagyas {
 // The budget: each piece may take `munka` steps, all of them together
 // Osszes() = 8 * munka (saturating), so that thousands of components do
 // not add up. A piece starts with the smaller of `munka` and what is left
-// of the total, in the order of Vizsga::kihagyasok. A step is one
-// elementary action: a name taken or a dependency looked at in a closure
+// of the total: the schema's keys first, then the components' pieces, the
+// components by size (smallest first; in input order among equals). A step is
+// one elementary action: a name taken or a dependency looked at in a closure
 // (each closure counts one more, and its start's names), a name of a
 // superkey built or compared with a key in the key search, a dependency
 // compared while projecting; a dependency made or taken out while
@@ -169,11 +171,24 @@ struct Kihagyas {
 // piece's budget can enumerate, while the components of the benchmark
 // families (a dozen names on a ring of thousands, where resolution must
 // eliminate every name of the ring) are all within it.
+//
+// A component's closures run over the part of F they need (LenyegesResz)
+// unless `lenyegesResz` is false: then over all of F, as a reference for
+// the tests (the answers are the same; only the steps counted differ).
 struct VizsgaKeret {
   std::uint64_t munka = 3'000'000;
   int kisKomponens = 20;
+  bool lenyegesResz = true;
   std::uint64_t Osszes() const {
     return munka > UINT64_MAX / 8 ? UINT64_MAX : 8 * munka;
+  }
+  // The schema's minimal cover is polynomial (one closure per dependency
+  // and per left name, each linear): it has a budget of its own, outside
+  // the total, of 64 * munka (saturating), which holds it on every family
+  // of up to 20,000 dependencies; only a ring of 100,000 (8.6 billion
+  // steps) is past it.
+  std::uint64_t Polinomialis() const {
+    return munka > UINT64_MAX / 64 ? UINT64_MAX : 64 * munka;
   }
 };
 
