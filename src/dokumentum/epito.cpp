@@ -85,11 +85,15 @@ void DokumentumEpito::Eleje(Jelentes const& j) {
     sz_.Uj(Blokk::Fajta::kCim, 0, 0) << kFuggosegek;
     sz_.Szam(j.fuggosegDb).Kesz();
   }
-  if (trivialis_)
+  sz_.ReszVege(SzovegResz::kFuggosegekCim);
+  // The one line in place of the list is the piece that says no
+  // dependency is listed.
+  if (trivialis_) {
     (sz_.Uj(Blokk::Fajta::kPont, 1, 2)
      << (csakFuggosegek_ ? kCsakFuggosegek : kTrivialisOrzes))
         .Kesz();
-  sz_.ReszVege(SzovegResz::kFuggosegekCim);
+    sz_.ReszVege(SzovegResz::kNincs);
+  }
 }
 
 void DokumentumEpito::Felbontas(Jelentes const& j) {

@@ -54,6 +54,8 @@ function kijelol(oldal, d, angol) {
 }
 
 function fuggosegek(oldal, angol) {
+  // A single relation or no components: the report's one line instead.
+  szakaszba('fuggosegekNincs', oldal, angol, ['none']);
   $('fuggosegek').replaceChildren(...oldal.dependencies.map((d) => fuggosegElem(oldal, d, angol)));
   $('fuggosegekTobb').hidden = oldal.more <= 0;
   $('fuggosegekTobb').textContent = jegyzet('fuggosegekTobb', angol, oldal.more);

@@ -15,7 +15,7 @@ bongeszoTesztek();
 
 // Where the page draws the report, in the report's order but for the
 // repairs' cards; each listed dependency is a section of its own.
-const SZAKASZOK = ['#felbontas', '#osszegzes', '#itelet', '#javitasHely', '#veszteseg',
+const SZAKASZOK = ['#felbontas', '#fuggosegekNincs', '#osszegzes', '#itelet', '#javitasHely', '#veszteseg',
   '#vesztesegHely', '#vizsgaHely', '#javitasokCim', '#kiegeszitesHely', '#szintezisHely',
   '#bcnfHely', '#merlegeles'];
 

@@ -76,9 +76,9 @@ test('a kept dependency\'s derivation, listed and stepped with Next and Previous
   assert.deepEqual(await blokkSorok(oldal, tetel(4)), [
     '4. A -> D (8. sor): megmarad, 3 lépésben',
     'Z = {A}',
-    'R1 hozzáadja: B, mert a komponensben teljesül A -> B (A -> B)',
-    'R2 hozzáadja: C, mert a komponensben teljesül B -> C (B -> C)',
-    'R3 hozzáadja: D, mert a komponensben teljesül C -> D (C -> D)',
+    'R1 hozzáadja: B, mert a komponensben teljesül A -> B (A -> B); Z = {A, B}',
+    'R2 hozzáadja: C, mert a komponensben teljesül B -> C (B -> C); Z = {A, B, C}',
+    'R3 hozzáadja: D, mert a komponensben teljesül C -> D (C -> D); Z = {A, B, C, D}',
   ]);
   // One inside a component takes no steps, and says why.
   assert.deepEqual(await blokkSorok(oldal, tetel(1)),
@@ -222,7 +222,7 @@ test('by keyboard alone: select a dependency, step and play its derivation', asy
 const NYELVEK = [
   { nyelv: 'hu', megorzott: '4. A -> D (8. sor): megmarad, 3 lépésben',
     elveszett: '5. A -> E (9. sor): ELVESZETT',
-    lepes: 'R1 hozzáadja: B, mert a komponensben teljesül A -> B (A -> B)',
+    lepes: 'R1 hozzáadja: B, mert a komponensben teljesül A -> B (A -> B); Z = {A, B}',
     vegsoZ: 'végső Z = {A, B, C, D}', hianyzik: 'hiányzik: E', gomb: 'Mutasd az ábrán',
     gombok: ['Előző', 'Következő', 'Lejátszás'], elo: '0. lépés (3 közül): Z = X = {A}',
     kovetkezo: '1. lépés (3 közül): R1 hozzáad: B',
@@ -230,7 +230,7 @@ const NYELVEK = [
     z: ['végső Z', '●', '●', '●', '●', 'hiányzik'] },
   { nyelv: 'en', megorzott: '4. A -> D (line 8): kept, in 3 steps',
     elveszett: '5. A -> E (line 9): LOST',
-    lepes: 'R1 adds B: A -> B holds in R1 (A -> B)',
+    lepes: 'R1 adds B: A -> B holds in R1 (A -> B); Z = {A, B}',
     vegsoZ: 'final Z = {A, B, C, D}', hianyzik: 'missing: E', gomb: 'Show in the picture',
     gombok: ['Previous', 'Next', 'Play'], elo: 'Step 0 of 3: Z = X = {A}',
     kovetkezo: 'Step 1 of 3: R1 adds B',

@@ -48,8 +48,9 @@ function reszletekEgyeznek(oldal, d, j, nevei, nev) {
   }
   assert.equal(d.derivation !== undefined, j.derivation !== undefined, nev);
   if (!d.derivation) return;
-  assert.deepEqual(d.derivation.map(({ z, ...l }) => ({ ...l, added: nevei(l.added),
-    from: nevei(l.from) })), j.derivation, nev);
+  // The JSON report gives Z after a step only on a small schema.
+  assert.deepEqual(d.derivation.map(({ z, ...l }, i) => ({ ...l, added: nevei(l.added),
+    from: nevei(l.from), ...(j.derivation[i]?.z ? { z: nevei(z) } : {}) })), j.derivation, nev);
   // Z after each step: X, then what each step so far added.
   let z = d.left;
   for (const l of d.derivation) {

@@ -63,7 +63,7 @@ test('a Windows-1250 file shows its accented names, and downloads as read',
       'latin1'), 'varos.txt');
     await fajlbolFut(oldal, ut);
     assert.match(await oldal.inputValue('#bemenet'), /^város,irányítószám\n/);
-    assert.match(await szoveg(oldal, '#fuggosegek'), /irányítószám -> város/);
+    assert.match(await szoveg(oldal, '#felbontas'), /város, irányítószám/);
     await oldal.check('input[name=sorveg][value=lf]');
     assert.deepEqual(await letoltes(oldal, '#letoltKimenet'),
       readFileSync(nativ(ut).kiUt));
@@ -80,9 +80,9 @@ test('the English switch', async () => {
   assert.match(await szoveg(oldal, '#osszegzes'), /^Summary: 3 components/);
   assert.deepEqual(await blokkSorok(oldal, '#fuggosegek > li:nth-child(4)'), [
     '4. D -> A (line 8): kept, in 3 steps', 'Z = {D}',
-    'R3 adds C: D -> C holds in R3 (D -> A; A -> B; B -> C)',
-    'R2 adds B: C -> B holds in R2 (C -> D; D -> A; A -> B)',
-    'R1 adds A: B -> A holds in R1 (B -> C; C -> D; D -> A)',
+    'R3 adds C: D -> C holds in R3 (D -> A; A -> B; B -> C); Z = {D, C}',
+    'R2 adds B: C -> B holds in R2 (C -> D; D -> A; A -> B); Z = {D, C, B}',
+    'R1 adds A: B -> A holds in R1 (B -> C; C -> D; D -> A); Z = {D, C, B, A}',
   ]);
   assert.deepEqual(await blokkSorok(oldal, '#fuggosegek > li:nth-child(1)'),
     ['1. A -> B (line 5): kept, inside R1']);
@@ -98,7 +98,8 @@ test('a lossy example shows its final tableau under the line that says so', asyn
     'Összekapcsolás (tabló-módszer): nem veszteségmentes');
   assert.equal(await oldal.getAttribute('#veszteseg', 'class'), 'nem');
   const tablo = '#vesztesegHely li:has(> p.sor) table';
-  assert.equal(await oldal.$$eval(tablo, (t) => t.length), 1);
+  // The final tableau, then the chase's starting one.
+  assert.equal(await oldal.$$eval(tablo, (t) => t.length), 2);
   const sorok = await tablaSorai(oldal, '#vesztesegHely');
   assert.deepEqual(sorok[0], ['', 'A', 'B', 'C', 'D', 'E', 'F']);
   assert.deepEqual(sorok[4], ['R4', 'b4', 'b4', 'b4', 'b4', 'a', 'a']);
@@ -107,8 +108,8 @@ test('a lossy example shows its final tableau under the line that says so', asyn
   assert.equal(await oldal.$eval(tablo, (t) =>
     document.getElementById(t.getAttribute('aria-labelledby')).textContent),
   'egyik sor sem lett csupa a; a végső tabló:');
-  assert.equal(await oldal.$$eval(`${tablo} th[scope=col]`, (t) => t.length), 7);
-  assert.equal(await oldal.$$eval(`${tablo} th[scope=row]`, (t) => t.length), 5);
+  assert.equal(await oldal.$$eval(`${tablo} th[scope=col]`, (t) => t.length), 2 * 7);
+  assert.equal(await oldal.$$eval(`${tablo} th[scope=row]`, (t) => t.length), 5 + 4);
   await oldal.context().close();
 });
 
@@ -118,7 +119,7 @@ test('names shown alike keep their own tableau columns', async () => {
   const oldal = await megnyit();
   await fajlbolFut(oldal, fajlba(Buffer.from('C\n\x81,C\n\x83\n\nC->\x81\n',
     'latin1'), 'ketszer.txt'));
-  assert.deepEqual(await tablaSorai(oldal, '#vesztesegHely'), [
+  assert.deepEqual((await tablaSorai(oldal, '#vesztesegHely')).slice(0, 5), [
     ['', 'C', '\uFFFD', '\uFFFD'],
     ['R1', 'a', 'a', 'b1'],
     ['R2', 'a', 'a', 'b2'],
@@ -182,6 +183,9 @@ test('a lost dependency\'s counterexample as two rows', async () => {
   ]);
   assert.deepEqual((await blokkSorok(oldal, hely)).slice(3), [
     'ellenpélda: két sor, amely Z-n egyezik, máshol különbözik:',
+    'vetületeik a komponensekre:',
+    'R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)',
+    'R2 = {A, C}: t1 = (1, 1), t2 = (2, 2)',
     'A komponensekben tárolva ez a két sor semmit sem sért, amit a komponensek ' +
     'ellenőrizni tudnak, összekapcsolásuk mégis sérti ezt: B -> C.',
   ]);
@@ -193,6 +197,9 @@ test('a lost dependency\'s counterexample as two rows', async () => {
   await ujFutas(oldal, n);
   assert.deepEqual((await blokkSorok(oldal, hely)).slice(3), [
     'counterexample: two rows that agree on Z and differ elsewhere:',
+    'projected onto the components:',
+    'R1 = {A, B}: t1 = (1, 1), t2 = (2, 1)',
+    'R2 = {A, C}: t1 = (1, 1), t2 = (2, 2)',
     'Stored in the components, these two rows violate nothing that the ' +
     'components can check, yet their join violates B -> C.',
   ]);
@@ -242,7 +249,7 @@ test('a lossy join\'s counterexample relation and its extra row', async () => {
 
   // A lossless join has no such relation.
   await beir(oldal, 'A,B\nA,C\n\nA->B\n');
-  assert.equal(await oldal.$$eval('#vesztesegHely table', (t) => t.length), 0);
+  assert.ok(!(await blokkSorok(oldal, '#vesztesegHely')).some((s) => s.startsWith('counterexample')));
   assert.equal(await oldal.getAttribute('#veszteseg', 'class'), 'igen');
   await oldal.context().close();
 });
@@ -517,12 +524,16 @@ test('a 25 MB input completes while the page stays responsive', async () => {
   assert.ok(valtas < kesz, `click at ${valtas} ms, result at ${kesz} ms`);
   // Two million dependencies outrun the budget of the covers and of the
   // form, which say so; the keys are all there.
+  // The schema's cover, and the one component's (the schema's too), have
+  // a budget of their own, 64 times a piece's.
   const keret = 'nincs kiszámítva: elfogyott a keret (3000000 lépés)';
+  const fedesKeret = 'nincs kiszámítva: elfogyott a keret (192000000 lépés)';
   const sorok = await vizsgaSorok(oldal);
   assert.match(sorok[2], /^kulcsok \(mind a 50\): /);
   assert.deepEqual(sorok.slice(4, 6),
-    ['minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):', keret]);
-  assert.match(sorok[6], new RegExp(`^R1: fedés: ${keret.replace(/[()]/g, '\\$&')}; kulcsok`));
+    ['minimális fedés (nem egyértelmű; ez a bemenet sorrendjét követi):',
+      fedesKeret]);
+  assert.match(sorok[6], new RegExp(`^R1: fedés: ${fedesKeret.replace(/[()]/g, '\\$&')}; kulcsok`));
   assert.equal(sorok[7], `R1 normálformája: ${keret}`);
   await oldal.context().close();
 });

@@ -96,7 +96,8 @@ enum class SzovegResz {
   kFuggosegekCim,      // the heading of the dependency list
   kSorszam,            // a dependency's number: "  4. "
   kFuggoseg,           // the rest of that dependency's block
-  kNincs,              // the word saying that no lost dependency is listed
+  kNincs,              // the line saying that no dependency is listed:
+                       // none lost, or one line for the whole list
   kOsszegzes,          // the summary line: the counts
   kItelet,             // the verdict line
   kJavitas,            // the repair: its heading, its components, the check
