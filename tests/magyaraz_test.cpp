@@ -1163,7 +1163,7 @@ TEST_F(MagyarazTest, DocumentedExamSectionsAreTheOutput) {
   EXPECT_EQ(f.kilepes, 0);
   int blokkok = 0;
   for (std::size_t i = doc.find("```text\n", szakasz);
-       i != std::string::npos && i < doc.find("## Format 1");
+       i != std::string::npos && i < doc.find("\n## ", szakasz);
        i = doc.find("```text\n", i)) {
     i += 8;
     std::string const blokk = doc.substr(i, doc.find("```", i) - i);
@@ -1182,6 +1182,38 @@ TEST_F(MagyarazTest, DocumentedExamSectionsAreTheOutput) {
       "line": 6, "left": ["C"], "right": ["D"], "adds": ["D"]},
       {"dependency": 4, "line": 8, "left": ["C", "E"], "right": ["A"],
       "adds": ["A"]}]}])"));
+}
+#endif
+
+#ifndef _WIN32
+// The checked example of the working in docs/report.md: each text block is
+// a run of lines of one of the two reports it names, and the JSON's steps
+// are the chase's.
+TEST_F(MagyarazTest, DocumentedWorkingIsTheOutput) {
+  std::string const doc = Beolvas(FUGGORZO_FORRAS "/docs/report.md").value();
+  std::size_t const szakasz = doc.find("## The working shown");
+  ASSERT_NE(szakasz, std::string::npos);
+  std::string const elveszett = FUGGORZO_FORRAS "/examples/elveszett.txt";
+  std::string const kimenet =
+      Indit({"--lang", "en", elveszett}).kimenet +
+      Indit({"--lang", "en", FUGGORZO_FORRAS "/examples/gyuru.txt"}).kimenet;
+  int blokkok = 0;
+  for (std::size_t i = doc.find("```text\n", szakasz);
+       i != std::string::npos && i < doc.find("\n## ", szakasz);
+       i = doc.find("```text\n", i)) {
+    i += 8;
+    std::string const blokk = doc.substr(i, doc.find("```", i) - i);
+    EXPECT_NE(kimenet.find(Sorvegek(blokk)), std::string::npos) << blokk;
+    ++blokkok;
+  }
+  EXPECT_EQ(blokkok, 3);
+  nlohmann::json const j =
+      nlohmann::json::parse(Indit({"--json", elveszett}).kimenet);
+  EXPECT_EQ(j["chase"], nlohmann::json::parse(R"([{"dependency": 1,
+      "left": ["A"], "right": ["B"], "rows": [1, 2], "column": "B",
+      "from": ["b2"], "to": "a"}, {"dependency": 2, "left": ["B"],
+      "right": ["C"], "rows": [1, 2], "column": "C", "from": ["b1"],
+      "to": "a"}])"));
 }
 #endif
 
