@@ -6,6 +6,7 @@
 #include "fuggosegblokk.h"
 #include "javitasblokk.h"
 #include "megjelenites.h"
+#include "normalizalasblokk.h"
 #include "olvasatblokk.h"
 #include "osszekapcsolasblokk.h"
 #include "vizsgablokk.h"
@@ -110,6 +111,11 @@ void DokumentumEpito::Vege(Jelentes const& j) {
     sz_.Ures();
     JavitasBlokkok(sz_, *j.javitasok, static_cast<int>(j.komponensek.size()),
                    j.elotagok);
+  }
+  if (!j.normalizalasok.empty()) {
+    sz_.Ures();
+    NormalizalasBlokkok(sz_, j.normalizalasok, *j.vizsga);
+    sz_.ReszVege(SzovegResz::kNormalizalas);
   }
   sz_.Vege();
 }

@@ -212,6 +212,8 @@ std::string_view ReszNeve(SzovegResz resz) {
       return "synthesis_3nf";
     case SzovegResz::kBcnfBontas:
       return "bcnf_decomposition";
+    case SzovegResz::kNormalizalas:
+      return "normalization";
     case SzovegResz::kMerlegeles:
       break;
   }

@@ -111,6 +111,7 @@ enum class SzovegResz {
   kSzintezis,     // the 3NF synthesis
   kBcnfBontas,    // the BCNF decomposition
   kMerlegeles,    // the trade-off between the two (maybe none)
+  kNormalizalas,  // the normalization of each relation not in BCNF
 };
 
 // The names a document's elements refer to, as the report shows them: each

@@ -12,6 +12,7 @@
 #include "hangolas.h"
 #include "javaslat.h"
 #include "levezetes.h"
+#include "normalizalas.h"
 #include "osszekapcsolas.h"
 #include "rovidlevezetes.h"
 #include "vizsga.h"
@@ -94,6 +95,9 @@ struct Jelentes {
   // With them, when the decomposition needs repair (see JavitasKell): the
   // suggestion completed, the 3NF synthesis and the BCNF decomposition.
   std::optional<Javitasok> javitasok;
+  // With them, the normalization of each relation not in BCNF: the schema
+  // (a single relation, or when repaired), then the input's components.
+  std::vector<Normalizalas> normalizalasok;
 };
 
 // Takes a report piece by piece, in the order the writers show it, so that
