@@ -299,7 +299,13 @@ MagyarazEset const kMagyarazEsetek[] = {
      "dependency-preserving: it loses 1 dependency:\n"
      "      1. City, Street -> Zip: Z = {City, Street}, missing: Zip\n"
      "  Trade-off: the BCNF decomposition loses 1 dependency; the 3NF "
-     "synthesis keeps every one, at the price of S1 not in BCNF.\n",
+     "synthesis keeps every one, at the price of S1 not in BCNF.\n"
+     "\n"
+     "Normalization:\n"
+     "  U (the schema the repairs decompose) = {Street, Zip, City}:\n"
+     "    Dependency-preserving BCNF decomposition: none exists: every "
+     "lossless BCNF decomposition loses a dependency (searched among the "
+     "subsets); the 3NF synthesis keeps them all.\n",
      "",
      1},
     {"Windows1250ShownAsUtf8",

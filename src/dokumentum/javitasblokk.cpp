@@ -33,11 +33,10 @@ constexpr Szo kBcnf{
     "side is not a superkey, one that loses nothing where there is one):"};
 constexpr Szo kBcnfPolinomialis{
     "BCNF-felbontás (Tsou és Fischer polinomiális módszerével, vetület "
-    "felsorolása nélkül, mert a tankönyvi bontás ",
+    "felsorolása nélkül, mert a tankönyvi bontásnak nem volt elég ",
     "BCNF decomposition (by Tsou and Fischer's polynomial method, which "
-    "lists no projection, as the textbook split "};
-constexpr Szo kBcnfPolinomialisVege{" lépéses kerete elfogyott):",
-                                    " steps' budget ran out):"};
+    "lists no projection, as the textbook split ran out of its budget of "};
+constexpr Szo kBcnfPolinomialisVege{" lépés):", " steps):"};
 constexpr Szo kForma{"normálformája ", "normal form "};  // not computed
 constexpr Szo kKulcsKomponens{
     " (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)",

@@ -29,11 +29,10 @@ constexpr Szo kTankonyvi{
     "where there is one):"};
 constexpr Szo kPolinomialis{
     "BCNF-felbontás (Tsou és Fischer polinomiális módszerével, vetület "
-    "felsorolása nélkül, mert a tankönyvi bontás ",
+    "felsorolása nélkül, mert a tankönyvi bontásnak nem volt elég ",
     "BCNF decomposition (by Tsou and Fischer's polynomial method, which "
-    "lists no projection, as the textbook split "};
-constexpr Szo kPolinomialisVege{" lépéses kerete elfogyott):",
-                                " steps' budget ran out):"};
+    "lists no projection, as the textbook split ran out of its budget of "};
+constexpr Szo kPolinomialisVege{" lépés):", " steps):"};
 constexpr Szo kOrzo{"Függőségőrző BCNF-felbontás: ",
                     "Dependency-preserving BCNF decomposition: "};
 constexpr Szo kSzintezisMindketto{

@@ -122,7 +122,7 @@ std::optional<Ajanlat> Bonto::Bont() {
 }
 
 // Tsou and Fischer's parts, each analysed on `e`; BCNF by the pair test
-// where `e` cannot tell. nullopt when its own budget ran out.
+// (which made them) where `e` cannot tell. nullopt when its own budget ran out.
 std::optional<Ajanlat> PolinomialisBontas(KomponensElemzo& e, PoliBcnf& poli,
                                           std::uint64_t keret) {
   std::vector<int> u(static_cast<std::size_t>(e.NevDb()));
@@ -135,8 +135,8 @@ std::optional<Ajanlat> PolinomialisBontas(KomponensElemzo& e, PoliBcnf& poli,
   for (std::vector<int> const& r : a.komponensek) {
     std::vector<Kihagyas> sajat;
     KomponensVizsga kv = e.Komponens(0, r, sajat);
-    if (!kv.normalForma && poli.ParMentes(r) == true)
-      kv.normalForma = NormalForma::kBCNF;
+    // Every part came out of the pair test without a pair.
+    if (!kv.normalForma) kv.normalForma = NormalForma::kBCNF;
     a.vizsgak.push_back(std::move(kv));
   }
   return a;

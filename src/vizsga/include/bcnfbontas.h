@@ -29,7 +29,8 @@
 // decomposition that is not one): with `poli`, the decomposition is
 // Tsou and Fischer's instead (Ajanlat::polinomialis names the budget the
 // textbook's split lacked), each part analysed on `e` as well, a form it
-// cannot compute there being BCNF by the pair test (see PoliBcnf); without
+// cannot compute there being BCNF by the pair test that made the part
+// (see PoliBcnf); without
 // `poli`, nullopt, listed in `ki` as Darab::kBcnf.
 std::optional<Ajanlat> BcnfBontas(KomponensElemzo& e, std::vector<Kihagyas>& ki,
                                   PoliBcnf* poli = nullptr);
