@@ -112,27 +112,37 @@ TEST_P(NormalizalasEsetTest, KnownAnswers) {
 // Exercises with their answers: an address (street and city give the
 // zip, the zip gives the city) in 3NF whose BCNF split must lose the
 // first dependency, and none keeps it; a chain whose synthesis is already
-// all in BCNF; a component of a decomposition split on its own.
+// all in BCNF; one whose textbook split loses what another keeps; a
+// component of a decomposition split on its own.
 INSTANTIATE_TEST_SUITE_P(
     Exercises, NormalizalasEsetTest,
-    ::testing::Values(Eset{"CityStreetZip",
-                           "Street,Zip,City\n\nStreet,City->Zip\nZip->City\n",
-                           -1,
-                           {"Zip,City", "Street,Zip"},
-                           false,
-                           Normalizalas::Forras::kKereses},
-                      Eset{"ChainSynthesisAnswersBoth",
-                           "A,B,C,D\n\nA->B\nB->C\nC->D\n",
-                           -1,
-                           {"C,D", "B,C", "A,B"},
-                           true,
-                           Normalizalas::Forras::kSzintezis},
-                      Eset{"AComponentInThreeNf",
-                           "A,B,C\nC,D\n\nA,B->C\nC->B\nC->D\n",
-                           0,
-                           {"B,C", "A,C"},
-                           false,
-                           Normalizalas::Forras::kKereses}),
+    ::testing::Values(
+        Eset{"CityStreetZip",
+             "Street,Zip,City\n\nStreet,City->Zip\nZip->City\n",
+             -1,
+             {"Zip,City", "Street,Zip"},
+             false,
+             Normalizalas::Forras::kKereses},
+        Eset{"ChainSynthesisAnswersBoth",
+             "A,B,C,D\n\nA->B\nB->C\nC->D\n",
+             -1,
+             {"C,D", "B,C", "A,B"},
+             true,
+             Normalizalas::Forras::kSzintezis},
+        // The textbook's split loses C, D -> B; the search finds a split
+        // that keeps it.
+        Eset{"ThePreservingSplitIsFound",
+             "A,B,C,D\n\nB->C\nD,B->A\nC,D->B\nA->C\nA->D\n",
+             -1,
+             {"B,C", "A,B,D"},
+             true,
+             Normalizalas::Forras::kKereses},
+        Eset{"AComponentInThreeNf",
+             "A,B,C\nC,D\n\nA,B->C\nC->B\nC->D\n",
+             0,
+             {"B,C", "A,C"},
+             false,
+             Normalizalas::Forras::kKereses}),
     [](auto const& i) { return std::string(i.param.nev); });
 
 // Past the budget of the textbook's split, the polynomial one is given

@@ -94,7 +94,7 @@ class Epito {
 
   void Epit() {
     if (n_.komponens < 0) {
-      (Pont(1, 2) << (n_.javitasban ? kJavitottSema : kSema)).Halmaz(n_.nevek)
+      (Pont(1, 2) << (n_.egyRelacio ? kSema : kJavitottSema)).Halmaz(n_.nevek)
           << ":";
     } else {
       Pont(1, 2).Komponens(n_.komponens) << " = ";

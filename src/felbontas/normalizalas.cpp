@@ -209,6 +209,7 @@ std::vector<Normalizalas> NormalizalasokKeszit(Feladat const& feladat,
       (egy && elso->normalForma && *elso->normalForma < NormalForma::kBCNF)) {
     ki.emplace_back();
     for (int a = 0; a < feladat.NevDb(); ++a) ki.back().nevek.push_back(a);
+    ki.back().egyRelacio = egy;
     Normalizalo(feladat, v, keret, h, ki.back()).Keszit(jv);
   }
   if (egy) return ki;

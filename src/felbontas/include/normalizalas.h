@@ -20,6 +20,8 @@ struct Normalizalas {
   // The component's position in the input, or -1 for the schema.
   int komponens = -1;
   std::vector<int> nevek;  // its names
+  // The schema is the input's one component, holding every name.
+  bool egyRelacio = false;
   // The 2NF decomposition (see KetNfBontas), the 3NF synthesis and the
   // BCNF decomposition (the textbook's split, or Tsou and Fischer's past
   // the budget: Ajanlat::polinomialis); nullopt when not computed (see
