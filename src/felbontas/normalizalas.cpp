@@ -98,9 +98,10 @@ class Fordito {
 };
 
 bool MindBcnf(Ellenorzott const& e) {
-  for (KomponensVizsga const& kv : e.ajanlat.vizsgak)
-    if (!kv.normalForma || *kv.normalForma != NormalForma::kBCNF) return false;
-  return true;
+  return std::all_of(e.ajanlat.vizsgak.begin(), e.ajanlat.vizsgak.end(),
+                     [](KomponensVizsga const& kv) {
+                       return kv.normalForma == NormalForma::kBCNF;
+                     });
 }
 
 bool Jo(std::optional<Ellenorzott> const& e) {
@@ -200,7 +201,7 @@ std::vector<Normalizalas> NormalizalasokKeszit(Feladat const& feladat,
   std::vector<Normalizalas> ki;
   bool const egy = EgyRelacio(feladat);
   KomponensVizsga const* elso =
-      v.komponensek.empty() ? nullptr : &v.komponensek[0];
+      v.komponensek.empty() ? nullptr : v.komponensek.data();
   // With repairs, the schema is normalized unless it is in BCNF itself
   // (its BCNF decomposition is then the schema alone).
   bool const javitott =

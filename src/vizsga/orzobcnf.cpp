@@ -65,7 +65,8 @@ bool Kereso::Rosszak() {
   rossz_.assign(Ix(teljes_) + 1, 0);
   for (Maszk x = 0; x <= teljes_; ++x) {
     Maszk const c = c_[Ix(x)];
-    Maszk const a = c & ~x, b = teljes_ & ~c;
+    Maszk const a = c & ~x;
+    Maszk const b = teljes_ & ~c;
     if (a == 0 || b == 0) continue;
     if (!k_.Lep(static_cast<std::uint64_t>(Db(a)) * Db(b))) return false;
     for (Maszk aa = a; aa != 0; aa &= aa - 1)
@@ -114,8 +115,8 @@ bool Kereso::Vesztesegmentes(std::vector<Maszk> const& d) const {
         Maszk const uj = c_[Ix(egyezik)] & ~egyezik;
         for (std::size_t o = 0; o < nn; ++o) {
           if (!(uj >> o & 1U)) continue;
-          int const x = t[i][o], y = t[j][o];
-          int const cel = std::min(x, y), regi = std::max(x, y);
+          int const cel = std::min(t[i][o], t[j][o]);
+          int const regi = std::max(t[i][o], t[j][o]);
           for (std::size_t s = 0; s < sor; ++s)
             if (t[s][o] == regi) t[s][o] = cel;
           valtozott = true;
@@ -130,7 +131,8 @@ bool Kereso::Vesztesegmentes(std::vector<Maszk> const& d) const {
 // Every subset's closure is reached through the parts' projections.
 bool Kereso::Megorzo(std::vector<Maszk> const& d) const {
   for (Maszk x = 0; x <= teljes_; ++x) {
-    Maszk z = x, elozo = 0;
+    Maszk z = x;
+    Maszk elozo = 0;
     do {  // at least once: the empty set's closure may hold names
       elozo = z;
       for (Maszk ri : d) z |= c_[Ix(z & ri)] & ri;
