@@ -302,7 +302,7 @@ MagyarazEset const kMagyarazEsetek[] = {
      "synthesis keeps every one, at the price of S1 not in BCNF.\n"
      "\n"
      "Normalization:\n"
-     "  U (the schema the repairs decompose) = {Street, Zip, City}:\n"
+     "  U (the schema the repairs decompose):\n"
      "    Dependency-preserving BCNF decomposition: none exists: every "
      "lossless BCNF decomposition loses a dependency (searched among the "
      "subsets); the 3NF synthesis keeps them all.\n",

@@ -639,7 +639,7 @@ TEST(SzovegIroTest, TheRepairsPieceByPiece) {
       {R::kUresSor, "\n"},
       {R::kNormalizalas,
        "Normalization:\n"
-       "  U (the schema the repairs decompose) = {Street, Zip, City}:\n"
+       "  U (the schema the repairs decompose):\n"
        "    Dependency-preserving BCNF decomposition: none exists: every "
        "lossless BCNF decomposition loses a dependency (searched among the "
        "subsets); the 3NF synthesis keeps them all.\n"},

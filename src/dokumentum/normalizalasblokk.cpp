@@ -10,8 +10,8 @@ namespace {
 constexpr Szo kCim{"Normalizálás:", "Normalization:"};
 constexpr Szo kSema{"U (a séma, egyetlen relációként) = ",
                     "U (the schema as one relation) = "};
-constexpr Szo kJavitottSema{"U (a séma, amelyet a javítások felbontanak) = ",
-                            "U (the schema the repairs decompose) = "};
+constexpr Szo kJavitottSema{"U (a séma, amelyet a javítások felbontanak)",
+                            "U (the schema the repairs decompose)"};
 constexpr Szo kKomponensUtan{" (a fenti fedésével)", " (with its cover above)"};
 constexpr Szo kKetNf{
     "2NF-felbontás (minden kulcs egy részétől való függés leválasztva):",
@@ -94,8 +94,10 @@ class Epito {
 
   void Epit() {
     if (n_.komponens < 0) {
-      (Pont(1, 2) << (n_.egyRelacio ? kSema : kJavitottSema)).Halmaz(n_.nevek)
-          << ":";
+      // The repaired schema's names are listed above, as U.
+      Pont(1, 2) << (n_.egyRelacio ? kSema : kJavitottSema);
+      if (n_.egyRelacio) sz_.Halmaz(n_.nevek);
+      sz_ << ":";
     } else {
       Pont(1, 2).Komponens(n_.komponens) << " = ";
       sz_.Halmaz(n_.nevek) << kKomponensUtan << ":";

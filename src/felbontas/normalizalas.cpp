@@ -203,9 +203,11 @@ std::vector<Normalizalas> NormalizalasokKeszit(Feladat const& feladat,
   KomponensVizsga const* elso =
       v.komponensek.empty() ? nullptr : v.komponensek.data();
   // With repairs, the schema is normalized unless it is in BCNF itself
-  // (its BCNF decomposition is then the schema alone).
+  // (its BCNF decomposition is then the schema alone), or too big for the
+  // search (its 2NF split and the search would only say "not computed").
   bool const javitott =
-      jv != nullptr && !(jv->bcnf && jv->bcnf->ajanlat.komponensek.size() == 1);
+      jv != nullptr && feladat.NevDb() <= kKisHalmaz &&
+      !(jv->bcnf && jv->bcnf->ajanlat.komponensek.size() == 1);
   if (javitott ||
       (egy && elso->normalForma && *elso->normalForma < NormalForma::kBCNF)) {
     ki.emplace_back();

@@ -22,7 +22,8 @@ FdLista EgyesevelFd(Feladat const& f) {
 }
 
 std::uint64_t PoliKeret(std::uint64_t munka) {
-  return munka > UINT64_MAX / 64 ? UINT64_MAX : 64 * munka;
+  std::uint64_t const ossz = munka > UINT64_MAX / 8 ? UINT64_MAX : 8 * munka;
+  return std::max<std::uint64_t>(ossz, kPoliAlsoKeret);
 }
 
 PoliBcnf::PoliBcnf(Feladat const& f, std::uint64_t keret)
@@ -93,6 +94,11 @@ int PoliBcnf::Szukit(std::vector<int>& y) {
 
 std::optional<std::vector<std::vector<int>>> PoliBcnf::Bont(
     std::vector<int> const& r) {
+  // Each sweep asks a closure, of about |R| names, for each pair of names,
+  // and there are up to |R| sweeps: when even a 64th of that exceeds the
+  // budget, it is not begun.
+  long double const n = static_cast<long double>(r.size());
+  if (n * n * n / 64 > static_cast<long double>(keret_)) return std::nullopt;
   std::vector<std::vector<int>> reszek;
   std::vector<int> z = r;
   while (true) {

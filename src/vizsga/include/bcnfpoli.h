@@ -35,7 +35,7 @@ FdLista EgyesevelFd(Feladat const& f);
 // first is kept). Its closures are counted on a budget of their own,
 // `keret` steps in all: they are polynomial (O(|R|^3) closures at worst),
 // and the budget only keeps a schema of many thousand names from taking
-// minutes.
+// minutes (one where |R|^3 / 64 exceeds it is not tried).
 class PoliBcnf {
  public:
   PoliBcnf(PoliBcnf const&) = delete;
@@ -72,8 +72,11 @@ class PoliBcnf {
   std::vector<int> s_;  // the start of the last closure
 };
 
-// The budget of the polynomial method beside the exam's `munka`: 64 times
-// it (saturating), a few seconds' closures at most.
+// The budget of the polynomial method beside the exam's `munka`: the
+// exam's total (8 times it, saturating), but at least kPoliAlsoKeret, so
+// that a small --limit, meant for the exponential pieces, does not cut it
+// (a tenth of a second or so of closures).
+constexpr std::uint64_t kPoliAlsoKeret = 50'000'000;
 std::uint64_t PoliKeret(std::uint64_t munka);
 
 #endif  // FUGGORZO_VIZSGA_BCNFPOLI_H
