@@ -97,7 +97,7 @@ std::optional<std::vector<std::vector<int>>> PoliBcnf::Bont(
   // Each sweep asks a closure, of about |R| names, for each pair of names,
   // and there are up to |R| sweeps: when even a 64th of that exceeds the
   // budget, it is not begun.
-  long double const n = static_cast<long double>(r.size());
+  auto const n = static_cast<long double>(r.size());
   if (n * n * n / 64 > static_cast<long double>(keret_)) return std::nullopt;
   std::vector<std::vector<int>> reszek;
   std::vector<int> z = r;
