@@ -101,9 +101,16 @@ SzovegEset const kEsetek[] = {
      "    R3: normal form not computed: the budget of 1 steps ran out\n"
      "  3NF synthesis (from the minimal cover above):\n"
      "    not computed: the budget of 1 steps ran out\n"
-     "  BCNF decomposition (split on the cover's first dependency whose left "
-     "side is not a superkey, one that loses nothing where there is one):\n"
-     "    not computed: the budget of 1 steps ran out\n"},
+     // The polynomial method needs no projection: past the textbook's
+     // budget, a decomposition is still given.
+     "  BCNF decomposition (by Tsou and Fischer's polynomial method, which "
+     "lists no projection, as the textbook split ran out of its budget of 1 "
+     "steps):\n"
+     "    B1 = {Zip, City}: BCNF\n"
+     "    B2 = {Street, Zip}: BCNF\n"
+     "    lossless (by the chase); every component in BCNF (checked); not "
+     "dependency-preserving: it loses 1 dependency:\n"
+     "      1. City, Street -> Zip: Z = {City, Street}, missing: Zip\n"},
 };
 
 class JavitasSzovegTest : public TestWithParam<SzovegEset> {};

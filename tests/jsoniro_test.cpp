@@ -225,14 +225,20 @@ TEST(JsonIroTest, Format2GivesTheRepairs) {
   json const k = dokumentum(1);
   EXPECT_EQ(k["suggestion"][0]["normal_form"], nullptr);
   EXPECT_EQ(k["synthesis_3nf"], nullptr);
-  EXPECT_EQ(k["bcnf_decomposition"], nullptr);
+  // Past the textbook's budget, the polynomial split.
+  EXPECT_EQ(k["bcnf_decomposition"]["components"],
+            json::parse(R"([["Zip", "City"], ["Street", "Zip"]])"));
+  EXPECT_EQ(k["decomposition_2nf"], nullptr);
+  EXPECT_EQ(k["preserving_bcnf"], json::parse(R"({"exists": null,
+    "components": null, "found_as": null})"));
   json const& nc = k["not_computed"];
-  json const vege(nc.end() - 3, nc.end());
+  json const vege(nc.end() - 4, nc.end());
   EXPECT_EQ(vege, json::parse(R"([
     {"what": "normal_form", "of": "suggestion", "component": 1,
      "reason": "the budget of 1 steps ran out"},
     {"what": "synthesis_3nf", "reason": "the budget of 1 steps ran out"},
-    {"what": "bcnf_decomposition",
+    {"what": "decomposition_2nf", "reason": "the budget of 1 steps ran out"},
+    {"what": "preserving_bcnf",
      "reason": "the budget of 1 steps ran out"}])"));
 }
 

@@ -352,7 +352,13 @@ MagyarazEset const kMagyarazEsetek[] = {
      "dependency-preserving: it loses 1 dependency:\n"
      "      1. City, Street -> Zip: Z = {City, Street}, missing: Zip\n"
      "  Trade-off: the BCNF decomposition loses 1 dependency; the 3NF "
-     "synthesis keeps every one, at the price of S1 not in BCNF.\n",
+     "synthesis keeps every one, at the price of S1 not in BCNF.\n"
+     "\n"
+     "Normalization:\n"
+     "  U (the schema the repairs decompose):\n"
+     "    Dependency-preserving BCNF decomposition: none exists: every "
+     "lossless BCNF decomposition loses a dependency (searched among the "
+     "subsets); the 3NF synthesis keeps them all.\n",
      "",
      1},
     {"Windows1250ShownAsUtf8",
@@ -1140,6 +1146,27 @@ TEST_F(MagyarazTest, DocumentedExampleIsTheOutput) {
   Futas const f = Indit({FUGGORZO_FORRAS "/examples/javitando.txt", "--json"});
   EXPECT_EQ(f.kilepes, 1);
   EXPECT_EQ(f.kimenet, Sorvegek(pelda));
+}
+
+// So is the normalization's example: its input, the end of the text
+// report from its section on, and the end of the JSON report.
+TEST_F(MagyarazTest, DocumentedNormalizationIsTheOutput) {
+  std::string const doc = Beolvas(FUGGORZO_FORRAS "/docs/report.md").value();
+  std::size_t const hol = doc.find("For the exercise\n\n```\n");
+  ASSERT_NE(hol, std::string::npos);
+  auto const blokk = [&doc](std::size_t& tol, std::string const& nyito) {
+    std::size_t const eleje = doc.find(nyito, tol) + nyito.size();
+    tol = doc.find("```", eleje);
+    return doc.substr(eleje, tol - eleje);
+  };
+  std::size_t tol = hol;
+  Kiir(P("in.txt"), blokk(tol, "```\n"));
+  std::string const szoveg = blokk(tol += 3, "```text\n");
+  std::string const json = blokk(tol += 3, "```text\n");
+  std::string const ki = Indit({"--lang", "en", Ut("in.txt")}).kimenet;
+  EXPECT_EQ(ki.substr(ki.find("\nNormalization:\n") + 1), Sorvegek(szoveg));
+  std::string const j = Indit({"--json", Ut("in.txt")}).kimenet;
+  EXPECT_EQ(j.substr(j.find("\"repair_needed\"")), Sorvegek(json));
 }
 #endif
 

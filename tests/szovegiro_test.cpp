@@ -865,6 +865,13 @@ TEST(SzovegIroTest, TheRepairsPieceByPiece) {
       {R::kMerlegeles,
        "  Trade-off: the BCNF decomposition loses 1 dependency; the 3NF "
        "synthesis keeps every one, at the price of S1 not in BCNF.\n"},
+      {R::kUresSor, "\n"},
+      {R::kNormalizalas,
+       "Normalization:\n"
+       "  U (the schema the repairs decompose):\n"
+       "    Dependency-preserving BCNF decomposition: none exists: every "
+       "lossless BCNF decomposition loses a dependency (searched among the "
+       "subsets); the 3NF synthesis keeps them all.\n"},
   };
   EXPECT_EQ(std::vector(cim, r.end()), vart);
 }

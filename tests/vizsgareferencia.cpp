@@ -130,6 +130,8 @@ class Ellenor {
         case Darab::kSzintezis:
         case Darab::kSzintezisForma:
         case Darab::kBcnf:
+        case Darab::kKetNf:
+        case Darab::kOrzoBcnf:
           ok = false;  // the repairs keep a list of their own
           break;
       }

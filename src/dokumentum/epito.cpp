@@ -7,6 +7,7 @@
 #include "javitasblokk.h"
 #include "lezarasblokk.h"
 #include "megjelenites.h"
+#include "normalizalasblokk.h"
 #include "olvasatblokk.h"
 #include "osszekapcsolasblokk.h"
 #include "vizsgablokk.h"
@@ -134,6 +135,11 @@ void DokumentumEpito::Vege(Jelentes const& j) {
     sz_.Ures();
     JavitasBlokkok(sz_, *j.javitasok, static_cast<int>(j.komponensek.size()),
                    j.elotagok);
+  }
+  if (!j.normalizalasok.empty()) {
+    sz_.Ures();
+    NormalizalasBlokkok(sz_, j.normalizalasok, *j.vizsga);
+    sz_.ReszVege(SzovegResz::kNormalizalas);
   }
   if (!j.lezarasok.empty()) {
     sz_.Ures();

@@ -31,6 +31,12 @@ constexpr Szo kBcnf{
     "el):",
     "BCNF decomposition (split on the cover's first dependency whose left "
     "side is not a superkey, one that loses nothing where there is one):"};
+constexpr Szo kBcnfPolinomialis{
+    "BCNF-felbontás (Tsou és Fischer polinomiális módszerével, vetület "
+    "felsorolása nélkül, mert a tankönyvi bontásnak nem volt elég ",
+    "BCNF decomposition (by Tsou and Fischer's polynomial method, which "
+    "lists no projection, as the textbook split ran out of its budget of "};
+constexpr Szo kBcnfPolinomialisVege{" lépés):", " steps):"};
 constexpr Szo kForma{"normálformája ", "normal form "};  // not computed
 constexpr Szo kKulcsKomponens{
     " (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)",
@@ -85,7 +91,14 @@ class Epito {
     Ajanlat(jv_.szintezis, Darab::kSzintezis, elotagok_.szintezis,
             NormalForma::k3NF);
     sz_.ReszVege(SzovegResz::kSzintezis);
-    (Pont(1, 2) << kBcnf).Kesz();
+    if (jv_.bcnf && jv_.bcnf->ajanlat.polinomialis) {
+      (Pont(1, 2) << kBcnfPolinomialis)
+              .Szam(static_cast<long long>(*jv_.bcnf->ajanlat.polinomialis))
+          << kBcnfPolinomialisVege;
+      sz_.Kesz();
+    } else {
+      (Pont(1, 2) << kBcnf).Kesz();
+    }
     Ajanlat(jv_.bcnf, Darab::kBcnf, elotagok_.bcnf, NormalForma::kBCNF);
     sz_.ReszVege(SzovegResz::kBcnfBontas);
     Merlegeles();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bcnfbontas.h"
+#include "bcnfpoli.h"
 #include "komponenselemzo.h"
 #include "szintezis.h"
 
@@ -97,7 +98,8 @@ Javitasok JavitasokKeszit(Feladat const& feladat, Vizsga const& v,
   Kiegeszit(feladat, v, javaslatok, vesztesegmentes, e, ki);
   if (std::optional<Ajanlat> a = Szintezis(v, e, ki.kihagyasok))
     ki.szintezis = Ellenoriz(feladat, std::move(*a), h);
-  if (std::optional<Ajanlat> a = BcnfBontas(e, ki.kihagyasok))
+  PoliBcnf poli(feladat, PoliKeret(keret.munka));
+  if (std::optional<Ajanlat> a = BcnfBontas(e, ki.kihagyasok, &poli))
     ki.bcnf = Ellenoriz(feladat, std::move(*a), h);
   return ki;
 }

@@ -216,6 +216,8 @@ std::string_view ReszNeve(SzovegResz resz) {
       return "bcnf_decomposition";
     case SzovegResz::kLezarasok:
       return "closures";
+    case SzovegResz::kNormalizalas:
+      return "normalization";
     case SzovegResz::kMerlegeles:
       break;
   }

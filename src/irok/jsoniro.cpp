@@ -99,6 +99,7 @@ void JsonIro::Vege(Jelentes const& j) {
   if (j.vizsga && valtozat_.format >= 2) {
     VizsgaJson vizsga(ki_, idezett_);
     vizsga.Nevekkel(AjanlatNevei(j));
+    vizsga.Normalizalassal(&j.normalizalasok);
     vizsga.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   }
   if (!j.lezarasok.empty() && valtozat_.format >= 2) Lezarasok(j.lezarasok);

@@ -135,6 +135,7 @@ void OldalIro::Vizsga(Jelentes const& j) {
   ki_ << ']';
   Javaslatok(j, iro);
   iro.Nevekkel(AjanlatNevei(j));
+  iro.Normalizalassal(&j.normalizalasok);
   iro.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
   VesztettOldalak(j.javitasok ? &*j.javitasok : nullptr);
   ki_ << '}';

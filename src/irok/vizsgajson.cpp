@@ -142,9 +142,19 @@ void VizsgaJson::Sema(Vizsga const& v, Javitasok const* jv) {
   else
     ki_ << "null";
   Javitasai(jv);
+  Normalizalasai(jv);
   ki_ << ",\n\"not_computed\": [";
   NemSzamolt(v.kihagyasok, true);
-  if (jv != nullptr) NemSzamolt(jv->kihagyasok, v.kihagyasok.empty());
+  bool ures = v.kihagyasok.empty();
+  if (jv != nullptr) {
+    NemSzamolt(jv->kihagyasok, ures);
+    ures = ures && jv->kihagyasok.empty();
+  }
+  if (norm_ != nullptr)
+    for (Normalizalas const& n : *norm_) {
+      NemSzamolt(n.kihagyasok, ures);
+      ures = ures && n.kihagyasok.empty();
+    }
   ki_ << ']';
 }
 
@@ -169,17 +179,94 @@ void VizsgaJson::Javitasai(Javitasok const* jv) {
   } else {
     ki_ << "null";
   }
+  // Without repairs, a single relation's own synthesis and split.
+  Normalizalas const* sema = jv == nullptr && norm_ != nullptr &&
+                                     !norm_->empty() &&
+                                     norm_->front().komponens < 0
+                                 ? &norm_->front()
+                                 : nullptr;
   ki_ << ",\n\"synthesis_3nf\": ";
-  Ajanlat(jv != nullptr ? jv->szintezis : std::nullopt, true);
+  Ajanlat(jv != nullptr     ? jv->szintezis
+          : sema != nullptr ? sema->szintezis
+                            : std::nullopt,
+          true, sema == nullptr);
   ki_ << ",\n\"bcnf_decomposition\": ";
-  Ajanlat(jv != nullptr ? jv->bcnf : std::nullopt, false);
+  Ajanlat(jv != nullptr     ? jv->bcnf
+          : sema != nullptr ? sema->bcnf
+                            : std::nullopt,
+          false, sema == nullptr);
+}
+
+// The schema's normalization, when made: its 2NF decomposition and
+// whether a preserving BCNF decomposition exists; then each component's.
+void VizsgaJson::Normalizalasai(Javitasok const* /*jv*/) {
+  if (norm_ == nullptr || norm_->empty()) return;
+  Normalizalas const& elso = norm_->front();
+  if (elso.komponens < 0) {
+    ki_ << ",\n\"decomposition_2nf\": ";
+    Ajanlat(elso.ketNf, false, false);
+    ki_ << ",\n\"preserving_bcnf\": ";
+    Orzo(elso);
+  }
+  bool elsoKomponens = true;
+  for (Normalizalas const& n : *norm_) {
+    if (n.komponens < 0) continue;
+    if (elsoKomponens) ki_ << ",\n\"component_normalizations\": [";
+    Normalizalt(n, elsoKomponens ? "\n" : ",\n");
+    elsoKomponens = false;
+  }
+  if (!elsoKomponens) ki_ << "\n]";
+}
+
+void VizsgaJson::Normalizalt(Normalizalas const& n, char const* elvalaszto) {
+  ki_ << elvalaszto << "{\"component\": " << n.komponens + 1
+      << ",\n \"decomposition_2nf\": ";
+  Ajanlat(n.ketNf, false, false);
+  ki_ << ",\n \"synthesis_3nf\": ";
+  Ajanlat(n.szintezis, true, false);
+  ki_ << ",\n \"bcnf_decomposition\": ";
+  Ajanlat(n.bcnf, false, false);
+  ki_ << ",\n \"preserving_bcnf\": ";
+  Orzo(n);
+  ki_ << '}';
+}
+
+void VizsgaJson::Orzo(Normalizalas const& n) {
+  ki_ << "{\"exists\": ";
+  if (!n.orzoVan)
+    ki_ << "null";
+  else
+    ki_ << (*n.orzoVan ? "true" : "false");
+  ki_ << ", \"components\": ";
+  if (n.orzoBcnf) {
+    ki_ << '[';
+    std::vector<std::vector<int>> const& c = n.orzoBcnf->ajanlat.komponensek;
+    for (std::size_t r = 0; r < c.size(); ++r) {
+      ki_ << (r > 0 ? ", " : "");
+      Nevek(c[r]);
+    }
+    ki_ << ']';
+  } else {
+    ki_ << "null";
+  }
+  ki_ << R"(, "found_as": )";
+  if (!n.orzoBcnf)
+    ki_ << "null";
+  else if (n.forras == Normalizalas::Forras::kSzintezis)
+    ki_ << R"("synthesis_3nf")";
+  else if (n.forras == Normalizalas::Forras::kBcnf)
+    ki_ << R"("bcnf_decomposition")";
+  else
+    ki_ << R"("search")";
+  ki_ << '}';
 }
 
 // A proposal as its checks found it: the components (names in the
 // schema's order), what the chase and the engine say, each component's
 // form, the dependencies lost (indexes, and each one's final Z and missing
 // names); for the synthesis also the component added for a key.
-void VizsgaJson::Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis) {
+void VizsgaJson::Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis,
+                         bool nevekkel) {
   if (!e) {
     ki_ << "null";
     return;
@@ -190,7 +277,7 @@ void VizsgaJson::Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis) {
     Nevek(e->ajanlat.komponensek[r]);
   }
   ki_ << ']';
-  if (ajanlatNevek_)
+  if (ajanlatNevek_ && nevekkel)
     KomponensNevek(szintezis ? ajanlatNevek_->szintezis : ajanlatNevek_->bcnf,
                    e->ajanlat.komponensek.size());
   ki_ << ",\n  \"lossless\": " << (e->vesztesegmentes ? "true" : "false")
@@ -264,6 +351,10 @@ char const* DarabNeve(Darab mi) {
       return "synthesis_3nf";
     case Darab::kBcnf:
       return "bcnf_decomposition";
+    case Darab::kKetNf:
+      return "decomposition_2nf";
+    case Darab::kOrzoBcnf:
+      return "preserving_bcnf";
     case Darab::kNormalForma:
     case Darab::kJavaslatForma:
     case Darab::kKulcsForma:

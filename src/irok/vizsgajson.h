@@ -10,6 +10,7 @@
 #include "ajanlatok.h"
 #include "iropuffer.h"
 #include "jelentes.h"
+#include "normalizalas.h"
 #include "vizsga.h"
 
 // Writes the exam's fields of the JSON report (docs/report.md): a
@@ -46,6 +47,10 @@ class VizsgaJson {
     std::string bcnf;
   };
   void Nevekkel(AjanlatNevek nevek) { ajanlatNevek_ = std::move(nevek); }
+  // The normalizations Sema writes as well (see docs/report.md): the
+  // schema's in the top-level fields, the components' in
+  // "component_normalizations"; none when not given.
+  void Normalizalassal(std::vector<Normalizalas> const* n) { norm_ = n; }
 
  private:
   void Nevek(std::vector<int> const& ids);
@@ -55,7 +60,11 @@ class VizsgaJson {
   void Kulcsok(std::optional<KulcsLista> const& k);
   void Forma(std::optional<NormalForma> const& nf);
   void Javitasai(Javitasok const* jv);
-  void Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis);
+  void Ajanlat(std::optional<Ellenorzott> const& e, bool szintezis,
+               bool nevekkel = true);
+  void Normalizalasai(Javitasok const* jv);
+  void Normalizalt(Normalizalas const& n, char const* elvalaszto);
+  void Orzo(Normalizalas const& n);
   void KomponensNevek(std::string const& elotag, std::size_t db);
   void NemSzamolt(std::vector<Kihagyas> const& ki, bool elso);
 
@@ -63,6 +72,7 @@ class VizsgaJson {
   std::vector<std::string> const& idezett_;
   bool szammal_;
   std::optional<AjanlatNevek> ajanlatNevek_;
+  std::vector<Normalizalas> const* norm_ = nullptr;
 };
 
 // The names the text report gives `j`'s repairs' components: the key to

@@ -136,6 +136,7 @@ class Gyujto : public JelentesFogado {
     j_.javitasEllenorizve = j.javitasEllenorizve;
     j_.osszekapcsolas = j.osszekapcsolas;
     j_.javitasok = j.javitasok;
+    j_.normalizalasok = j.normalizalasok;
     j_.elotagok = j.elotagok;
   }
   Jelentes Eredmeny() && { return std::move(j_); }
@@ -226,6 +227,10 @@ Jelentes JelentesKeszit(Feladat const& feladat, bool csakElveszett,
         JavitasokKeszit(feladat, *j.vizsga, javaslatok,
                         j.osszekapcsolas.vesztesegmentes, *k.vizsga, h);
   }
+  if (j.vizsga)
+    j.normalizalasok = NormalizalasokKeszit(
+        feladat, *j.vizsga, j.javitasok ? &*j.javitasok : nullptr, *k.vizsga,
+        h);
   j.elotagok = Elotagok(j, foglalt);
   j.lezarasok = Lezarasok(feladat, lezarasok);
   fogado.Vege(j);

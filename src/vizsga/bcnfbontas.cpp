@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -120,9 +121,38 @@ std::optional<Ajanlat> Bonto::Bont() {
   return a;
 }
 
+// Tsou and Fischer's parts, each analysed on `e`; BCNF by the pair test
+// (which made them) where `e` cannot tell. nullopt when its own budget ran out.
+std::optional<Ajanlat> PolinomialisBontas(KomponensElemzo& e, PoliBcnf& poli,
+                                          std::uint64_t keret) {
+  std::vector<int> u(static_cast<std::size_t>(e.NevDb()));
+  for (std::size_t a = 0; a < u.size(); ++a) u[a] = static_cast<int>(a);
+  std::optional<std::vector<std::vector<int>>> reszek = poli.Bont(u);
+  if (!reszek) return std::nullopt;
+  Ajanlat a;
+  a.polinomialis = keret;
+  a.komponensek = std::move(*reszek);
+  for (std::vector<int> const& r : a.komponensek) {
+    std::vector<Kihagyas> sajat;
+    KomponensVizsga kv = e.Komponens(0, r, sajat);
+    // Every part came out of the pair test without a pair.
+    if (!kv.normalForma) kv.normalForma = NormalForma::kBCNF;
+    a.vizsgak.push_back(std::move(kv));
+  }
+  return a;
+}
+
 }  // namespace
 
-std::optional<Ajanlat> BcnfBontas(KomponensElemzo& e,
-                                  std::vector<Kihagyas>& ki) {
-  return Bonto(e, ki).Bont();
+std::optional<Ajanlat> BcnfBontas(KomponensElemzo& e, std::vector<Kihagyas>& ki,
+                                  PoliBcnf* poli) {
+  std::vector<Kihagyas> sajat;
+  std::optional<Ajanlat> a = Bonto(e, sajat).Bont();
+  if (a || poli == nullptr) {
+    ki.insert(ki.end(), sajat.begin(), sajat.end());
+    return a;
+  }
+  a = PolinomialisBontas(e, *poli, sajat.back().keret);
+  if (!a) ki.push_back({Darab::kBcnf, -1, poli->Keret()});
+  return a;
 }

@@ -114,6 +114,7 @@ enum class SzovegResz {
   kBcnfBontas,    // the BCNF decomposition
   kMerlegeles,    // the trade-off between the two (maybe none)
   kLezarasok,     // the closures asked for (when asked for)
+  kNormalizalas,  // the normalization of each relation not in BCNF
 };
 
 // The names a document's elements refer to, as the report shows them: each

@@ -13,6 +13,7 @@
 #include "javaslat.h"
 #include "levezetes.h"
 #include "lezarasut.h"
+#include "normalizalas.h"
 #include "osszekapcsolas.h"
 #include "rovidlevezetes.h"
 #include "vizsga.h"
@@ -98,6 +99,9 @@ struct Jelentes {
   // The closures asked for (LezarasKeres), each with its
   // derivation, in the order asked.
   std::vector<LezarasUt> lezarasok;
+  // With them, the normalization of each relation not in BCNF: the schema
+  // (a single relation, or when repaired), then the input's components.
+  std::vector<Normalizalas> normalizalasok;
 };
 
 // Takes a report piece by piece, in the order the writers show it, so that

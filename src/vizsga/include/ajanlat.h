@@ -1,6 +1,8 @@
 #ifndef FUGGORZO_VIZSGA_AJANLAT_H
 #define FUGGORZO_VIZSGA_AJANLAT_H
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "vizsga.h"
@@ -15,6 +17,10 @@ struct Ajanlat {
   // The 3NF synthesis: the index of the component added because no other
   // holds a key of the schema, or -1.
   int kulcsKomponens = -1;
+  // The BCNF decomposition: when made by the polynomial method (see
+  // PoliBcnf) because the textbook's split ran out of this budget (its
+  // steps), that budget; else nullopt.
+  std::optional<std::uint64_t> polinomialis;
 };
 
 #endif  // FUGGORZO_VIZSGA_AJANLAT_H

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ajanlat.h"
+#include "bcnfpoli.h"
 #include "komponenselemzo.h"
 #include "vizsga.h"
 
@@ -22,12 +23,17 @@
 // if none does, the first of them. Without R's cover, its witness for the
 // form it misses (which breaks BCNF as well).
 //
-// Each part's cover, keys and form come from `e`, on its budget. nullopt,
-// listed in `ki` as Darab::kBcnf, when some part's form or a closure that
-// splits it ran out of budget: a part of unknown form cannot be called
-// BCNF, and stopping there would leave a decomposition that is not one.
-std::optional<Ajanlat> BcnfBontas(KomponensElemzo& e,
-                                  std::vector<Kihagyas>& ki);
+// Each part's cover, keys and form come from `e`, on its budget. When some
+// part's form or a closure that splits it runs out of budget (a part of
+// unknown form cannot be called BCNF, and stopping there would leave a
+// decomposition that is not one): with `poli`, the decomposition is
+// Tsou and Fischer's instead (Ajanlat::polinomialis names the budget the
+// textbook's split lacked), each part analysed on `e` as well, a form it
+// cannot compute there being BCNF by the pair test that made the part
+// (see PoliBcnf); without
+// `poli`, nullopt, listed in `ki` as Darab::kBcnf.
+std::optional<Ajanlat> BcnfBontas(KomponensElemzo& e, std::vector<Kihagyas>& ki,
+                                  PoliBcnf* poli = nullptr);
 
 constexpr int kJeloltDb = 32;
 

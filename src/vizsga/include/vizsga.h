@@ -128,7 +128,10 @@ enum class Darab {
   kKulcsForma,      // the normal form of the key suggested for losslessness
   kSzintezis,       // the 3NF synthesis as a whole
   kSzintezisForma,  // a synthesis component's normal form
-  kBcnf             // the BCNF decomposition as a whole
+  kBcnf,            // the BCNF decomposition as a whole
+  // The normalization of one relation:
+  kKetNf,    // its 2NF decomposition
+  kOrzoBcnf  // whether it has a dependency-preserving BCNF decomposition
 };
 
 // A piece that was not computed, or for keys not completed.
