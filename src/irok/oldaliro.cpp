@@ -137,7 +137,7 @@ void OldalIro::Vizsga(Jelentes const& j) {
   iro.Nevekkel(AjanlatNevei(j));
   iro.Normalizalassal(&j.normalizalasok);
   iro.Sema(*j.vizsga, j.javitasok ? &*j.javitasok : nullptr);
-  VesztettOldalak(j.javitasok ? &*j.javitasok : nullptr);
+  VesztettOldalak(j);
   ki_ << '}';
 }
 
@@ -175,11 +175,21 @@ void OldalIro::Javaslatok(Jelentes const& j, VizsgaJson& iro) {
 
 // The sides of the dependencies each repair loses, in the order of its
 // "lost_derivations", so that the page can write them out.
-void OldalIro::VesztettOldalak(Javitasok const* jv) {
+void OldalIro::VesztettOldalak(Jelentes const& j) {
+  // Without repairs, a single relation's own synthesis and split, as the
+  // exam's fields give them.
+  Javitasok const* jv = j.javitasok ? &*j.javitasok : nullptr;
+  Normalizalas const* sema =
+      jv == nullptr && !j.normalizalasok.empty() &&
+              j.normalizalasok.front().komponens < 0
+          ? &j.normalizalasok.front()
+          : nullptr;
   ki_ << ",\n\"lost_sides\": {\"synthesis_3nf\": ";
-  Oldalai(jv != nullptr ? &jv->szintezis : nullptr);
+  Oldalai(jv != nullptr     ? &jv->szintezis
+          : sema != nullptr ? &sema->szintezis
+                            : nullptr);
   ki_ << ", \"bcnf_decomposition\": ";
-  Oldalai(jv != nullptr ? &jv->bcnf : nullptr);
+  Oldalai(jv != nullptr ? &jv->bcnf : sema != nullptr ? &sema->bcnf : nullptr);
   ki_ << '}';
 }
 

@@ -105,6 +105,7 @@ export function mutat(oldal, angol) {
   szakaszba('vesztesegHely', oldal, angol, ['join', 'tableau', 'chase', 'two_components']);
   $('vizsga').hidden = !oldal.exam;
   szakaszba('vizsgaHely', oldal, angol, oldal.exam ? ['exam'] : [], 3);
+  szakaszba('normalizalasHely', oldal, angol, oldal.exam ? ['normalization'] : [], 3);
   // A closure shown was of the run before.
   $('lezarasHely').replaceChildren();
   javitasok(oldal, angol);

@@ -16,7 +16,7 @@ bongeszoTesztek();
 // Where the page draws the report, in the report's order but for the
 // repairs' cards; each listed dependency is a section of its own.
 const SZAKASZOK = ['#felbontas', '#fuggosegekNincs', '#osszegzes', '#itelet', '#javitasHely', '#veszteseg',
-  '#vesztesegHely', '#vizsgaHely', '#javitasokCim', '#kiegeszitesHely', '#szintezisHely',
+  '#vesztesegHely', '#vizsgaHely', '#normalizalasHely', '#javitasokCim', '#kiegeszitesHely', '#szintezisHely',
   '#bcnfHely', '#merlegeles'];
 
 const szokozNelkul = (s) => s.replace(/\s+/g, '');

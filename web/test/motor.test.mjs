@@ -141,14 +141,16 @@ function ajanlatNevekEgyeznek(oldal, v, nev) {
   assert.deepEqual({
     suggestion: v.suggestion.map((j) => j.name),
     suggestion_key: v.suggestion_key && v.suggestion_key.name,
-    synthesis_3nf: v.synthesis_3nf && v.synthesis_3nf.component_names,
-    bcnf_decomposition: v.bcnf_decomposition && v.bcnf_decomposition.component_names,
+    synthesis_3nf: v.synthesis_3nf?.component_names ?? null,
+    bcnf_decomposition: v.bcnf_decomposition?.component_names ?? null,
   }, {
     suggestion: sorban('R', k + 1, s),
     suggestion_key: v.suggestion_key && 'R' + (k + s + 1),
-    synthesis_3nf: v.synthesis_3nf && sorban('S', 1, v.synthesis_3nf.components.length),
-    bcnf_decomposition: v.bcnf_decomposition &&
-      sorban('B', 1, v.bcnf_decomposition.components.length),
+    // A single relation's own normalization, without repairs, names none.
+    synthesis_3nf: v.synthesis_3nf?.component_names ?
+      sorban('S', 1, v.synthesis_3nf.components.length) : null,
+    bcnf_decomposition: v.bcnf_decomposition?.component_names ?
+      sorban('B', 1, v.bcnf_decomposition.components.length) : null,
   }, nev);
 }
 
@@ -244,11 +246,12 @@ const CSEREK = [['szintezis', 'synthesis_3nf'], ['bcnf', 'bcnf_decomposition']];
 // programs read it: exactly the proposal's components, the same
 // dependencies, and the verdict (of fuggorzo and of the report) and join
 // the proposal claimed; code 3 with nothing written when the report has
-// no such proposal.
+// no such repair.
 function csereEgyezik(bajtok, jelentes, nev) {
   for (const [melyik, mi] of CSEREK) {
     const c = motor.csere(bajtok, melyik);
-    const ajanlat = jelentes[mi] ?? null;
+    // A single relation's own normalization is no repair to write.
+    const ajanlat = jelentes.repair_needed ? jelentes[mi] ?? null : null;
     if (!ajanlat) {
       assert.equal(c.kod, 3, `${nev} ${melyik}`);
       assert.equal(c.bemenet.length, 0, `${nev} ${melyik}`);

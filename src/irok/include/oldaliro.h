@@ -183,7 +183,7 @@ class OldalIro : public JelentesFogado, private SzovegHatarok {
   void Tablo(std::vector<std::vector<int>> const& tablo);
   void Vizsga(Jelentes const& j);
   void Javaslatok(Jelentes const& j, VizsgaJson& iro);
-  void VesztettOldalak(Javitasok const* jv);
+  void VesztettOldalak(Jelentes const& j);
   void Oldalai(std::optional<Ellenorzott> const* e);
   std::string Kep(Jelentes::Fuggoseg const& f, Listazott const& l);
   std::string KepLevezetes(Jelentes::Fuggoseg const& f,
