@@ -179,11 +179,10 @@ void OldalIro::VesztettOldalak(Jelentes const& j) {
   // Without repairs, a single relation's own synthesis and split, as the
   // exam's fields give them.
   Javitasok const* jv = j.javitasok ? &*j.javitasok : nullptr;
-  Normalizalas const* sema =
-      jv == nullptr && !j.normalizalasok.empty() &&
-              j.normalizalasok.front().komponens < 0
-          ? &j.normalizalasok.front()
-          : nullptr;
+  Normalizalas const* sema = jv == nullptr && !j.normalizalasok.empty() &&
+                                     j.normalizalasok.front().komponens < 0
+                                 ? &j.normalizalasok.front()
+                                 : nullptr;
   ki_ << ",\n\"lost_sides\": {\"synthesis_3nf\": ";
   Oldalai(jv != nullptr     ? &jv->szintezis
           : sema != nullptr ? &sema->szintezis
