@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "csaladok.h"
 #include "jelentes.h"
 #include "referencia.h"
 #include "segito.h"
@@ -271,6 +272,25 @@ INSTANTIATE_TEST_SUITE_P(Tankonyv, TankonyvTest, ValuesIn(kTankonyv));
 
 // A decomposition that is lossless, keeps everything and is in 3NF needs
 // no repair; one component below 3NF is enough to need it.
+// A schema of 20,000 names in windows: both BCNF splits run out of their
+// budget, and the 3NF synthesis, lossless and all of it in BCNF, is the
+// BCNF decomposition, saying why.
+TEST(AjanlatokTest, TheSynthesisIsTheBcnfDecompositionWhenTheSplitsRunOut) {
+  SzovegesFeladat const p(Ut(20000, 2000));
+  Jelentes const j = Jelentese(p);
+  ASSERT_TRUE(j.javitasok);
+  Javitasok const& jv = *j.javitasok;
+  ASSERT_TRUE(jv.szintezis);
+  ASSERT_TRUE(jv.bcnf);
+  EXPECT_TRUE(jv.bcnf->ajanlat.szintezisbol);
+  EXPECT_EQ(jv.bcnf->ajanlat.komponensek, jv.szintezis->ajanlat.komponensek);
+  EXPECT_TRUE(jv.bcnf->vesztesegmentes);
+  EXPECT_TRUE(jv.bcnf->elveszett.empty());
+  for (KomponensVizsga const& k : jv.bcnf->ajanlat.vizsgak)
+    EXPECT_EQ(k.normalForma, NormalForma::kBCNF);
+  for (Kihagyas const& k : jv.kihagyasok) EXPECT_NE(k.mi, Darab::kBcnf);
+}
+
 TEST(JavitasKellTest, OnlyWhenLossyLosingOrBelow3NF) {
   SzovegesFeladat const jo("A,B\nB,C\n\nA->B\nB->C\n");
   EXPECT_FALSE(Jelentese(jo).javitasok);

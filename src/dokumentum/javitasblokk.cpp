@@ -37,6 +37,11 @@ constexpr Szo kBcnfPolinomialis{
     "BCNF decomposition (by Tsou and Fischer's polynomial method, which "
     "lists no projection, as the textbook split ran out of its budget of "};
 constexpr Szo kBcnfPolinomialisVege{" lépés):", " steps):"};
+constexpr Szo kBcnfSzintezisbol{
+    "BCNF-felbontás: a fenti 3NF-szintézis, mivel minden komponense "
+    "BCNF-ben van (a bontásoknak nem volt elég ",
+    "BCNF decomposition: the 3NF synthesis above, as every component of it "
+    "is in BCNF (the splits ran out of their budget of "};
 constexpr Szo kForma{"normálformája ", "normal form "};  // not computed
 constexpr Szo kKulcsKomponens{
     " (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)",
@@ -91,7 +96,12 @@ class Epito {
     Ajanlat(jv_.szintezis, Darab::kSzintezis, elotagok_.szintezis,
             NormalForma::k3NF);
     sz_.ReszVege(SzovegResz::kSzintezis);
-    if (jv_.bcnf && jv_.bcnf->ajanlat.polinomialis) {
+    if (jv_.bcnf && jv_.bcnf->ajanlat.szintezisbol) {
+      (Pont(1, 2) << kBcnfSzintezisbol)
+              .Szam(static_cast<long long>(*jv_.bcnf->ajanlat.szintezisbol))
+          << kBcnfPolinomialisVege;
+      sz_.Kesz();
+    } else if (jv_.bcnf && jv_.bcnf->ajanlat.polinomialis) {
       (Pont(1, 2) << kBcnfPolinomialis)
               .Szam(static_cast<long long>(*jv_.bcnf->ajanlat.polinomialis))
           << kBcnfPolinomialisVege;

@@ -65,6 +65,28 @@ void Kiegeszit(Feladat const& feladat, Vizsga const& v,
   ki.kulcsszalVesztesegmentes = k.osszekapcsolas.vesztesegmentes;
 }
 
+// When the BCNF splits ran out of budget: the 3NF synthesis, if it is
+// lossless and every component of it is in BCNF, is a BCNF decomposition
+// too (and keeps every dependency). On a large schema of small windows the
+// synthesis is polynomial where the splits are not.
+void SzintezisBcnf(Javitasok& ki) {
+  if (ki.bcnf || !ki.szintezis || !ki.szintezis->vesztesegmentes) return;
+  std::vector<KomponensVizsga> const& v = ki.szintezis->ajanlat.vizsgak;
+  bool const mindBcnf =
+      !v.empty() &&
+      std::all_of(v.begin(), v.end(), [](KomponensVizsga const& k) {
+        return k.normalForma == NormalForma::kBCNF;
+      });
+  auto const kimaradt =
+      std::find_if(ki.kihagyasok.begin(), ki.kihagyasok.end(),
+                   [](Kihagyas const& k) { return k.mi == Darab::kBcnf; });
+  if (!mindBcnf || kimaradt == ki.kihagyasok.end()) return;
+  ki.bcnf = *ki.szintezis;
+  ki.bcnf->ajanlat.kulcsKomponens = -1;
+  ki.bcnf->ajanlat.szintezisbol = kimaradt->keret;
+  ki.kihagyasok.erase(kimaradt);
+}
+
 }  // namespace
 
 bool JavitasKell(int nevDb, bool vesztesegmentes, int elveszett,
@@ -101,5 +123,6 @@ Javitasok JavitasokKeszit(Feladat const& feladat, Vizsga const& v,
   PoliBcnf poli(feladat, PoliKeret(keret.munka));
   if (std::optional<Ajanlat> a = BcnfBontas(e, ki.kihagyasok, &poli))
     ki.bcnf = Ellenoriz(feladat, std::move(*a), h);
+  SzintezisBcnf(ki);
   return ki;
 }

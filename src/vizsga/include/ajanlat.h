@@ -21,6 +21,10 @@ struct Ajanlat {
   // PoliBcnf) because the textbook's split ran out of this budget (its
   // steps), that budget; else nullopt.
   std::optional<std::uint64_t> polinomialis;
+  // The BCNF decomposition: when it is the 3NF synthesis, every component
+  // of which is in BCNF, because both splits ran out of this budget (a
+  // large schema whose split cannot finish); else nullopt.
+  std::optional<std::uint64_t> szintezisbol;
 };
 
 #endif  // FUGGORZO_VIZSGA_AJANLAT_H
