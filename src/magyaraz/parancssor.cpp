@@ -227,8 +227,10 @@ std::string Sugo() {
          "and the\n"
          "                          normal forms may take (default " +
          std::to_string(VizsgaKeret{}.munka) +
-         ");\n"
-         "                          beyond it a piece is not computed\n"
+         "; the schema's\n"
+         "                          minimal cover 64 times N); beyond it a "
+         "piece is\n"
+         "                          not computed\n"
          "  --encoding auto|utf-8|windows-1250\n"
          "                          how the names' bytes are read (default "
          "auto:\n"
