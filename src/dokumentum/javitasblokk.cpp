@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ellenorzesblokk.h"
 #include "vizsgablokk.h"
 
 namespace {
@@ -46,28 +47,6 @@ constexpr Szo kForma{"normálformája ", "normal form "};  // not computed
 constexpr Szo kKulcsKomponens{
     " (U egy kulcsa, mert más komponens nem tartalmaz kulcsot)",
     " (a key of U, as no other component holds one)"};
-constexpr Szo kVesztesegmentes{"veszteségmentes (a tabló szerint)",
-                               "lossless (by the chase)"};
-constexpr Szo kNemVesztesegmentes{
-    "figyelem: a tabló szerint nem veszteségmentes (ez hiba, kérjük, "
-    "jelezze)",
-    "warning: lossy by the chase (this is a bug, please report it)"};
-constexpr Szo kOrzo{"függőségőrző (ellenőrizve)",
-                    "dependency-preserving (checked)"};
-constexpr Szo kNemOrzo{"nem függőségőrző: ",
-                       "not dependency-preserving: it loses "};
-constexpr Szo kNemOrzoVege1{" függőséget elveszít:", " dependency:"};
-constexpr Szo kNemOrzoVegeN{" függőséget elveszít:", " dependencies:"};
-constexpr Szo kMind3nf{"minden komponense 3NF-ben van (ellenőrizve)",
-                       "every component in 3NF (checked)"};
-constexpr Szo kMindBcnf{"minden komponense BCNF-ben van (ellenőrizve)",
-                        "every component in BCNF (checked)"};
-constexpr Szo kNemMind{
-    "figyelem: nem mind van a kívánt normálformában (ez hiba, kérjük, "
-    "jelezze): ",
-    "warning: not every component is in the form it should be (this is a "
-    "bug, please report it): "};
-constexpr Szo kHianyzik{"hiányzik: ", "missing: "};
 // Around the count lost and the components short of BCNF.
 constexpr Szo kMerlegeles{"Mérlegelés: a BCNF-felbontás ",
                           "Trade-off: the BCNF decomposition loses "};
@@ -169,16 +148,10 @@ class Epito {
       if (kv.normalForma && *kv.normalForma < cel)
         alatta.push_back(static_cast<int>(i));
     }
-    Pont(2, 4) << (e->vesztesegmentes ? kVesztesegmentes : kNemVesztesegmentes)
-               << "; ";
-    if (alatta.empty()) {
-      sz_ << (cel == NormalForma::kBCNF ? kMindBcnf : kMind3nf);
-    } else {
-      sz_ << kNemMind;
-      Komponenssor(betu, alatta);
-    }
+    VesztesegEsForma(Pont(2, 4), e->vesztesegmentes, cel, alatta.empty(), ": ");
+    if (!alatta.empty()) Komponenssor(betu, alatta);
     sz_ << "; ";
-    Orzes(*e);
+    OrzesSora(sz_, *e, 3, 6, true);
   }
 
   void Komponenssor(std::string const& betu,
@@ -186,25 +159,6 @@ class Epito {
     for (std::size_t i = 0; i < komponensek.size(); ++i) {
       if (i > 0) sz_ << ", ";
       sz_.Szoveg(betu + std::to_string(komponensek[i] + 1));
-    }
-  }
-
-  // Ends the block begun with whether the proposal keeps every
-  // dependency, and lists those it loses with their final Z.
-  void Orzes(Ellenorzott const& e) {
-    if (e.elveszett.empty()) {
-      (sz_ << kOrzo << ".").Kesz();
-      return;
-    }
-    sz_ << kNemOrzo;
-    sz_.Darab(static_cast<long long>(e.elveszett.size()), kNemOrzoVege1,
-              kNemOrzoVegeN)
-        .Kesz();
-    for (Veszteseg const& l : e.elveszett) {
-      Pont(3, 6).Szam(l.index + 1) << ". ";
-      sz_.Fd(l.bal, l.jobb) << ": Z = ";
-      sz_.Halmaz(l.z) << ", " << kHianyzik;
-      sz_.Nevek(l.hianyzo).Kesz();
     }
   }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "ellenorzesblokk.h"
 #include "vizsgablokk.h"
 
 namespace {
@@ -55,30 +56,6 @@ constexpr Szo kKulcsKomponens{
     " (kulcs, mert más komponens nem tartalmaz "
     "kulcsot)",
     " (a key, as no other component holds one)"};
-constexpr Szo kVesztesegmentes{"veszteségmentes (a tabló szerint)",
-                               "lossless (by the chase)"};
-constexpr Szo kNemVesztesegmentes{
-    "figyelem: a tabló szerint nem veszteségmentes (ez hiba, kérjük, "
-    "jelezze)",
-    "warning: lossy by the chase (this is a bug, please report it)"};
-constexpr Szo kMegorzo{"függőségőrző (ellenőrizve)",
-                       "dependency-preserving (checked)"};
-constexpr Szo kNemOrzo{"nem függőségőrző: ",
-                       "not dependency-preserving: it loses "};
-constexpr Szo kNemOrzoVege1{" függőséget elveszít:", " dependency:"};
-constexpr Szo kNemOrzoVegeN{" függőséget elveszít:", " dependencies:"};
-constexpr Szo kMind2nf{"minden komponense 2NF-ben van (ellenőrizve)",
-                       "every component in 2NF (checked)"};
-constexpr Szo kMind3nf{"minden komponense 3NF-ben van (ellenőrizve)",
-                       "every component in 3NF (checked)"};
-constexpr Szo kMindBcnf{"minden komponense BCNF-ben van (ellenőrizve)",
-                        "every component in BCNF (checked)"};
-constexpr Szo kNemMind{
-    "figyelem: nem mind van a kívánt normálformában (ez hiba, kérjük, "
-    "jelezze)",
-    "warning: not every component is in the form it should be (this is a "
-    "bug, please report it)"};
-constexpr Szo kHianyzik{"hiányzik: ", "missing: "};
 constexpr Szo kTobbi1{
     " további, BCNF-ben nem lévő komponenst itt nem "
     "normalizálunk.",
@@ -163,36 +140,11 @@ class Epito {
       sz_.Kesz();
       if (!kv.normalForma || *kv.normalForma < cel) mind = false;
     }
-    Pont(3, 6) << (e->vesztesegmentes ? kVesztesegmentes : kNemVesztesegmentes)
-               << "; ";
-    if (!mind)
-      sz_ << kNemMind;
-    else if (cel == NormalForma::kBCNF)
-      sz_ << kMindBcnf;
-    else
-      sz_ << (cel == NormalForma::k3NF ? kMind3nf : kMind2nf);
+    VesztesegEsForma(Pont(3, 6), e->vesztesegmentes, cel, mind);
     sz_ << "; ";
-    Orzes(*e);
-  }
-
-  void Orzes(Ellenorzott const& e) {
-    if (e.elveszett.empty()) {
-      (sz_ << kMegorzo << ".").Kesz();
-      return;
-    }
-    sz_ << kNemOrzo;
-    sz_.Darab(static_cast<long long>(e.elveszett.size()), kNemOrzoVege1,
-              kNemOrzoVegeN)
-        .Kesz();
-    for (Veszteseg const& l : e.elveszett) {
-      Pont(4, 8);
-      // The schema's dependencies by their number; a component's are
-      // those of its cover, shown by their sides alone.
-      if (n_.komponens < 0) sz_.Szam(l.index + 1) << ". ";
-      sz_.Fd(l.bal, l.jobb) << ": Z = ";
-      sz_.Halmaz(l.z) << ", " << kHianyzik;
-      sz_.Nevek(l.hianyzo).Kesz();
-    }
+    // The schema's dependencies by their number; a component's are those
+    // of its cover, shown by their sides alone.
+    OrzesSora(sz_, *e, 4, 8, n_.komponens < 0);
   }
 
   void Orzo() {
