@@ -1244,6 +1244,31 @@ TEST_F(MagyarazTest, DocumentedWorkingIsTheOutput) {
 }
 #endif
 
+#ifndef _WIN32
+// The README's two reports on examples/elveszett.txt are the program's.
+TEST_F(MagyarazTest, ReadmeReportsAreTheOutput) {
+  std::string const readme = Beolvas(FUGGORZO_FORRAS "/README.md").value();
+  std::string const be = FUGGORZO_FORRAS "/examples/elveszett.txt";
+  struct Pelda {
+    std::string parancs;
+    std::vector<std::string> args;
+    std::string vege;
+  };
+  for (Pelda const& p :
+       {Pelda{"$ fuggorzo-magyaraz examples/elveszett.txt\n", {be}, "$ echo"},
+        Pelda{"$ fuggorzo-magyaraz --lang en examples/elveszett.txt\n",
+              {"--lang", "en", be},
+              "```"}}) {
+    std::size_t const eleje = readme.find(p.parancs);
+    ASSERT_NE(eleje, std::string::npos) << p.parancs;
+    std::size_t const tol = eleje + p.parancs.size();
+    EXPECT_EQ(Indit(p.args).kimenet,
+              Sorvegek(readme.substr(tol, readme.find(p.vege, tol) - tol)))
+        << p.parancs;
+  }
+}
+#endif
+
 // Format 1 asked for by name is the document readers of it expect, byte
 // for byte as the release before format 2 wrote it (tests/format1), on
 // every example; format 2 with the trace holds the same steps as "trace".
