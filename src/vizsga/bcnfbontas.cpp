@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-#include "tartalmazas.h"
+#include "reszekre.h"
 
 namespace {
 
@@ -91,34 +91,18 @@ std::optional<Vagas> Bonto::Valaszt(std::vector<int> const& r,
 }
 
 std::optional<Ajanlat> Bonto::Bont() {
-  std::vector<std::vector<int>> reszek;
-  std::vector<KomponensVizsga> vizsgak;
-  std::vector<std::vector<int>> verem(
-      1, std::vector<int>(static_cast<std::size_t>(e_.NevDb())));
-  for (std::size_t a = 0; a < verem[0].size(); ++a)
-    verem[0][a] = static_cast<int>(a);
-  while (!verem.empty()) {
-    std::vector<int> r = std::move(verem.back());
-    verem.pop_back();
-    std::vector<Kihagyas> sajat;
-    KomponensVizsga kv = e_.Komponens(0, r, sajat);
-    if (!kv.normalForma) return Kifogyott(sajat.back().keret);
-    if (*kv.normalForma == NormalForma::kBCNF) {
-      reszek.push_back(std::move(r));
-      vizsgak.push_back(std::move(kv));
-      continue;
-    }
-    std::optional<Vagas> v = Valaszt(r, kv);
-    if (!v) return Kifogyott(e_.Hatar());
-    verem.push_back(std::move(v->r2));
-    verem.push_back(std::move(v->r1));
-  }
-  Ajanlat a;
-  for (std::size_t i : Megmaradok(reszek, e_.NevDb())) {
-    a.komponensek.push_back(std::move(reszek[i]));
-    a.vizsgak.push_back(std::move(vizsgak[i]));
-  }
-  return a;
+  std::uint64_t keret = 0;
+  std::optional<Ajanlat> a = Reszekre(
+      e_, NormalForma::kBCNF,
+      [this](std::vector<int> const& r, KomponensVizsga const& kv)
+          -> std::optional<std::vector<std::vector<int>>> {
+        std::optional<Vagas> v = Valaszt(r, kv);
+        if (!v) return std::nullopt;
+        return std::vector<std::vector<int>>{std::move(v->r1),
+                                             std::move(v->r2)};
+      },
+      keret);
+  return a ? a : Kifogyott(keret);
 }
 
 // Tsou and Fischer's parts, each analysed on `e`; BCNF by the pair test

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <map>
 #include <utility>
 
-#include "tartalmazas.h"
+#include "reszekre.h"
 
 namespace {
 
@@ -89,36 +88,17 @@ std::optional<std::vector<std::vector<int>>> Bonto::Vag(
 }
 
 std::optional<Ajanlat> Bonto::Bont() {
-  std::vector<std::vector<int>> reszek;
-  std::vector<KomponensVizsga> vizsgak;
-  std::vector<std::vector<int>> verem(
-      1, std::vector<int>(static_cast<std::size_t>(e_.NevDb())));
-  for (std::size_t a = 0; a < verem[0].size(); ++a)
-    verem[0][a] = static_cast<int>(a);
-  while (!verem.empty()) {
-    std::vector<int> r = std::move(verem.back());
-    verem.pop_back();
-    std::vector<Kihagyas> sajat;
-    KomponensVizsga kv = e_.Komponens(0, r, sajat);
-    if (!kv.normalForma) return Kifogyott(sajat.back().keret);
-    if (*kv.normalForma >= NormalForma::k2NF) {
-      reszek.push_back(std::move(r));
-      vizsgak.push_back(std::move(kv));
-      continue;
-    }
-    // Below 2NF is decided on every key: they are known.
-    if (!kv.kulcsok || !kv.kulcsok->teljes) return Kifogyott(e_.Hatar());
-    std::optional<std::vector<std::vector<int>>> v = Vag(r, *kv.kulcsok);
-    if (!v) return Kifogyott(e_.Hatar());
-    for (auto it = v->rbegin(); it != v->rend(); ++it)
-      verem.push_back(std::move(*it));
-  }
-  Ajanlat a;
-  for (std::size_t i : Megmaradok(reszek, e_.NevDb())) {
-    a.komponensek.push_back(std::move(reszek[i]));
-    a.vizsgak.push_back(std::move(vizsgak[i]));
-  }
-  return a;
+  std::uint64_t keret = 0;
+  std::optional<Ajanlat> a = Reszekre(
+      e_, NormalForma::k2NF,
+      [this](std::vector<int> const& r, KomponensVizsga const& kv)
+          -> std::optional<std::vector<std::vector<int>>> {
+        // Below 2NF is decided on every key: they are known.
+        if (!kv.kulcsok || !kv.kulcsok->teljes) return std::nullopt;
+        return Vag(r, *kv.kulcsok);
+      },
+      keret);
+  return a ? a : Kifogyott(keret);
 }
 
 }  // namespace
