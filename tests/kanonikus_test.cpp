@@ -19,14 +19,6 @@ using ::testing::ValuesIn;
 using tablazat::operator<<;
 using Fuggosegek = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
-std::uint32_t Bitek(std::vector<int> const& nevek) {
-  std::uint32_t x = 0;
-  for (int a : nevek) x |= std::uint32_t{1} << a;
-  return x;
-}
-
-bool Resze(std::uint32_t a, std::uint32_t b) { return (a & ~b) == 0; }
-
 // Whether the canonical cover `g` is one of F by brute force: the same
 // closure of every set of names, each left side once, and neither a left
 // nor a right name extraneous.

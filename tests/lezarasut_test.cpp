@@ -12,12 +12,6 @@
 
 namespace {
 
-std::uint32_t Bitek(std::vector<int> const& nevek) {
-  std::uint32_t x = 0;
-  for (int a : nevek) x |= std::uint32_t{1} << a;
-  return x;
-}
-
 // Every set of names of the small random problems: X⁺ is the brute
 // force's, and the steps are a derivation of it: each dependency's left
 // side lay in Z when it fired, each adds what its right side had new, and

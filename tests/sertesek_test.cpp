@@ -20,14 +20,6 @@ using ::testing::ValuesIn;
 using tablazat::operator<<;
 using Fuggosegek = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
-std::uint32_t Bitek(std::vector<int> const& nevek) {
-  std::uint32_t x = 0;
-  for (int a : nevek) x |= std::uint32_t{1} << a;
-  return x;
-}
-
-bool Resze(std::uint32_t a, std::uint32_t b) { return (a & ~b) == 0; }
-
 // The keys of r under F by brute force: the minimal subsets whose closure
 // holds r.
 std::vector<std::uint32_t> Kulcsok(Fuggosegek const& F, std::uint32_t r) {

@@ -10,14 +10,6 @@ using Fuggosegek = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
 std::uint32_t Bit(int a) { return std::uint32_t{1} << a; }
 
-std::uint32_t Bitek(std::vector<int> const& nevek) {
-  std::uint32_t x = 0;
-  for (int a : nevek) x |= Bit(a);
-  return x;
-}
-
-bool Resze(std::uint32_t a, std::uint32_t b) { return (a & ~b) == 0; }
-
 std::vector<int> Nevek(std::uint32_t x) {
   std::vector<int> v;
   for (int a = 0; a < 32; ++a)
@@ -338,3 +330,11 @@ std::string VizsgaElteres(KisFeladat const& p, Vizsga const& v, int kulcsHatar,
                           bool mindKell) {
   return Ellenor(p, v, kulcsHatar).Eltereses(mindKell);
 }
+
+std::uint32_t Bitek(std::vector<int> const& nevek) {
+  std::uint32_t x = 0;
+  for (int a : nevek) x |= std::uint32_t{1} << a;
+  return x;
+}
+
+bool Resze(std::uint32_t a, std::uint32_t b) { return (a & ~b) == 0; }

@@ -21,6 +21,10 @@ struct KisFeladat {
 // 16 names).
 KisFeladat KisFeladatbol(Feladat const& f);
 
+// Names as a bit set, and whether the set `a` lies within `b`.
+std::uint32_t Bitek(std::vector<int> const& nevek);
+bool Resze(std::uint32_t a, std::uint32_t b);
+
 // The closure of x, by applying every dependency until nothing changes.
 std::uint32_t KisLezaras(
     std::vector<std::pair<std::uint32_t, std::uint32_t>> const& F,
