@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "jelek.h"
+#include "jeloles.h"
 
 // An exercise as written, before its runs are read as names.
 
@@ -50,5 +51,13 @@ struct Feladvany {
   std::vector<bool> hivatkozas;
   std::vector<Fuggoseg> fuggosegek;
 };
+
+// The statements of `tokenek` (Szetbont's, ending in kVege): relations,
+// decompositions and dependencies, with their labels and the prose between
+// them read as docs/notation.md says, each run as written. False (with
+// `hiba`) where the tokens make no statement. The exercise reader and the
+// answer reader (each part's value) both read with it.
+bool FeladvanytOlvas(std::vector<Token> const& tokenek, Feladvany& f,
+                     JelolesHiba& hiba);
 
 #endif  // FUGGORZO_FELADVANY_H
