@@ -7,13 +7,6 @@
 
 namespace {
 
-// Spaces that copying from a printed page brings along.
-bool Szokoz(char32_t k) {
-  return k == ' ' || k == '\t' || k == '\r' || k == '\v' || k == '\f' ||
-         k == 0xA0 || (k >= 0x2000 && k <= 0x200B) || k == 0x202F ||
-         k == 0x205F || k == 0x3000 || k == 0xFEFF;
-}
-
 bool AsciiBetu(char32_t k) {
   return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z');
 }
@@ -172,6 +165,12 @@ class Szetbonto {
 };
 
 }  // namespace
+
+bool Szokoz(char32_t k) {
+  return k == ' ' || k == '\t' || k == '\r' || k == '\v' || k == '\f' ||
+         k == 0xA0 || (k >= 0x2000 && k <= 0x200B) || k == 0x202F ||
+         k == 0x205F || k == 0x3000 || k == 0xFEFF;
+}
 
 // A space copied from a page (a no-break space, a byte order mark) ends a
 // name rather than joining it.

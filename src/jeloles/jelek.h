@@ -15,6 +15,10 @@ struct Hely {
   int oszlop = 1;
 };
 
+// A space, also one that copying from a printed page brings along (a
+// no-break or thin space, a byte order mark); not a line end.
+bool Szokoz(char32_t k);
+
 // A letter of a name: ASCII letters, and any code point outside ASCII that
 // is no recognised mark or punctuation.
 bool Betu(char32_t k);
