@@ -179,4 +179,30 @@ TEST(PontozasTest, UnlistedCriteriaAndFaultsTakeTheDefaults) {
   EXPECT_EQ(r.pontozas->Levonas("keys.valid", "not_minimal"), 1);
 }
 
+struct SzamEset {
+  char const* nev;
+  double pont;
+  char tizedes;
+  char const* szoveg;
+};
+
+class PontSzovegTest : public TestWithParam<SzamEset> {};
+
+TEST_P(PontSzovegTest, IntegersAsIntegersElseTheShortestDecimal) {
+  EXPECT_EQ(PontSzoveg(GetParam().pont, GetParam().tizedes), GetParam().szoveg);
+}
+
+SzamEset const kSzamEsetek[] = {
+    {"Zero", 0, '.', "0"},
+    {"Integer", 12, '.', "12"},
+    {"Half", 0.5, '.', "0.5"},
+    {"Quarter", 2.25, '.', "2.25"},
+    {"SumOfTenths", 0.1 + 0.2, '.', "0.3"},
+    {"DecimalComma", 1.5, ',', "1,5"},
+    {"IntegerWithAComma", 3, ',', "3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Points, PontSzovegTest, ValuesIn(kSzamEsetek),
+                         kNevvel);
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -20,6 +21,22 @@ double Pontozas::Levonas(std::string_view kriterium,
 }
 
 Pontozas AlapPontozas() { return {}; }
+
+std::string PontSzoveg(double pont, char tizedes) {
+  // Nine places: a sum of rubric values such as 0.1 + 0.2 is written 0.3,
+  // not as the binary fraction it is.
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.9f", pont);
+  std::string s(puffer);
+  std::size_t const hol = s.find('.');
+  if (hol == std::string::npos) return s;
+  std::size_t vege = s.find_last_not_of('0');
+  if (vege == hol) --vege;
+  s.resize(vege + 1);
+  if (s == "-0") s = "0";
+  if (vege > hol) s[hol] = tizedes;
+  return s;
+}
 
 namespace {
 
