@@ -207,32 +207,6 @@ Szo const& CimkeSzo(ValaszResz resz) {
   return kCimkek[0].szo;
 }
 
-// The relations a criterion's faults and rows name, as shown.
-std::vector<std::string> Relaciok(Ertekeles const& e, Kriterium const& k) {
-  bool const sajat =
-      k.resz == ValaszResz::kHarmadik || k.resz == ValaszResz::kBcnf;
-  std::vector<std::string> nevek = !k.relaciok.empty() ? k.relaciok
-                                   : sajat ? std::vector<std::string>{}
-                                           : e.relacioNevek;
-  // R1, R2, ... where a name is not known; as many as any fault refers to.
-  std::size_t db = nevek.size();
-  for (Hiba const& h : k.hibak) {
-    db = std::max(db, static_cast<std::size_t>(h.komponens + 1));
-    db = std::max(db, static_cast<std::size_t>(k.index + 1));
-    if (h.osszekapcsolas) {
-      db = std::max(db, h.osszekapcsolas->tablo.size());
-      db = std::max(db, static_cast<std::size_t>(h.osszekapcsolas->sor + 1));
-    }
-  }
-  if (!sajat) db = std::max(db, e.felbontas.size());
-  nevek.resize(db);
-  for (std::size_t i = 0; i < nevek.size(); ++i) {
-    if (nevek[i].empty()) nevek[i] = "R" + std::to_string(i + 1);
-    nevek[i] = Megjelenites(nevek[i]);
-  }
-  return nevek;
-}
-
 void LevezetesTanu(Szerkeszto& sz, ErtekelesLevezetes const& l) {
   (TanuSor(sz).Halmaz(l.ut.kezdet) << "⁺ = ").Halmaz(l.ut.lezaras);
   (sz << (l.forras == LevezetesForrasa::kFeladat ? kFSzerint : kValaszSzerint))
@@ -484,13 +458,39 @@ void KriteriumSor(Szerkeszto& sz, Kriterium const& k) {
 
 }  // namespace
 
+std::vector<std::string> KriteriumRelacioi(Ertekeles const& e,
+                                           Kriterium const& k) {
+  bool const sajat =
+      k.resz == ValaszResz::kHarmadik || k.resz == ValaszResz::kBcnf;
+  std::vector<std::string> nevek = !k.relaciok.empty() ? k.relaciok
+                                   : sajat ? std::vector<std::string>{}
+                                           : e.relacioNevek;
+  // R1, R2, ... where a name is not known; as many as any fault refers to.
+  std::size_t db = nevek.size();
+  for (Hiba const& h : k.hibak) {
+    db = std::max(db, static_cast<std::size_t>(h.komponens + 1));
+    db = std::max(db, static_cast<std::size_t>(k.index + 1));
+    if (h.osszekapcsolas) {
+      db = std::max(db, h.osszekapcsolas->tablo.size());
+      db = std::max(db, static_cast<std::size_t>(h.osszekapcsolas->sor + 1));
+    }
+  }
+  if (!sajat) db = std::max(db, e.felbontas.size());
+  nevek.resize(db);
+  for (std::size_t i = 0; i < nevek.size(); ++i)
+    if (nevek[i].empty()) nevek[i] = "R" + std::to_string(i + 1);
+  return nevek;
+}
+
 void ErtekelesBlokkok(Szerkeszto& sz, Ertekeles const& e) {
   sz.Uj(Blokk::Fajta::kCim, 0, 0) << kPontszam;
   Pont(sz, e.pont) << kPontszamKozott;
   (Pont(sz, e.maxPont) << (e.maxPont == 1 ? kPontszamVege1 : kPontszamVege))
       .Kesz();
   for (Kriterium const& k : e.kriteriumok) {
-    sz.nevtar().komponensek = Relaciok(e, k);
+    std::vector<std::string>& nevek = sz.nevtar().komponensek;
+    nevek = KriteriumRelacioi(e, k);
+    for (std::string& n : nevek) n = Megjelenites(n);
     KriteriumSor(sz, k);
     for (Hiba const& h : k.hibak) HibaBlokk(sz, e, k, h);
   }

@@ -1,6 +1,9 @@
 #ifndef FUGGORZO_ERTEKELESBLOKK_H
 #define FUGGORZO_ERTEKELESBLOKK_H
 
+#include <string>
+#include <vector>
+
 #include "ertekeles.h"
 #include "szerkeszto.h"
 
@@ -12,5 +15,13 @@
 // the exercise's as shown (by id); the relations' names are set here, per
 // criterion, from `e` (see Kriterium::relaciok).
 void ErtekelesBlokkok(Szerkeszto& sz, Ertekeles const& e);
+
+// The names of the relations criterion `k` of `e` refers to by position
+// (its faults' `komponens`, its tableau's rows), as written: its own
+// (Kriterium::relaciok), else for the parts on the decomposition the
+// claims speak of Ertekeles::relacioNevek; R1, R2, ... by position where
+// a name is not known, as many as any of its faults refers to.
+std::vector<std::string> KriteriumRelacioi(Ertekeles const& e,
+                                           Kriterium const& k);
 
 #endif  // FUGGORZO_ERTEKELESBLOKK_H
