@@ -1,5 +1,6 @@
 // The grader's driver: fuggorzo-ertekel [OPTIONS] EXERCISE ANSWER.
 
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -172,8 +173,13 @@ bool Elemez(std::vector<std::string> const& args, Beallitas& b,
       return false;
     }
     if (!Ertek(nev, ertek, b)) {
-      hiba = "invalid value '" + ertek + "' for '" + nev + "' (" +
-             ErtekLeiras(nev) + ")";
+      hiba = "invalid value '";
+      hiba += ertek;
+      hiba += "' for '";
+      hiba += nev;
+      hiba += "' (";
+      hiba += ErtekLeiras(nev);
+      hiba += ")";
       return false;
     }
   }
@@ -293,7 +299,8 @@ void Kiir(Beallitas const& b, Ertekeles const& e,
 int Ertekelj(Beallitas const& b) {
   std::string const& feladatNev = b.fajlok[0];
   std::string const& valaszNev = b.fajlok[1];
-  std::string szoveg, hiba;
+  std::string szoveg;
+  std::string hiba;
   if (!Beolvas(feladatNev, szoveg, hiba)) return Baj(hiba);
   std::optional<JelolesOlvasat> olvasat;
   if (b.jeloles == Jeloles::kTankonyv ||
@@ -312,6 +319,7 @@ int Ertekelj(Beallitas const& b) {
                         &elemzo.KomponensSorok(), &elemzo.FuggosegSorok(),
                         sorrend);
   std::vector<std::string> nevek;
+  nevek.reserve(static_cast<std::size_t>(feladat.NevDb()));
   for (int a = 0; a < feladat.NevDb(); ++a) nevek.emplace_back(feladat.Nev(a));
   Pontozas pontozas;
   if (!PontozasOlvas(b, pontozas, hiba)) return Baj(hiba);

@@ -18,8 +18,11 @@ class Iro {
       : e_(e), nevek_(nevek) {}
 
   std::string Irj() {
-    s_ = "{\"format\": 1, \"score\": " + PontSzoveg(e_.pont) +
-         ", \"max_score\": " + PontSzoveg(e_.maxPont) + ", \"criteria\": [";
+    s_ = R"({"format": 1, "score": )";
+    s_ += PontSzoveg(e_.pont);
+    s_ += R"(, "max_score": )";
+    s_ += PontSzoveg(e_.maxPont);
+    s_ += R"(, "criteria": [)";
     for (std::size_t i = 0; i < e_.kriteriumok.size(); ++i) {
       s_ += i == 0 ? "\n" : ",\n";
       Kriteriumot(e_.kriteriumok[i]);
@@ -61,7 +64,7 @@ class Iro {
   void Szam(long long n) { s_ += std::to_string(n); }
 
   void Relacio(int r) {
-    std::size_t const i = static_cast<std::size_t>(r);
+    auto const i = static_cast<std::size_t>(r);
     s_ += r >= 0 && i < relaciok_.size() ? JsonSzoveg(relaciok_[i]) : "null";
   }
 
@@ -95,7 +98,7 @@ class Iro {
   void ValaszFd(Kriterium const& k, Hiba const& h) {
     std::vector<Ertekeles::Fd> const& lista =
         k.resz == ValaszResz::kElveszett ? e_.elveszettIdk : e_.fedesIdk;
-    std::size_t const i = static_cast<std::size_t>(h.fuggoseg);
+    auto const i = static_cast<std::size_t>(h.fuggoseg);
     Kulcs("dependency");
     if (!h.bal.empty() || !h.jobb.empty() || h.fuggoseg < 0 ||
         i >= lista.size())
