@@ -2,7 +2,7 @@
 # The packaging test: lints the man pages, builds the Debian package from
 # the release build in build/, installs it with dpkg, runs the installed
 # programs from the PATH on an installed example and compares with the
-# build's, checks that man finds both pages, removes the package and checks
+# build's, checks that man finds every page, removes the package and checks
 # that its files are gone. Needs root (CI is), or sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +38,9 @@ deb="build/fuggorzo_${version}_amd64.deb"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sort > "$work/contents.txt"
 for path in ./usr/bin/fuggorzo ./usr/bin/fuggorzo-magyaraz \
-    ./usr/share/man/man1/fuggorzo.1 ./usr/share/man/man1/fuggorzo-magyaraz.1 \
+    ./usr/bin/fuggorzo-ertekel ./usr/share/man/man1/fuggorzo.1 \
+    ./usr/share/man/man1/fuggorzo-magyaraz.1 \
+    ./usr/share/man/man1/fuggorzo-ertekel.1 \
     ./usr/share/doc/fuggorzo/README.md ./usr/share/doc/fuggorzo/LICENSE \
     ./usr/share/doc/fuggorzo/examples/gyuru.txt; do
   grep -qx "$path" "$work/contents.txt" || { echo "FAIL: $path not in $deb" >&2; exit 1; }
@@ -59,8 +61,11 @@ fuggorzo-magyaraz --json /usr/share/doc/fuggorzo/examples/elveszett.txt \
 build/fuggorzo-magyaraz --json /usr/share/doc/fuggorzo/examples/elveszett.txt \
   > "$work/built.json" || true
 cmp "$work/installed.json" "$work/built.json"
+[ "$(fuggorzo-ertekel --version)" = "$(build/fuggorzo-ertekel --version)" ] \
+  || { echo "FAIL: the installed grader is not the built one" >&2; exit 1; }
 man -w fuggorzo
 man -w fuggorzo-magyaraz
+man -w fuggorzo-ertekel
 
 $sudo dpkg -r fuggorzo
 left=0

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds fuggorzo.exe, fuggorzo-magyaraz.exe and their tests with
-# MinGW-w64, runs the whole
+# Cross-builds fuggorzo.exe, fuggorzo-magyaraz.exe, fuggorzo-ertekel.exe and
+# their tests with MinGW-w64, runs the whole
 # suite under Wine in a throw-away prefix, and makes the ZIP package
 # (build-windows/fuggorzo-*-win64.zip). With CI=true, warnings are errors.
 set -euo pipefail
@@ -38,12 +38,13 @@ ctest --test-dir build-windows --output-on-failure -j"$jobs" \
   --repeat until-pass:3
 (cd build-windows && cpack -G ZIP)
 
-# The ZIP holds both programs, the README, the licence and the examples.
+# The ZIP holds the programs, the README, the licence and the examples.
 version="$(sed -n 's/^project(fuggorzo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 zip="build-windows/fuggorzo-${version}-win64.zip"
 unzip -l "$zip"
 unzip -Z1 "$zip" > build-windows/zip-contents.txt
-for path in fuggorzo.exe fuggorzo-magyaraz.exe README.md LICENSE \
+for path in fuggorzo.exe fuggorzo-magyaraz.exe fuggorzo-ertekel.exe \
+    README.md LICENSE \
     examples/gyuru.txt examples/elveszett.txt; do
   grep -qx "$path" build-windows/zip-contents.txt \
     || { echo "FAIL: $path not in $zip" >&2; exit 1; }

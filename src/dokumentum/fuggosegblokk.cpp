@@ -161,19 +161,7 @@ void Ellenpelda(Szerkeszto& sz, Jelentes::Fuggoseg const& f,
   KetSor const k = ::Ellenpelda(nevDb, f.levezetes.z);
   if (nevDb <= static_cast<std::size_t>(kTabloHatar)) {
     (Alatta(sz) << kEllenpelda).Kesz();
-    sz.Tabla(3, kTablaAlatta).Sor() << "";
-    for (std::size_t a = 0; a < nevDb; ++a) sz.Nev(static_cast<int>(a));
-    sz.Sor() << "t1";
-    for (std::size_t a = 0; a < nevDb; ++a) sz << "1";
-    sz.Sor() << "t2";
-    std::size_t e = 0;  // the next of the equal names
-    for (std::size_t a = 0; a < nevDb; ++a) {
-      bool const egyenlo =
-          e < k.egyenlo.size() && static_cast<std::size_t>(k.egyenlo[e]) == a;
-      e += egyenlo ? 1 : 0;
-      sz << (egyenlo ? "1" : "2");
-    }
-    sz.Kesz();
+    KetSorTabla(sz, k.egyenlo, 3, kTablaAlatta);
     Vetuletek(sz, komponensek, k.egyenlo);
   } else {
     Alatta(sz) << kEllenpeldaEgyezik;
@@ -226,6 +214,24 @@ void NevelovelKomponens(Szerkeszto& sz, int r) {
   if (sz.nyelv() == Nyelv::kMagyar)
     sz << Nevelo(sz.nevtar().komponensek[static_cast<std::size_t>(r)]) << " ";
   sz.Komponens(r);
+}
+
+void KetSorTabla(Szerkeszto& sz, std::vector<int> const& egyenloNevek,
+                 int szint, int behuzas) {
+  std::size_t const nevDb = sz.nevtar().nevek.size();
+  sz.Tabla(szint, behuzas).Sor() << "";
+  for (std::size_t a = 0; a < nevDb; ++a) sz.Nev(static_cast<int>(a));
+  sz.Sor() << "t1";
+  for (std::size_t a = 0; a < nevDb; ++a) sz << "1";
+  sz.Sor() << "t2";
+  std::size_t e = 0;  // the next of the equal names
+  for (std::size_t a = 0; a < nevDb; ++a) {
+    bool const egyenlo = e < egyenloNevek.size() &&
+                         static_cast<std::size_t>(egyenloNevek[e]) == a;
+    e += egyenlo ? 1 : 0;
+    sz << (egyenlo ? "1" : "2");
+  }
+  sz.Kesz();
 }
 
 void SorHivatkozas(Szerkeszto& sz, int sor) {

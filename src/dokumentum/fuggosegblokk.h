@@ -21,6 +21,11 @@ void FuggosegBlokk(Szerkeszto& sz, Jelentes::Fuggoseg const& f,
 // article the language puts before it ("az R1" in Hungarian).
 void NevelovelKomponens(Szerkeszto& sz, int r);
 
+// Two rows over every name of the document, as a table: a heading of the
+// names, t1 all 1 and t2 1 on `egyenlo` (ids, ascending) and 2 elsewhere.
+void KetSorTabla(Szerkeszto& sz, std::vector<int> const& egyenlo, int szint,
+                 int behuzas);
+
 // " (line 4)" / " (4. sor)": where a component or a dependency was read.
 void SorHivatkozas(Szerkeszto& sz, int sor);
 

@@ -82,10 +82,10 @@ std::string Jel(int cella) {
 // The tableau in columns: a heading of names, a row per component, cells
 // `a` or `b` with the number of the row it came from; and, read as a
 // relation, the row its projections' join adds.
-void Tablo(Szerkeszto& sz, std::vector<std::vector<int>> const& tablo,
-           bool illesztett) {
+void TabloSzinten(Szerkeszto& sz, std::vector<std::vector<int>> const& tablo,
+                  bool illesztett, int szint, int behuzas) {
   std::size_t const nevDb = sz.nevtar().nevek.size();
-  sz.Tabla(2, 3).Sor() << "";
+  sz.Tabla(szint, behuzas).Sor() << "";
   for (std::size_t a = 0; a < nevDb; ++a) sz.Nev(static_cast<int>(a));
   for (std::size_t r = 0; r < tablo.size(); ++r) {
     sz.Sor().Komponens(static_cast<int>(r));
@@ -96,6 +96,11 @@ void Tablo(Szerkeszto& sz, std::vector<std::vector<int>> const& tablo,
     for (std::size_t a = 0; a < nevDb; ++a) sz << "a";
   }
   sz.Kesz();
+}
+
+void Tablo(Szerkeszto& sz, std::vector<std::vector<int>> const& tablo,
+           bool illesztett) {
+  TabloSzinten(sz, tablo, illesztett, 2, 3);
 }
 
 void KetKomponens(Szerkeszto& sz, Osszekapcsolas const& o) {
@@ -188,6 +193,11 @@ void Kerges(Szerkeszto& sz, Jelentes const& j) {
 }
 
 }  // namespace
+
+void TabloBlokk(Szerkeszto& sz, std::vector<std::vector<int>> const& tablo,
+                bool illesztett, int szint, int behuzas) {
+  TabloSzinten(sz, tablo, illesztett, szint, behuzas);
+}
 
 bool EgyetlenRelacio(Jelentes const& j) {
   if (j.komponensek.size() != 1) return false;

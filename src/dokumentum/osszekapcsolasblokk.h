@@ -1,6 +1,8 @@
 #ifndef FUGGORZO_OSSZEKAPCSOLASBLOKK_H
 #define FUGGORZO_OSSZEKAPCSOLASBLOKK_H
 
+#include <vector>
+
 #include "jelentes.h"
 #include "szerkeszto.h"
 
@@ -13,6 +15,13 @@
 // the starting tableau, each step and the final tableau. For a single
 // relation, and for an input of dependencies only, one line.
 void OsszekapcsolasBlokkok(Szerkeszto& sz, Jelentes const& j);
+
+// The tableau in columns: a heading of names, a row per component (named
+// as the document's components), cells `a` or `b` with the number of the
+// row it came from (see Osszekapcsolas::tablo); with `illesztett`, read as
+// a relation, the row its projections' join adds.
+void TabloBlokk(Szerkeszto& sz, std::vector<std::vector<int>> const& tablo,
+                bool illesztett, int szint, int behuzas);
 
 // One component that holds every name: preserving and lossless trivially.
 bool EgyetlenRelacio(Jelentes const& j);

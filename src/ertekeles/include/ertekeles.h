@@ -28,7 +28,9 @@
 enum class LevezetesForrasa { kFeladat, kValasz };
 
 // X⁺ step by step (see LezarasUt), under the dependencies `forras` names.
-struct Levezetes {
+// (Not `Levezetes`: that is the engine's sweeps, in motor/levezetes.h, which
+// a unit may see beside this one.)
+struct ErtekelesLevezetes {
   LevezetesForrasa forras = LevezetesForrasa::kFeladat;
   LezarasUt ut;
 };
@@ -43,7 +45,7 @@ struct Hiba {
   int komponens = -1;
   int nev = -1;
   std::vector<int> halmaz, kulcs, bal, jobb, nevek, z;
-  std::optional<Levezetes> levezetes;
+  std::optional<ErtekelesLevezetes> levezetes;
   std::optional<KetSor> ellenpelda;
   std::optional<Osszekapcsolas> osszekapcsolas;
   std::optional<Sertes> sertes;
@@ -66,6 +68,12 @@ struct Kriterium {
   std::optional<bool> teljesult;
   double pont = 0, maxPont = 0;
   std::vector<Hiba> hibak;  // empty when passed
+  // The names of the relations its faults' `komponens` and its tableau's
+  // rows refer to, where those are the part's own (3nf, bcnf: the
+  // answer's names, R1, R2, ... for bare sets). Empty: those of
+  // Ertekeles::relacioNevek, or R1, R2, ... by position where the part
+  // has relations of its own.
+  std::vector<std::string> relaciok;
 };
 
 struct Ertekeles {

@@ -51,6 +51,11 @@ struct PontozasEredmeny {
   JelolesHiba hiba;                  // when reading failed
 };
 
+// Points as the grading writes them: an integer as one (3), else the
+// shortest decimal of at most 9 places (0.5, 2.25), with `tizedes` as its
+// point.
+std::string PontSzoveg(double pont, char tizedes = '.');
+
 // Reads a rubric file (UTF-8); an unknown criterion, fault or part, a
 // number that is none (or negative), or a line of no known form is an
 // error with its line and column.
