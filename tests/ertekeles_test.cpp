@@ -850,4 +850,406 @@ INSTANTIATE_TEST_SUITE_P(Faults, ErtekelesTablaTest,
                          ::testing::ValuesIn(Esetek()),
                          [](auto const& i) { return i.param.nev; });
 
+// --- random problems against the brute force ------------------------------
+
+template <typename T>
+T const& Egyet(std::vector<T> const& v, std::mt19937& g) {
+  return v[g() % v.size()];
+}
+
+Bitek32 Veletlen(Bitek32 u, std::mt19937& g) { return g() & u; }
+
+int VeletlenNev(Bitek32 x, std::mt19937& g) { return Egyet(Nevei(x), g); }
+
+// A minimal cover made in a random order: right sides split, left sides
+// reduced name by name, then each dependency that follows from the rest
+// dropped.
+Fdk VeletlenFedes(Fdk const& f, std::mt19937& g) {
+  Fdk v;
+  for (auto const& [bal, jobb] : f)
+    for (int a : Nevei(jobb & ~bal)) v.emplace_back(bal, Bit(a));
+  std::shuffle(v.begin(), v.end(), g);
+  for (Fd& fd : v) {
+    std::vector<int> nevek = Nevei(fd.first);
+    std::shuffle(nevek.begin(), nevek.end(), g);
+    for (int a : nevek)
+      if (Resze(fd.second, KisLezaras(v, fd.first & ~Bit(a))))
+        fd.first &= ~Bit(a);
+  }
+  std::shuffle(v.begin(), v.end(), g);
+  for (std::size_t i = v.size(); i-- > 0;) {
+    Fdk tobbi = v;
+    tobbi.erase(tobbi.begin() + static_cast<std::ptrdiff_t>(i));
+    if (Resze(v[i].second, KisLezaras(tobbi, v[i].first))) v = tobbi;
+  }
+  return v;
+}
+
+std::vector<Bitek32> Bitekre(std::vector<std::vector<int>> const& d) {
+  std::vector<Bitek32> v;
+  for (auto const& r : d) v.push_back(Bitek(r));
+  return v;
+}
+
+// A correct answer to every part: the decomposition is the exercise's, the
+// 3NF synthesis or (when it preserves) the BCNF decomposition; the form
+// the rubric asks of it, its own.
+KisValasz HelyesValasz(SzovegesFeladat const& sf, Nyers const& ny,
+                       std::mt19937& g, std::optional<NormalForma>& forma) {
+  KisValasz v;
+  Bitek32 const u = ny.U();
+  v.kulcsok = ny.Kulcsai(u);
+  std::shuffle(v.kulcsok->begin(), v.kulcsok->end(), g);
+  v.fedes = VeletlenFedes(ny.P().fuggosegek, g);
+  for (unsigned i = g() % 3; i > 0; --i) {
+    Bitek32 const x = Veletlen(u, g);
+    v.lezarasok.emplace_back(x, ny.Lez(x));
+  }
+  KomponensElemzo e(sf.F(), VizsgaKeret{}, 100);
+  Vizsga uv;
+  e.UVizsgal(uv);
+  std::vector<Kihagyas> ki;
+  v.harmadik = Bitekre(Szintezis(uv, e, ki)->komponensek);
+  v.bcnf = Bitekre(BcnfBontas(e, ki)->komponensek);
+  std::shuffle(v.harmadik->begin(), v.harmadik->end(), g);
+  std::shuffle(v.bcnf->begin(), v.bcnf->end(), g);
+  unsigned const melyik = g() % 3;
+  forma.reset();
+  if (melyik == 1) {
+    v.felbontas = v.harmadik;
+    forma = NormalForma::k3NF;
+  } else if (melyik == 2 && KisMegorzo(ny.P(), u, *v.bcnf)) {
+    v.felbontas = v.bcnf;
+    forma = NormalForma::kBCNF;
+  }
+  std::vector<Bitek32> const d =
+      v.felbontas ? *v.felbontas : ny.P().komponensek;
+  v.normalForma = KisForma(ny.P(), u);
+  for (std::size_t r = 0; r < d.size(); ++r)
+    if (g() % 2)
+      v.komponensFormak.push_back(
+          {"R" + std::to_string(r + 1), KisForma(ny.P(), d[r])});
+  v.vesztesegmentes = KisVesztesegmentes(ny.P(), u, d);
+  v.orzo = KisMegorzo(ny.P(), u, d);
+  v.elveszett.emplace();
+  for (Fd const& fd : ny.P().fuggosegek)
+    if (!ny.Megmarad(fd, d)) v.elveszett->push_back(fd);
+  return v;
+}
+
+NormalForma MasikForma(NormalForma f, std::mt19937& g) {
+  return static_cast<NormalForma>((static_cast<int>(f) + 1 + g() % 3) % 4);
+}
+
+// Drops a name from one relation of `d` (or the relation, when it has no
+// other), or drops a relation, or merges two.
+bool FelbontastRont(std::vector<Bitek32>& d, std::mt19937& g) {
+  if (d.empty()) return false;
+  std::size_t const r = g() % d.size();
+  switch (g() % 3) {
+    case 0:
+      d[r] &= ~Bit(VeletlenNev(d[r], g));
+      if (d[r] == 0) d.erase(d.begin() + static_cast<std::ptrdiff_t>(r));
+      return !d.empty();
+    case 1:
+      if (d.size() < 2) return false;
+      d.erase(d.begin() + static_cast<std::ptrdiff_t>(r));
+      return true;
+    default:
+      if (d.size() < 2) return false;
+      d[(r + 1) % d.size()] |= d[r];
+      d.erase(d.begin() + static_cast<std::ptrdiff_t>(r));
+      return true;
+  }
+}
+
+bool FedestRont(Fdk& l, Bitek32 u, std::mt19937& g) {
+  switch (g() % 4) {
+    case 0:
+      if (l.empty()) return false;
+      l.erase(l.begin() + static_cast<std::ptrdiff_t>(g() % l.size()));
+      return true;
+    case 1: {
+      if (l.empty()) return false;
+      Fd& fd = l[g() % l.size()];
+      if ((u & ~fd.first) == 0) return false;
+      fd.first |= Bit(VeletlenNev(u & ~fd.first, g));
+      return true;
+    }
+    case 2: {
+      if (l.empty()) return false;
+      Fd& fd = l[g() % l.size()];
+      if ((u & ~fd.second) == 0) return false;
+      fd.second |= Bit(VeletlenNev(u & ~fd.second, g));
+      return true;
+    }
+    default:
+      l.emplace_back(Veletlen(u, g), Bit(VeletlenNev(u, g)));
+      return true;
+  }
+}
+
+// One random change to one part of `v`; false when the part it chose
+// has nothing to change.
+bool Valtoztat(KisValasz& v, Nyers const& ny, std::mt19937& g) {
+  Bitek32 const u = ny.U();
+  switch (g() % 11) {
+    case 0:
+      if (v.kulcsok->empty()) return false;
+      v.kulcsok->erase(v.kulcsok->begin() +
+                       static_cast<std::ptrdiff_t>(g() % v.kulcsok->size()));
+      return true;
+    case 1:
+      v.kulcsok->push_back(Veletlen(u, g));
+      return true;
+    case 2:
+      return FedestRont(*v.fedes, u, g);
+    case 3: {
+      if (v.lezarasok.empty()) return false;
+      Bitek32& l = v.lezarasok[g() % v.lezarasok.size()].second;
+      l ^= Bit(VeletlenNev(u, g));
+      return true;
+    }
+    case 4:
+      return v.felbontas && FelbontastRont(*v.felbontas, g);
+    case 5:
+      v.vesztesegmentes = !*v.vesztesegmentes;
+      return true;
+    case 6:
+      v.orzo = !*v.orzo;
+      return true;
+    case 7:
+      if (g() % 2 || v.komponensFormak.empty()) {
+        v.normalForma = MasikForma(*v.normalForma, g);
+      } else {
+        NormalForma& f =
+            v.komponensFormak[g() % v.komponensFormak.size()].second;
+        f = MasikForma(f, g);
+      }
+      return true;
+    case 8:
+      if (g() % 2 && !v.elveszett->empty()) {
+        v.elveszett->erase(
+            v.elveszett->begin() +
+            static_cast<std::ptrdiff_t>(g() % v.elveszett->size()));
+      } else {
+        // Mostly a dependency of F, sometimes any.
+        Bitek32 const x = Veletlen(u, g);
+        Bitek32 const jobb = g() % 3 ? ny.Lez(x) & ~x : u & ~x;
+        if (jobb == 0) return false;
+        v.elveszett->emplace_back(x, Bit(VeletlenNev(jobb, g)));
+      }
+      return true;
+    case 9:
+      return FelbontastRont(*v.harmadik, g);
+    default:
+      return FelbontastRont(*v.bcnf, g);
+  }
+}
+
+double Teljesultek(Ertekeles const& e) {
+  double n = 0;
+  for (Kriterium const& k : e.kriteriumok)
+    if (k.teljesult == std::optional<bool>(true)) ++n;
+  return n;
+}
+
+TEST(ErtekelesKulonbsegTest,
+     CorrectAnswersEarnFullMarksAndChangesFailWhatTheyBreak) {
+  int rontott = 0, valtoztatott = 0;
+  for (std::uint32_t mag = 1; mag <= 300; ++mag) {
+    std::mt19937 g(mag);
+    int const nevDb = 3 + static_cast<int>(g() % 5);
+    SzovegesFeladat const sf(KisVeletlenBemenet(mag, nevDb));
+    Nyers const ny(KisFeladatbol(sf.F()));
+    Pontozas pontozas = AlapPontozas();
+    KisValasz const helyes = HelyesValasz(sf, ny, g, pontozas.felbontasForma);
+    Biralat const b = Biral(sf, helyes, pontozas, &g);
+    SCOPED_TRACE("seed " + std::to_string(mag));
+    EXPECT_EQ(b.e.pont, b.e.maxPont) << Sorolva(b.itelet);
+    EXPECT_EQ(b.itelet, b.vart);
+    EXPECT_EQ(b.tanuk, "");
+    EXPECT_EQ(b.eldontetlen, "");
+    for (int i = 0; i < 6; ++i) {
+      KisValasz v = helyes;
+      if (!Valtoztat(v, ny, g)) continue;
+      ++valtoztatott;
+      Biralat const c = Biral(sf, v, pontozas, &g);
+      SCOPED_TRACE("change " + std::to_string(i));
+      EXPECT_EQ(c.itelet, c.vart) << Sorolva(c.vart);
+      EXPECT_EQ(c.tanuk, "");
+      EXPECT_EQ(c.eldontetlen, "");
+      EXPECT_EQ(c.e.pont, Teljesultek(c.e));
+      if (c.e.pont < c.e.maxPont) ++rontott;
+    }
+  }
+  // Most changes break the answer; those are the cases that matter.
+  EXPECT_GT(rontott, valtoztatott * 2 / 3);
+}
+
+// --- the rubric's points ---------------------------------------------------
+
+Kriterium const* Keres(Ertekeles const& e, std::string_view id) {
+  for (Kriterium const& k : e.kriteriumok)
+    if (k.id == id) return &k;
+  return nullptr;
+}
+
+struct PontEset {
+  std::string nev;
+  std::map<std::string, double, std::less<>> pontok, levonasok;
+  double kulcsTalalt, fedesMinimalis, osszes, max;
+};
+
+class ErtekelesPontTest : public ::testing::TestWithParam<PontEset> {};
+
+// Both keys left out, and a cover with two right names on its first
+// dependency, which makes its last redundant.
+TEST_P(ErtekelesPontTest, EachFaultTakesItsDeductionDownToZero) {
+  PontEset const& eset = GetParam();
+  SzovegesFeladat const sf("A,B,C\nC,D\n\nA,B->C\nC->A\nC->D\n");
+  KisValasz v;
+  v.kulcsok = Halmazok{};
+  v.fedes = Fdk{FD("C->AD"), FD("AB->C"), FD("C->A")};
+  Pontozas p = AlapPontozas();
+  p.pontok = eset.pontok;
+  p.levonasok = eset.levonasok;
+  Biralat const b = Biral(sf, v, p);
+  ASSERT_EQ(b.itelet, b.vart);
+  Kriterium const* talalt = Keres(b.e, "keys.found");
+  Kriterium const* minimalis = Keres(b.e, "cover.minimal");
+  ASSERT_TRUE(talalt && minimalis);
+  EXPECT_EQ(talalt->hibak.size(), 2U);
+  EXPECT_EQ(minimalis->hibak.size(), 2U);
+  EXPECT_EQ(talalt->pont, eset.kulcsTalalt);
+  EXPECT_EQ(minimalis->pont, eset.fedesMinimalis);
+  EXPECT_EQ(b.e.pont, eset.osszes);
+  EXPECT_EQ(b.e.maxPont, eset.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rubrics, ErtekelesPontTest,
+    ::testing::Values(PontEset{"Default", {}, {}, 0, 0, 2, 4},
+                      PontEset{"PerFault",
+                               {{"keys.found", 3}, {"cover.minimal", 2}},
+                               {{"keys.found.missing_key", 1},
+                                {"cover.minimal.several_right", 0.5},
+                                {"cover.minimal.redundant", 1}},
+                               1,
+                               0.5,
+                               3.5,
+                               7},
+                      PontEset{"FloorAtZero",
+                               {{"keys.found", 3}, {"keys.valid", 2}},
+                               {{"keys.found.missing_key", 2}},
+                               0,
+                               0,
+                               3,
+                               7},
+                      PontEset{"NothingOff",
+                               {{"cover.minimal", 2}},
+                               {{"cover.minimal.several_right", 0},
+                                {"cover.minimal.redundant", 0}},
+                               0,
+                               2,
+                               4,
+                               5}),
+    [](auto const& i) { return i.param.nev; });
+
+TEST(ErtekelesPontTest, APartAskedForAndMissingEarnsNothing) {
+  SzovegesFeladat const sf("A,B\nB,C\n\nA->B\nC->A\n");
+  KisValasz v;
+  v.kulcsok = Halmazok{B("C")};
+  Pontozas p = AlapPontozas();
+  p.reszek = {"keys", "closure", "decomposition", "component_form", "bcnf"};
+  p.felbontasForma = NormalForma::kBCNF;
+  p.pontok = {{"closure", 2}, {"bcnf.form", 3}};
+  p.levonasok = {{"closure.missing_part", 0.5}};
+  Biralat const b = Biral(sf, v, p);
+  std::vector<std::string> idk;
+  for (Kriterium const& k : b.e.kriteriumok) {
+    idk.push_back(Kulcs(k.id, k.index));
+    if (k.resz == ValaszResz::kKulcsok) {
+      EXPECT_EQ(k.teljesult, std::optional<bool>(true));
+      continue;
+    }
+    EXPECT_EQ(k.teljesult, std::optional<bool>(false)) << k.id;
+    ASSERT_EQ(k.hibak.size(), 1U) << k.id;
+    EXPECT_EQ(k.hibak[0].fajta, HibaFajta::kHianyzoResz);
+    EXPECT_EQ(k.pont, 0) << k.id;
+  }
+  EXPECT_EQ(idk,
+            (std::vector<std::string>{
+                "keys.found", "keys.valid", "closure", "decomposition.covers",
+                "decomposition.lossless", "decomposition.preserving",
+                "decomposition.form", "component_form", "bcnf.covers",
+                "bcnf.lossless", "bcnf.form"}));
+  EXPECT_EQ(b.e.pont, 2);
+  EXPECT_EQ(b.e.maxPont, 14);
+}
+
+// Keys past the budget: keys.found is not decided and earns nothing;
+// keys.valid needs no search.
+TEST(ErtekelesPontTest, AQuestionPastTheBudgetIsNotDecided) {
+  SzovegesFeladat const sf("A,B,C,D\n\nA->B\nB->A\nC->D\nD->C\n");
+  Valasz v;
+  v.kulcsok = std::vector<ValaszHalmaz>{{{"A", "C"}, {1, 7}}};
+  VizsgaKeret keret;
+  keret.munka = 1;
+  Ertekeles const e = Ertekel({sf.F(), {}}, v, AlapPontozas(), keret);
+  ASSERT_EQ(e.kriteriumok.size(), 2U);
+  Kriterium const& talalt = e.kriteriumok[0];
+  EXPECT_EQ(talalt.teljesult, std::nullopt);
+  ASSERT_EQ(talalt.hibak.size(), 1U);
+  EXPECT_EQ(talalt.hibak[0].fajta, HibaFajta::kNemSzamolt);
+  ASSERT_TRUE(talalt.hibak[0].kihagyas);
+  EXPECT_EQ(talalt.hibak[0].kihagyas->mi, Darab::kKulcsok);
+  EXPECT_EQ(talalt.pont, 0);
+  EXPECT_EQ(e.kriteriumok[1].teljesult, std::optional<bool>(true));
+  EXPECT_EQ(e.pont, 1);
+  EXPECT_EQ(e.maxPont, 2);
+}
+
+// What a renderer reads beside the faults: the decomposition the claims
+// speak of, its relations' names, the answer's dependencies on ids.
+TEST(ErtekelesTest, TheDecompositionAndTheAnswersDependenciesOnIds) {
+  SzovegesFeladat const sf("A,B\nB,C\n\nA->B\nC->A\n");
+  Valasz v;
+  v.orzo = ValaszIgenNem{false, {1, 13}};
+  v.elveszett = std::vector<ValaszFuggoseg>{{{"C"}, {"B", "A"}, {2, 7}}};
+  Ertekeles const sajat = Ertekel({sf.F(), {"Elso", ""}}, v, AlapPontozas());
+  EXPECT_FALSE(sajat.felbontasValaszbol);
+  EXPECT_EQ(sajat.felbontas, (std::vector<std::vector<int>>{{0, 1}, {1, 2}}));
+  EXPECT_EQ(sajat.relacioNevek, (std::vector<std::string>{"Elso", "R2"}));
+  ASSERT_EQ(sajat.elveszettIdk.size(), 1U);
+  EXPECT_EQ(sajat.elveszettIdk[0].bal, (std::vector<int>{2}));
+  EXPECT_EQ(sajat.elveszettIdk[0].jobb, (std::vector<int>{0, 1}));
+  EXPECT_EQ(sajat.elveszettIdk[0].sor, 2);
+  EXPECT_EQ(sajat.pont, 2);
+  v.felbontas = ValaszFelbontas{
+      {{"S", {{"C", "A"}, {3, 16}}}, {"", {{"B", "A"}, {3, 26}}}}, {3, 15}};
+  v.komponensFormak = {{"s", {ValaszForma::kBCNF, {4, 16}}}};
+  Ertekeles const masik = Ertekel({sf.F(), {}}, v, AlapPontozas());
+  EXPECT_TRUE(masik.felbontasValaszbol);
+  EXPECT_EQ(masik.felbontas, (std::vector<std::vector<int>>{{0, 2}, {0, 1}}));
+  EXPECT_EQ(masik.relacioNevek, (std::vector<std::string>{"S", "R2"}));
+  // AC and AB keep both dependencies, so the claim and the list are wrong;
+  // a relation named in another case is found.
+  Kriterium const* orzo = Keres(masik, "preserving");
+  ASSERT_TRUE(orzo);
+  ASSERT_EQ(orzo->hibak.size(), 1U);
+  EXPECT_EQ(orzo->hibak[0].allitott, 0);
+  EXPECT_EQ(orzo->hibak[0].valodi, 1);
+  EXPECT_EQ(orzo->hibak[0].hely.sor, 1);
+  Kriterium const* forma = Keres(masik, "component_form");
+  ASSERT_TRUE(forma);
+  EXPECT_EQ(forma->index, 0);
+  EXPECT_EQ(forma->teljesult, std::optional<bool>(true));
+  Kriterium const* vesz = Keres(masik, "lost");
+  ASSERT_TRUE(vesz);
+  ASSERT_EQ(vesz->hibak.size(), 1U);
+  EXPECT_EQ(vesz->hibak[0].fajta, HibaFajta::kNemVesz);
+  EXPECT_EQ(vesz->hibak[0].z, (std::vector<int>{0, 1, 2}));
+}
+
 }  // namespace
