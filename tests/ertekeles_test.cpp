@@ -298,7 +298,7 @@ class Tanusito {
 
   // The steps derive what they say under `lista` (without `kihagyott`),
   // and the closure they end at is the whole closure.
-  LezarasUt const* Levezetes(Fdk lista, int kihagyott = -1) {
+  LezarasUt const* Levezetve(Fdk lista, int kihagyott = -1) {
     if (!h_->levezetes) {
       Rossz("no derivation");
       return nullptr;
@@ -341,7 +341,7 @@ class Tanusito {
   }
 
   void Nemkovetkezik(Fdk const& lista) {
-    LezarasUt const* ut = Levezetes(lista);
+    LezarasUt const* ut = Levezetve(lista);
     Kell(ut && Bitek(ut->kezdet) == Bitek(h_->bal), "the start");
     Kell(Bitek(h_->nevek) ==
                  (Bitek(h_->jobb) & ~KisLezaras(lista, Bitek(h_->bal))) &&
@@ -425,12 +425,12 @@ class Tanusito {
         std::vector<Bitek32> const k = ny_.Kulcsai(u);
         Kell(std::find(k.begin(), k.end(), Bitek(h_->halmaz)) != k.end(),
              "not a key");
-        LezarasUt const* ut = Levezetes(F());
+        LezarasUt const* ut = Levezetve(F());
         Kell(ut && Bitek(ut->lezaras) == u, "its closure is not the schema");
         return;
       }
       case HibaFajta::kNemSzuperkulcs: {
-        LezarasUt const* ut = Levezetes(F());
+        LezarasUt const* ut = Levezetve(F());
         Kell(ut && Bitek(ut->kezdet) == Bitek(h_->halmaz), "the start");
         Kell(Bitek(h_->nevek) == (u & ~ny_.Lez(Bitek(h_->halmaz))) &&
                  !h_->nevek.empty(),
@@ -445,7 +445,7 @@ class Tanusito {
         Kell(std::find(k.begin(), k.end(), kulcs) != k.end(), "not a key");
         Kell(Resze(kulcs, Bitek(h_->halmaz)) && kulcs != Bitek(h_->halmaz),
              "the key is not inside");
-        LezarasUt const* ut = Levezetes(F());
+        LezarasUt const* ut = Levezetve(F());
         Kell(ut && Bitek(ut->kezdet) == kulcs && Bitek(ut->lezaras) == u,
              "the key's closure");
         return;
@@ -463,7 +463,7 @@ class Tanusito {
         return Nemkovetkezik(g_);
       }
       case HibaFajta::kRedundans: {
-        LezarasUt const* ut = Levezetes(g_, h_->fuggoseg);
+        LezarasUt const* ut = Levezetve(g_, h_->fuggoseg);
         Fd const& fd = g_[static_cast<std::size_t>(h_->fuggoseg)];
         Kell(ut && Bitek(ut->kezdet) == fd.first &&
                  Resze(fd.second, Bitek(ut->lezaras)),
@@ -471,7 +471,7 @@ class Tanusito {
         return;
       }
       case HibaFajta::kFelesleges: {
-        LezarasUt const* ut = Levezetes(g_);
+        LezarasUt const* ut = Levezetve(g_);
         Fd const& fd = g_[static_cast<std::size_t>(h_->fuggoseg)];
         Kell((fd.first & Bit(h_->nev)) != 0, "not a left name");
         Kell(ut && Bitek(ut->kezdet) == (fd.first & ~Bit(h_->nev)) &&
@@ -486,7 +486,7 @@ class Tanusito {
       case HibaFajta::kFolosNevek: {
         auto const& [x, listazott] =
             v_.lezarasok[static_cast<std::size_t>(kr_->index)];
-        LezarasUt const* ut = Levezetes(F());
+        LezarasUt const* ut = Levezetve(F());
         Kell(ut && Bitek(ut->kezdet) == x && Bitek(h_->halmaz) == x,
              "the start");
         Bitek32 const c = ny_.Lez(x);

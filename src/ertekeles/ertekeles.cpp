@@ -45,8 +45,8 @@ Hiba UjHiba(Fajta fajta, ValaszHely hely = {}) {
   return h;
 }
 
-Levezetes Lev(LevezetesForrasa forras, LezarasUt ut) {
-  return Levezetes{forras, std::move(ut)};
+ErtekelesLevezetes Lev(LevezetesForrasa forras, LezarasUt ut) {
+  return ErtekelesLevezetes{forras, std::move(ut)};
 }
 
 int Szam(NormalForma f) { return static_cast<int>(f); }
@@ -234,6 +234,7 @@ class Biralo {
 
   std::vector<Ertekeles::Fd> Fdk(std::vector<ValaszFuggoseg> const& l) const {
     std::vector<Ertekeles::Fd> v;
+    v.reserve(l.size());
     for (ValaszFuggoseg const& fd : l)
       v.push_back({Idkre(fd.bal), Idkre(fd.jobb), fd.hely.sor});
     return v;
@@ -408,8 +409,8 @@ class Biralo {
     }
     for (int d = 0; d < f_.FuggosegDb(); ++d) {
       if (f_.Trivialis(d)) continue;
-      Idk const bal = Rendez(f_.BalMasolat(d)),
-                jobb = Rendez(f_.JobbMasolat(d));
+      Idk const bal = Rendez(f_.BalMasolat(d));
+      Idk const jobb = Rendez(f_.JobbMasolat(d));
       LezarasUt ut = ListaLevezet(n_, g, bal);
       if (Resze(jobb, ut.lezaras)) continue;
       Hiba h = UjHiba(Fajta::kNemFedi);
@@ -471,7 +472,8 @@ class Biralo {
     for (std::size_t i = 0; i < v_.lezarasok.size(); ++i) {
       Valasz::Lezaras const& l = v_.lezarasok[i];
       Kriterium k = Uj("closure", ValaszResz::kLezaras, static_cast<int>(i));
-      Idk const x = Idkre(l.x.nevek), listazott = Idkre(l.lezaras.nevek);
+      Idk const x = Idkre(l.x.nevek);
+      Idk const listazott = Idkre(l.lezaras.nevek);
       LezarasUt const ut = FLev(x);
       Idk hianyzo = Kulonbseg(ut.lezaras, listazott);
       Idk folos = Kulonbseg(listazott, ut.lezaras);

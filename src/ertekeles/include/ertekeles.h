@@ -28,7 +28,9 @@
 enum class LevezetesForrasa { kFeladat, kValasz };
 
 // X⁺ step by step (see LezarasUt), under the dependencies `forras` names.
-struct Levezetes {
+// Not `Levezetes`: that is the engine's sweeps (levezetes.h), and two
+// types of one name in one program break the one-definition rule.
+struct ErtekelesLevezetes {
   LevezetesForrasa forras = LevezetesForrasa::kFeladat;
   LezarasUt ut;
 };
@@ -43,7 +45,7 @@ struct Hiba {
   int komponens = -1;
   int nev = -1;
   std::vector<int> halmaz, kulcs, bal, jobb, nevek, z;
-  std::optional<Levezetes> levezetes;
+  std::optional<ErtekelesLevezetes> levezetes;
   std::optional<KetSor> ellenpelda;
   std::optional<Osszekapcsolas> osszekapcsolas;
   std::optional<Sertes> sertes;
