@@ -147,6 +147,33 @@ bool KisMegorzo(KisFeladat const& p, std::uint32_t r,
   return jo;
 }
 
+bool Kis3nf(KisFeladat const& p, std::uint32_t r) {
+  std::uint32_t elsodleges = 0;
+  for (std::uint32_t k : Kulcsai(p, r)) elsodleges |= k;
+  bool jo = true;
+  Reszei(r, [&](std::uint32_t x) {
+    std::uint32_t const c = Zar(p, x, r);
+    if (c != r && (c & ~x & ~elsodleges) != 0) jo = false;
+  });
+  return jo;
+}
+
+NormalForma KisForma(KisFeladat const& p, std::uint32_t r) {
+  if (KisBcnf(p, r)) return NormalForma::kBCNF;
+  if (Kis3nf(p, r)) return NormalForma::k3NF;
+  if (Kis2nf(p, r)) return NormalForma::k2NF;
+  return NormalForma::k1NF;
+}
+
+std::uint32_t KisVetuletLezaras(KisFeladat const& p,
+                                std::vector<std::uint32_t> const& reszek,
+                                std::uint32_t x) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> g;
+  for (std::uint32_t ri : reszek)
+    Reszei(ri, [&](std::uint32_t y) { g.emplace_back(y, Zar(p, y, ri)); });
+  return KisLezaras(g, x);
+}
+
 bool KisOrzoBcnfVan(KisFeladat const& p, std::uint32_t r) {
   return Csaladok(p, r).Van();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "vizsga.h"
 #include "vizsgareferencia.h"
 
 // Normal forms and decompositions of a set R by brute force over its
@@ -36,6 +37,20 @@ bool KisMegorzo(KisFeladat const& p, std::uint32_t r,
 // parts, by trying every family of BCNF subsets of R none of which holds
 // another (for at most 5 or so names).
 bool KisOrzoBcnfVan(KisFeladat const& p, std::uint32_t r);
+
+// R is in 3NF: every X within R whose closure holds a name A of R outside
+// X either holds all of R, or A is in some key of R.
+bool Kis3nf(KisFeladat const& p, std::uint32_t r);
+
+// The highest of BCNF, 3NF, 2NF, 1NF that R is in.
+NormalForma KisForma(KisFeladat const& p, std::uint32_t r);
+
+// The closure of x under the union of the parts' projections of F (each
+// listed as every Y -> closure(Y) ∩ part for Y within a part): what a
+// decomposition keeps of x's closure.
+std::uint32_t KisVetuletLezaras(KisFeladat const& p,
+                                std::vector<std::uint32_t> const& reszek,
+                                std::uint32_t x);
 
 // The bits of ids.
 std::uint32_t Maszk(std::vector<int> const& ids);

@@ -28,8 +28,8 @@
 enum class LevezetesForrasa { kFeladat, kValasz };
 
 // X⁺ step by step (see LezarasUt), under the dependencies `forras` names.
-// (Not `Levezetes`: that is the engine's sweeps, in motor/levezetes.h, which
-// a unit may see beside this one.)
+// Not `Levezetes`: that is the engine's sweeps (levezetes.h), and two
+// types of one name in one program break the one-definition rule.
 struct ErtekelesLevezetes {
   LevezetesForrasa forras = LevezetesForrasa::kFeladat;
   LezarasUt ut;
