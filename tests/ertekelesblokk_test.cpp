@@ -55,6 +55,7 @@ Ertekeles Egy(char const* id, ValaszResz resz, Hiba h, int index = -1) {
   e.relacioNevek = {"", "S"};
   e.fedesIdk = {{{0}, {1, 2}, 2}, {{1, 2}, {3}, 3}};
   e.elveszettIdk = {{{2}, {0}, 5}};
+  e.lezarasok = {{0}, {0, 1}};
   return e;
 }
 
@@ -284,13 +285,13 @@ HibaEset const kHibaEsetek[] = {
        return Egy("closure", ValaszResz::kLezaras, h, 0);
      },
      "Pontszám: 0 / 1 pont\n"
-     "  closure 1 (a lezárás helyes): nem teljesült, 0 / 1 pont\n"
+     "  closure {A} (a lezárás helyes): nem teljesült, 0 / 1 pont\n"
      "    a lezárásból hiányzik: C\n"
      "      {A}⁺ = {A, B, C} (F szerint):\n"
      "        1. A -> B (3. sor): hozzáadja: B\n"
      "        2. B -> C (4. sor): hozzáadja: C\n",
      "Score: 0 of 1 point\n"
-     "  closure 1 (the closure is right): failed, 0 of 1 point\n"
+     "  closure {A} (the closure is right): failed, 0 of 1 point\n"
      "    the closure leaves out C\n"
      "      {A}⁺ = {A, B, C} under F:\n"
      "        1. A -> B (line 3): adds B\n"
@@ -304,7 +305,7 @@ HibaEset const kHibaEsetek[] = {
        return Egy("closure", ValaszResz::kLezaras, h, 1);
      },
      "Pontszám: 0 / 1 pont\n"
-     "  closure 2 (a lezárás helyes): nem teljesült, 0 / 1 pont\n"
+     "  closure {A, B} (a lezárás helyes): nem teljesült, 0 / 1 pont\n"
      "    a lezárás olyat is tartalmaz, ami nincs X⁺-ban: D\n"
      "      {A}⁺ = {A, B, C} (F szerint):\n"
      "        1. A -> B (3. sor): hozzáadja: B\n"
@@ -315,7 +316,7 @@ HibaEset const kHibaEsetek[] = {
      "         t1  1  1  1  1\n"
      "         t2  1  1  1  2\n",
      "Score: 0 of 1 point\n"
-     "  closure 2 (the closure is right): failed, 0 of 1 point\n"
+     "  closure {A, B} (the closure is right): failed, 0 of 1 point\n"
      "    the closure lists names not in X⁺: D\n"
      "      {A}⁺ = {A, B, C} under F:\n"
      "        1. A -> B (line 3): adds B\n"

@@ -439,10 +439,11 @@ void HibaBlokk(Szerkeszto& sz, Ertekeles const& e, Kriterium const& k,
 }
 
 // "keys.found (every key listed): failed, 0 of 1 point".
-void KriteriumSor(Szerkeszto& sz, Kriterium const& k) {
+void KriteriumSor(Szerkeszto& sz, Ertekeles const& e, Kriterium const& k) {
   sz.Uj(Blokk::Fajta::kPont, kKriteriumSzint, kKriteriumBehuzas).Szoveg(k.id);
-  if (k.index >= 0 && k.resz == ValaszResz::kLezaras)
-    (sz << " ").Szam(k.index + 1);
+  if (k.index >= 0 && k.resz == ValaszResz::kLezaras &&
+      static_cast<std::size_t>(k.index) < e.lezarasok.size())
+    (sz << " ").Halmaz(e.lezarasok[static_cast<std::size_t>(k.index)]);
   if (k.index >= 0 && k.resz == ValaszResz::kKomponensForma)
     (sz << " ").Komponens(k.index);
   if (Szo const* l = LeirasSzo(k.id)) sz << " (" << *l << ")";
@@ -491,7 +492,7 @@ void ErtekelesBlokkok(Szerkeszto& sz, Ertekeles const& e) {
     std::vector<std::string>& nevek = sz.nevtar().komponensek;
     nevek = KriteriumRelacioi(e, k);
     for (std::string& n : nevek) n = Megjelenites(n);
-    KriteriumSor(sz, k);
+    KriteriumSor(sz, e, k);
     for (Hiba const& h : k.hibak) HibaBlokk(sz, e, k, h);
   }
 }

@@ -315,9 +315,12 @@ int Ertekelj(Beallitas const& b) {
   if (elemzo.OlvasasiHiba()) return Baj("cannot read '" + feladatNev + "'");
   std::vector<std::string> const* sorrend =
       olvasat && !olvasat->sema.empty() ? &olvasat->sema : nullptr;
+  // The lines of a textbook exercise's translation are not the
+  // exercise's, which the student reads: its dependencies go by their
+  // sides alone.
   Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek(),
-                        &elemzo.KomponensSorok(), &elemzo.FuggosegSorok(),
-                        sorrend);
+                        olvasat ? nullptr : &elemzo.KomponensSorok(),
+                        olvasat ? nullptr : &elemzo.FuggosegSorok(), sorrend);
   std::vector<std::string> nevek;
   nevek.reserve(static_cast<std::size_t>(feladat.NevDb()));
   for (int a = 0; a < feladat.NevDb(); ++a) nevek.emplace_back(feladat.Nev(a));

@@ -473,6 +473,7 @@ class Biralo {
       Valasz::Lezaras const& l = v_.lezarasok[i];
       Kriterium k = Uj("closure", ValaszResz::kLezaras, static_cast<int>(i));
       Idk const x = Idkre(l.x.nevek);
+      e_.lezarasok.push_back(x);
       Idk const listazott = Idkre(l.lezaras.nevek);
       LezarasUt const ut = FLev(x);
       Idk hianyzo = Kulonbseg(ut.lezaras, listazott);

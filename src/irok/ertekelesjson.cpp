@@ -78,6 +78,12 @@ class Iro {
       Kulcs("index");
       Szam(k.index);
     }
+    auto const i = static_cast<std::size_t>(k.index);
+    if (k.resz == ValaszResz::kLezaras && k.index >= 0 &&
+        i < e_.lezarasok.size()) {
+      Kulcs("of");
+      Nevek(e_.lezarasok[i]);
+    }
     Kulcs("passed");
     s_ += !k.teljesult ? "null" : *k.teljesult ? "true" : "false";
     Kulcs("points");

@@ -93,6 +93,9 @@ struct Ertekeles {
     int sor = 0;
   };
   std::vector<Fd> fedesIdk, elveszettIdk;
+  // Each closure's X (ids, sorted), in the answer's order: what the
+  // `closure` criteria's index refers to.
+  std::vector<std::vector<int>> lezarasok;
 };
 
 // What the exercise is besides its problem: its relations' names as it
