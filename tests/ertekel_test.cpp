@@ -345,4 +345,25 @@ TEST_F(ErtekelTest, MarkdownAndLatex) {
   EXPECT_EQ(tex.kilepes, 0);
 }
 
+#ifndef _WIN32
+// The README's graded answer, its answer file and its output, are the
+// program's own.
+TEST_F(ErtekelTest, ReadmeGradingIsTheOutput) {
+  std::string const readme = Beolvas(FUGGORZO_FORRAS "/README.md").value();
+  std::string const feladat = FUGGORZO_FORRAS "/examples/tankonyv.txt";
+  std::string const valasz = FUGGORZO_FORRAS "/examples/tankonyv-valasz.txt";
+  std::string const parancs =
+      "$ fuggorzo-ertekel --lang en examples/tankonyv.txt "
+      "examples/tankonyv-valasz.txt\n";
+  std::size_t const eleje = readme.find(parancs);
+  ASSERT_NE(eleje, std::string::npos);
+  std::size_t const tol = eleje + parancs.size();
+  Futas const f = Indit({"--lang", "en", feladat, valasz});
+  EXPECT_EQ(f.kimenet, readme.substr(tol, readme.find("```", tol) - tol));
+  EXPECT_EQ(f.kilepes, 1);
+  std::string const fajl = Beolvas(valasz).value();
+  EXPECT_NE(readme.find("```\n" + fajl + "```\n"), std::string::npos);
+}
+#endif
+
 }  // namespace
