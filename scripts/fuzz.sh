@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs them one after the other
 # on copies of their saved corpora, sharing a bounded time: elemzo_fuzz
-# (the input format through the analyzer and the report) and jeloles_fuzz
-# (textbook notation through its reader and writer) get half each. Fails on
+# (the input format through the analyzer and the report), jeloles_fuzz
+# (textbook notation through its reader and writer) and ertekeles_fuzz (an
+# exercise and an answer through the grader) get a third each. Fails on
 # any finding; the failing input is left in the working directory (crash-*,
 # leak-*, timeout-*) to be saved under tests/fuzz/regressions/.
 # Usage: bash scripts/fuzz.sh [SECONDS]   (default 90, in all)
@@ -16,7 +17,8 @@ werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFUGGORZO_FUZZ=ON -DFUGGORZO_TESTS=OFF -DFUGGORZO_WERROR="$werror"
-cmake --build build-fuzz -j"$(nproc)" --target elemzo_fuzz jeloles_fuzz
+cmake --build build-fuzz -j"$(nproc)" --target elemzo_fuzz jeloles_fuzz \
+  ertekeles_fuzz
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -38,7 +40,9 @@ fuzz() {
 }
 
 # libFuzzer reads a time of 0 as no limit, so each gets a second at least.
-second=$(( seconds / 2 > 0 ? seconds / 2 : 1 ))
-first=$(( seconds - second > 0 ? seconds - second : 1 ))
+third=$(( seconds / 3 > 0 ? seconds / 3 : 1 ))
+first=$(( seconds - 2 * third > 0 ? seconds - 2 * third : 1 ))
 fuzz elemzo_fuzz "$first" 1024 tests/fuzz/corpus
-fuzz jeloles_fuzz "$second" 4096 tests/fuzz/jeloles_corpus
+fuzz jeloles_fuzz "$third" 4096 tests/fuzz/jeloles_corpus
+fuzz ertekeles_fuzz "$third" 4096 tests/fuzz/ertekeles_corpus \
+  tests/fuzz/jeloles_corpus
