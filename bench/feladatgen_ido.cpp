@@ -61,14 +61,14 @@ std::vector<Nevezett> Profilok() {
   v.push_back({"6 names, at least 4 steps", p});
   p = {};
   p.nevDb = 6;
-  p.fuggosegDb = 6;
+  p.fuggosegDb = 5;
   p.kulcsDb = 2;
   p.normalForma = NormalForma::k3NF;
-  p.egyertelmuFedes = true;
   p.folosBalNev = false;
   p.redundansFugges = false;
-  v.push_back({"exacting: 6/6, 2 keys, 3NF, unique, minimal, 3 comps 1 lost",
-               Felbontassal(p, {3, true, false, 1})});
+  v.push_back(
+      {"6 names, 5 FDs, 2 keys, 3NF, minimal F, 3 comps lossless, 1 lost",
+       Felbontassal(p, {3, true, false, 1})});
   return v;
 }
 

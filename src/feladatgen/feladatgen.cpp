@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <utility>
@@ -153,9 +154,48 @@ class Epito {
     }
     if (static_cast<int>(f_.size()) > m) f_.resize(Ix(m));
   }
+  // Fills up to m with dependencies whose left side is a key of the
+  // planted names P (the least subsets of P determining P), each name
+  // outside P on the right of one of them first: then U's keys are P's
+  // and U's form is P's, the planted shape kept whole.
+  void KulcsbolKitolt(int m) {
+    Maszk p = 0;
+    for (Fm const& d : f_) p |= d.bal | d.jobb;
+    std::vector<Maszk> const kulcsok = ResztKulcsai(p);
+    if (kulcsok.empty()) return;
+    std::vector<int> kint;
+    for (int a : h_.Sorrend(n_))
+      if (!(p & Bit(a))) kint.push_back(a);
+    for (int t = 0; static_cast<int>(f_.size()) < m && t < 20 * m; ++t) {
+      Maszk const bal = kulcsok[Ix(h_.Egesz(static_cast<int>(kulcsok.size())))];
+      Maszk jobb = 0;
+      if (!kint.empty()) {
+        jobb = Bit(kint.back());
+        kint.pop_back();
+        if (!kint.empty() && h_.Esely(25)) {
+          jobb |= Bit(kint.back());
+          kint.pop_back();
+        }
+      } else {
+        jobb = VeletlenFuggoseg(n_, h_).jobb;
+      }
+      Tesz(bal, jobb);
+    }
+  }
   std::vector<Fm>& F() { return f_; }
 
  private:
+  std::vector<Maszk> ResztKulcsai(Maszk p) const {
+    std::vector<Maszk> kulcsok;
+    if (Db(p) > 12) return kulcsok;  // 2^|P| subsets at most 4096 times
+    for (int db = 0; db <= Db(p) && kulcsok.empty(); ++db)
+      for (Maszk x = p;; x = (x - 1) & p) {
+        if (Db(x) == db && (p & ~Lezar(f_, x)) == 0) kulcsok.push_back(x);
+        if (x == 0) break;
+      }
+    return kulcsok;
+  }
+
   int n_;
   Huzo& h_;
   std::vector<int> s_;
@@ -291,6 +331,107 @@ int VesztHuz(FelbontasProfil const& d, Huzo& h) {
   return h.Egesz(2);
 }
 
+// The lost dependencies, each by the sweeps: Z grown by the closure of
+// Z ∩ R within R for each component R until it stops.
+int Elveszettek(std::vector<Fm> const& f, std::vector<Maszk> const& r) {
+  int db = 0;
+  for (Fm const& d : f) {
+    Maszk z = d.bal;
+    for (bool nott = true; nott;) {
+      nott = false;
+      for (Maszk c : r) {
+        Maszk const uj = Lezar(f, z & c) & c;
+        nott = nott || (uj & ~z) != 0;
+        z |= uj;
+      }
+    }
+    db += (d.jobb & ~z) != 0;
+  }
+  return db;
+}
+
+// The chase: row i `a` (0) on its component, its own `b` (i + 1)
+// elsewhere; two rows equal on a left side made equal on the right.
+bool Vesztesegmentes(std::vector<Fm> const& f, std::vector<Maszk> const& r,
+                     int n) {
+  std::vector<std::vector<int>> t(r.size(), std::vector<int>(Ix(n)));
+  for (std::size_t i = 0; i < r.size(); ++i)
+    for (int a = 0; a < n; ++a)
+      t[i][Ix(a)] = r[i] & Bit(a) ? 0 : static_cast<int>(i) + 1;
+  auto const egyenlok = [&t, n](std::size_t i, std::size_t j, Maszk x) {
+    for (int a = 0; a < n; ++a)
+      if (x & Bit(a) && t[i][Ix(a)] != t[j][Ix(a)]) return false;
+    return true;
+  };
+  for (bool nott = true; nott;) {
+    nott = false;
+    for (Fm const& d : f)
+      for (std::size_t i = 0; i < r.size(); ++i)
+        for (std::size_t j = i + 1; j < r.size(); ++j)
+          if (egyenlok(i, j, d.bal) && !egyenlok(i, j, d.jobb)) {
+            nott = true;
+            for (int a = 0; a < n; ++a) {
+              if (!(d.jobb & Bit(a))) continue;
+              int const regi = std::max(t[i][Ix(a)], t[j][Ix(a)]);
+              int const ujj = std::min(t[i][Ix(a)], t[j][Ix(a)]);
+              for (auto& sor : t)
+                if (sor[Ix(a)] == regi) sor[Ix(a)] = ujj;
+            }
+          }
+  }
+  for (auto const& sor : t)
+    if (std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; }))
+      return true;
+  return false;
+}
+
+// How far a decomposition is from the asked one: the number of components
+// (weighted), the join, the lost dependencies' count.
+int Tavolsag(FelbontasProfil const& d, std::vector<Fm> const& f,
+             std::vector<Maszk> const& r, int n) {
+  int t = r.size() == Ix(d.komponensDb) ? 0 : 10;
+  if (d.vesztesegmentes && Vesztesegmentes(f, r, n) != *d.vesztesegmentes) ++t;
+  if (d.elveszettDb || d.fuggosegorzo) {
+    int const l = Elveszettek(f, r);
+    if (d.elveszettDb) t += std::abs(l - *d.elveszettDb);
+    if (d.fuggosegorzo && *d.fuggosegorzo != (l == 0)) ++t;
+  }
+  return t;
+}
+
+// Every name covered, and no component within another.
+bool Ervenyes(std::vector<Maszk> const& r, int n) {
+  Maszk u = 0;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    u |= r[i];
+    for (std::size_t j = 0; j < r.size(); ++j)
+      if (i != j && (r[i] & ~r[j]) == 0) return false;
+  }
+  return u == Bit(n) - 1;
+}
+
+// A local search: a name put into or taken out of a component, kept when
+// the decomposition is no farther from the asked one, and one time in ten
+// even when it is (out of a dead end); the nearest seen is the result.
+void Igazit(FelbontasProfil const& d, std::vector<Fm> const& f,
+            std::vector<Maszk>& r, int n, Huzo& h) {
+  int t = Tavolsag(d, f, r, n), legjobb = t;
+  std::vector<Maszk> most = r;
+  for (int lepes = 0; lepes < 200 && legjobb > 0; ++lepes) {
+    std::vector<Maszk> uj = most;
+    uj[Ix(h.Egesz(static_cast<int>(uj.size())))] ^= Bit(h.Egesz(n));
+    if (!Ervenyes(uj, n)) continue;
+    int const tu = Tavolsag(d, f, uj, n);
+    if (tu > t && !h.Esely(10)) continue;
+    most = std::move(uj);
+    t = tu;
+    if (t < legjobb) {
+      legjobb = t;
+      r = most;
+    }
+  }
+}
+
 std::vector<Maszk> Felbontas(FelbontasProfil const& d, int n,
                              std::vector<Fm> const& f, Huzo& h) {
   if (d.komponensDb == 1) return {Bit(n) - 1};
@@ -304,6 +445,7 @@ std::vector<Maszk> Felbontas(FelbontasProfil const& d, int n,
     Rendez(r, n, h);
     if (r.size() == db) break;
   }
+  if (r.size() == db) Igazit(d, f, r, n, h);
   h.Kever(r);
   return r;
 }
@@ -321,6 +463,7 @@ Proba Huz(Profil const& p, Huzo& h) {
   Epito e(pr.n, h);
   bool const ultet = h.Esely(75);
   if (ultet) Ultet(p, e, h);
+  if (ultet && h.Esely(50)) e.KulcsbolKitolt(m);
   e.Kitolt(m);
   pr.f = std::move(e.F());
   if (ultet && p.normalForma == NormalForma::kBCNF && h.Esely(70))
