@@ -92,6 +92,7 @@ int NevDbHuz(Profil const& p, Huzo& h) {
 
 int FuggosegDbHuz(Profil const& p, int n, Huzo& h) {
   if (p.fuggosegDb) return *p.fuggosegDb;
+  if (n == 1) return 0;  // no dependency with a left side
   int lo = 1;
   if (p.lepesLegalabb) lo = std::max(lo, *p.lepesLegalabb);
   if (p.felbontas && p.felbontas->elveszettDb)
@@ -103,7 +104,9 @@ int FuggosegDbHuz(Profil const& p, int n, Huzo& h) {
   if (ketto) lo = std::max(lo, 3);
   if (p.normalForma && *p.normalForma != NormalForma::kBCNF)
     lo = std::max(lo, 2);
-  return h.Kozott(lo, std::max(lo + 1, n + 1));
+  // n = 2 has only A -> B and B -> A.
+  int const hi = n == 2 ? 2 : std::max(lo + 1, n + 1);
+  return h.Kozott(std::min(lo, hi), hi);
 }
 
 // One random non-trivial dependency: 1 to 3 names on the left, 1 or 2 on
@@ -142,7 +145,7 @@ class Epito {
   }
   void Tesz(Maszk bal, Maszk jobb) {
     Fm const d{bal, jobb & ~bal};
-    if (d.jobb == 0) return;
+    if (d.bal == 0 || d.jobb == 0) return;
     if (std::find(f_.begin(), f_.end(), d) == f_.end()) f_.push_back(d);
   }
   // Fills up to m with random ones, giving up after a bounded number of
@@ -161,6 +164,7 @@ class Epito {
   void KulcsbolKitolt(int m) {
     Maszk p = 0;
     for (Fm const& d : f_) p |= d.bal | d.jobb;
+    if (p == 0) return;  // nothing planted: the key {} of nothing
     std::vector<Maszk> const kulcsok = ResztKulcsai(p);
     if (kulcsok.empty()) return;
     std::vector<int> kint;

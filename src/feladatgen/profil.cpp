@@ -16,15 +16,15 @@ std::uint64_t KozepsoBinom(int n) {
   return c;
 }
 
-// 3^n - 2^n: the dependencies X -> Y on n names with Y non-empty and
-// disjoint from X.
+// 3^n - 2^(n+1) + 1: the dependencies X -> Y on n names with X and Y
+// non-empty and disjoint.
 std::uint64_t NemTrivialisDb(int n) {
   std::uint64_t h = 1, k = 1;
   for (int i = 0; i < n; ++i) {
     h *= 3;
     k *= 2;
   }
-  return h - k;
+  return h - 2 * k + 1;
 }
 
 using Ok = std::optional<std::string>;
@@ -115,6 +115,9 @@ Ok Fedes(Profil const& p) {
            std::to_string(kEgyertelmuNevHatar) + " names";
   if (p.egyertelmuFedes && !*p.egyertelmuFedes && ketto)
     return "at most one dependency has a single minimal cover";
+  bool const ketNev = p.nevDb && *p.nevDb <= 2;
+  if (p.egyertelmuFedes && !*p.egyertelmuFedes && ketNev)
+    return "on at most two names the minimal cover is unique";
   if (p.folosBalNev && *p.folosBalNev && p.nevDb && *p.nevDb < 3)
     return "an extraneous left name needs two names on the left and one on "
            "the right: three names";
@@ -123,6 +126,8 @@ Ok Fedes(Profil const& p) {
   if (p.redundansFugges && *p.redundansFugges && ketto)
     return "a redundant dependency follows from others: at least two "
            "non-trivial dependencies";
+  if (p.redundansFugges && *p.redundansFugges && ketNev)
+    return "on at most two names no dependency follows from another";
   return std::nullopt;
 }
 
@@ -136,9 +141,9 @@ Ok Lepesek(Profil const& p) {
   if (p.fuggosegDb && l > *p.fuggosegDb)
     return "each step of a closure applies another dependency: at most as "
            "many steps as dependencies";
-  if (p.nevDb && l > *p.nevDb)
-    return "each step of a closure adds a name: at most as many steps as "
-           "names";
+  if (p.nevDb && l >= *p.nevDb)
+    return "each step of a closure adds a name to a key of at least one "
+           "name: fewer steps than names";
   return std::nullopt;
 }
 

@@ -30,8 +30,11 @@
 //   a textbook does.
 //
 // The generator's decompositions cover U and no component lies within
-// another; its dependencies are never trivial (no right name on the left).
-// ProfilLehetetlen's reasons assume both.
+// another; its dependencies are never trivial (no right name on the left)
+// and each has a left side (none follows from nothing, so every key has
+// a name). ProfilLehetetlen's reasons assume these: with ->A allowed, a
+// schema of two names could be in 1NF ({} -> A on part of the key B), and
+// B -> A beside it would have an extraneous name.
 
 struct FelbontasProfil {
   int komponensDb = 2;
