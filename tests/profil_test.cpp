@@ -1,12 +1,16 @@
 #include "profil.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "feladatgen.h"
+#include "feladatvaz.h"
+#include "meres.h"
 #include "segito.h"
 
 namespace {
@@ -190,6 +194,37 @@ TEST(ProfilTest, NoProblemsOwnProfileIsRejected) {
         << BemenetSzoveg(g.feladat->vaz);
     EXPECT_TRUE(ProfilEgyezik(sajat, g.feladat->mert));
   }
+}
+
+// Every set of the 12 dependencies with a left side on three names (and
+// every decomposition of them into AB, BC or AB, AC, BC): none of their
+// profiles is rejected.
+TEST(ProfilTest, NoProfileOnThreeNamesIsRejected) {
+  std::vector<VazFuggoseg> mind;
+  for (int x = 1; x < 8; ++x)
+    for (int y = 1; y < 8; ++y) {
+      if (x & y) continue;
+      VazFuggoseg d;
+      for (int a = 0; a < 3; ++a) {
+        if (x >> a & 1) d.bal.push_back(a);
+        if (y >> a & 1) d.jobb.push_back(a);
+      }
+      mind.push_back(d);
+    }
+  ASSERT_EQ(mind.size(), 12U);
+  std::vector<std::vector<std::vector<int>>> const felbontasok = {
+      {}, {{0, 1}, {1, 2}}, {{0, 1}, {0, 2}, {1, 2}}};
+  for (std::uint32_t s = 0; s < (1U << 12); ++s)
+    for (auto const& r : felbontasok) {
+      FeladatVaz v;
+      v.nevek = BetuNevek(3);
+      for (std::size_t i = 0; i < 12; ++i)
+        if (s >> i & 1U) v.fuggosegek.push_back(mind[i]);
+      v.felbontas = r;
+      VazNezet const n(v);
+      Profil const sajat = Kerve(ProfiltMer(n.F(), !r.empty()));
+      ASSERT_EQ(ProfilLehetetlen(sajat), std::nullopt) << BemenetSzoveg(v);
+    }
 }
 
 TEST(ProfilTest, WhatIsNotKnownDoesNotMatch) {

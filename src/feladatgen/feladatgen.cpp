@@ -132,8 +132,8 @@ class Epito {
 
   // The next `db` names of the order, from the first not yet taken.
   std::vector<Maszk> Nevek(int db) {
-    std::vector<Maszk> v;
-    for (int i = 0; i < db; ++i) v.push_back(Bit(s_[Ix((kov_ + i) % n_)]));
+    std::vector<Maszk> v(Ix(db));
+    for (int i = 0; i < db; ++i) v[Ix(i)] = Bit(s_[Ix((kov_ + i) % n_)]);
     kov_ += db;
     return v;
   }
@@ -217,7 +217,9 @@ void KulcsokatUltet(int k, Epito& e, Huzo& h) {
 
 void FormatUltet(NormalForma f, Epito& e, Huzo& h) {
   std::vector<Maszk> const v = e.Nevek(3);
-  Maszk const a = v[0], b = v[1], c = v[2];
+  Maszk const a = v[0];
+  Maszk const b = v[1];
+  Maszk const c = v[2];
   switch (f) {
     case NormalForma::k1NF:  // AB a key, A -> C on part of it
       e.Tesz(a, c);
@@ -419,7 +421,8 @@ bool Ervenyes(std::vector<Maszk> const& r, int n) {
 // even when it is (out of a dead end); the nearest seen is the result.
 void Igazit(FelbontasProfil const& d, std::vector<Fm> const& f,
             std::vector<Maszk>& r, int n, Huzo& h) {
-  int t = Tavolsag(d, f, r, n), legjobb = t;
+  int t = Tavolsag(d, f, r, n);
+  int legjobb = t;
   std::vector<Maszk> most = r;
   for (int lepes = 0; lepes < 200 && legjobb > 0; ++lepes) {
     std::vector<Maszk> uj = most;
@@ -528,7 +531,7 @@ class Kereso {
       if (!ProfilEgyezik(p_, m)) continue;
       if (!egyertelmu)
         m = ProfiltMer(nezet.F(), !v.felbontas.empty(), keret_.meres);
-      return GeneraltFeladat{std::move(v), std::move(m), probak_};
+      return GeneraltFeladat{std::move(v), m, probak_};
     }
     return std::nullopt;
   }
@@ -559,7 +562,8 @@ std::vector<std::uint64_t> Kodja(FeladatVaz const& v,
     for (int a : ids) x |= std::uint64_t{1} << uj[Ix(a)];
     return x;
   };
-  std::vector<std::uint64_t> f, r;
+  std::vector<std::uint64_t> f;
+  std::vector<std::uint64_t> r;
   for (auto const& d : v.fuggosegek)
     f.push_back(atir(d.bal) << 32 | atir(d.jobb));
   for (auto const& c : v.felbontas) r.push_back(atir(c));

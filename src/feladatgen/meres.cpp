@@ -15,9 +15,8 @@
 namespace {
 
 bool BalonVan(Feladat const& f, int d, int a) {
-  for (int b : f.Bal(d))
-    if (b == a) return true;
-  return false;
+  Oldal const bal = f.Bal(d);
+  return std::any_of(bal.begin(), bal.end(), [a](int b) { return b == a; });
 }
 
 // F with one right name per dependency, the trivial ones left out, and for

@@ -19,7 +19,8 @@ std::uint64_t KozepsoBinom(int n) {
 // 3^n - 2^(n+1) + 1: the dependencies X -> Y on n names with X and Y
 // non-empty and disjoint.
 std::uint64_t NemTrivialisDb(int n) {
-  std::uint64_t h = 1, k = 1;
+  std::uint64_t h = 1;
+  std::uint64_t k = 1;
   for (int i = 0; i < n; ++i) {
     h *= 3;
     k *= 2;
