@@ -97,7 +97,8 @@ int FuggosegDbHuz(Profil const& p, int n, Huzo& h) {
   if (p.lepesLegalabb) lo = std::max(lo, *p.lepesLegalabb);
   if (p.felbontas && p.felbontas->elveszettDb)
     lo = std::max(lo, *p.felbontas->elveszettDb);
-  if (p.kulcsDb && *p.kulcsDb > 1) lo = std::max(lo, 2);
+  // k keys come most easily from a cycle of k dependencies.
+  if (p.kulcsDb && *p.kulcsDb > 1) lo = std::max(lo, std::min(*p.kulcsDb, n));
   bool const ketto = (p.redundansFugges && *p.redundansFugges) ||
                      (p.folosBalNev && *p.folosBalNev) ||
                      (p.egyertelmuFedes && !*p.egyertelmuFedes);
@@ -264,8 +265,11 @@ void Ultet(Profil const& p, Epito& e, Huzo& h) {
     std::vector<Maszk> const v = e.Nevek(*p.lepesLegalabb + 1);
     for (std::size_t i = 0; i + 1 < v.size(); ++i) e.Tesz(v[i], v[i + 1]);
   }
-  if (p.kulcsDb && *p.kulcsDb > 1 && h.Esely(80))
-    KulcsokatUltet(*p.kulcsDb, e, h);
+  // 3NF's construction has two keys already, and keys multiply: a cycle
+  // for the rest of them, when they are a multiple of two.
+  int kulcsok = p.kulcsDb ? *p.kulcsDb : 1;
+  if (p.normalForma == NormalForma::k3NF && kulcsok % 2 == 0) kulcsok /= 2;
+  if (kulcsok > 1 && h.Esely(80)) KulcsokatUltet(kulcsok, e, h);
   if (p.normalForma && h.Esely(80)) FormatUltet(*p.normalForma, e, h);
   FedestUltet(p, e, h);
 }
@@ -470,7 +474,9 @@ Proba Huz(Profil const& p, Huzo& h) {
   Epito e(pr.n, h);
   bool const ultet = h.Esely(75);
   if (ultet) Ultet(p, e, h);
-  if (ultet && h.Esely(50)) e.KulcsbolKitolt(m);
+  // The keys and the form asked for are kept whole by the keys' fill.
+  bool const kulcsra = p.kulcsDb || p.normalForma;
+  if (ultet && h.Esely(kulcsra ? 75 : 50)) e.KulcsbolKitolt(m);
   e.Kitolt(m);
   pr.f = std::move(e.F());
   if (ultet && p.normalForma == NormalForma::kBCNF && h.Esely(70))
