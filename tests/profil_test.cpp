@@ -92,6 +92,9 @@ Lehetetlen const kLehetetlenek[] = {
      "losslessly, and then it holds every other component"},
     {"UniquenessPastItsBound", Pr().Nevek(13).Egyertelmu(true).p,
      "whether the minimal cover is unique is decided for at most 12 names"},
+    {"UniquenessPastItsBoundBySteps", Pr().Egyertelmu(true).Lepes(12).p,
+     "whether the minimal cover is unique is decided for at most 12 names, "
+     "and 12 steps need 13"},
     {"TwoCoversOfOneDependency", Pr().Fuggosegek(1).Egyertelmu(false).p,
      "at most one dependency has a single minimal cover"},
     {"ExtraneousOnTwoNames", Pr().Nevek(2).Folos(true).p,

@@ -87,7 +87,10 @@ int NevDbHuz(Profil const& p, Huzo& h) {
   if (p.lepesLegalabb) lo = std::max(lo, *p.lepesLegalabb + 1);
   if (p.fuggosegDb) lo = std::max(lo, (*p.fuggosegDb + 2) / 3);
   lo = std::min(lo, kProfilNevHatar);
-  return h.Kozott(lo, std::min(std::max(lo + 2, 6), kProfilNevHatar));
+  int hi = std::min(std::max(lo + 2, 6), kProfilNevHatar);
+  // The cover's uniqueness is known only up to its bound of names.
+  if (p.egyertelmuFedes) hi = std::max(lo, std::min(hi, kEgyertelmuNevHatar));
+  return h.Kozott(lo, hi);
 }
 
 int FuggosegDbHuz(Profil const& p, int n, Huzo& h) {

@@ -114,6 +114,12 @@ Ok Fedes(Profil const& p) {
   if (p.egyertelmuFedes && p.nevDb && *p.nevDb > kEgyertelmuNevHatar)
     return "whether the minimal cover is unique is decided for at most " +
            std::to_string(kEgyertelmuNevHatar) + " names";
+  if (p.egyertelmuFedes && p.lepesLegalabb &&
+      *p.lepesLegalabb >= kEgyertelmuNevHatar)
+    return "whether the minimal cover is unique is decided for at most " +
+           std::to_string(kEgyertelmuNevHatar) + " names, and " +
+           std::to_string(*p.lepesLegalabb) + " steps need " +
+           std::to_string(*p.lepesLegalabb + 1);
   if (p.egyertelmuFedes && !*p.egyertelmuFedes && ketto)
     return "at most one dependency has a single minimal cover";
   bool const ketNev = p.nevDb && *p.nevDb <= 2;
