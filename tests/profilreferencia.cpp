@@ -39,24 +39,6 @@ std::vector<std::uint32_t> Kulcsok(KisFeladat const& p) {
   return kulcsok;
 }
 
-// 3NF: every X -> A of F⁺ with X not a superkey has A prime.
-bool Kis3nf(KisFeladat const& p, std::uint32_t elsodleges) {
-  std::uint32_t const u = Mind(p);
-  bool jo = true;
-  Reszei(u, [&](std::uint32_t x) {
-    std::uint32_t const z = KisLezaras(p.fuggosegek, x);
-    if (z != u && (z & ~x & ~elsodleges) != 0) jo = false;
-  });
-  return jo;
-}
-
-NormalForma Forma(KisFeladat const& p, std::uint32_t elsodleges) {
-  std::uint32_t const u = Mind(p);
-  if (KisBcnf(p, u)) return NormalForma::kBCNF;
-  if (Kis3nf(p, elsodleges)) return NormalForma::k3NF;
-  return Kis2nf(p, u) ? NormalForma::k2NF : NormalForma::k1NF;
-}
-
 // A dependency is kept when its left side's closure under the union of
 // the projections (every Y -> Y⁺ ∩ R, Y within a component R) holds its
 // right side.
@@ -131,10 +113,8 @@ std::optional<bool> KisFedesEgyertelmu(KisFeladat const& p) {
 KisProfil KisProfilMer(KisFeladat const& p) {
   KisProfil k;
   std::vector<std::uint32_t> const kulcsok = Kulcsok(p);
-  std::uint32_t elsodleges = 0;
-  for (std::uint32_t x : kulcsok) elsodleges |= x;
   k.kulcsDb = static_cast<int>(kulcsok.size());
-  k.forma = Forma(p, elsodleges);
+  k.forma = KisForma(p, Mind(p));
   k.vesztesegmentes = KisVesztesegmentes(p, Mind(p), p.komponensek);
   k.elveszettDb = Elveszettek(p);
   k.folosBalNev = Folos(p);
