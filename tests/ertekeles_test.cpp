@@ -1188,6 +1188,41 @@ TEST(ErtekelesPontTest, APartAskedForAndMissingEarnsNothing) {
   EXPECT_EQ(b.e.maxPont, 14);
 }
 
+// A cover with more faults than are listed: the first kTanuHatar carry
+// their witnesses, the rest are counted by kind, and every one of them is
+// deducted. A chain a0 -> a1 -> ... -> a30 answered with every a0 -> ai
+// as well: each a0 -> ai with i > 1 is redundant.
+TEST(ErtekelesPontTest, FaultsPastTheLimitAreCountedAndDeducted) {
+  std::string fajl = "\n";
+  Valasz v;
+  v.fedes.emplace();
+  int const n = 30;
+  for (int i = 0; i < n; ++i) {
+    std::string const a = "a" + std::to_string(i);
+    std::string const b = "a" + std::to_string(i + 1);
+    fajl += a + "->" + b + "\n";
+    v.fedes->push_back({{a}, {b}, {1, 1}});
+    if (i > 0) v.fedes->push_back({{"a0"}, {b}, {1, 1}});
+  }
+  SzovegesFeladat const sf(fajl);
+  Pontozas p = AlapPontozas();
+  p.pontok = {{"cover.minimal", 100}};
+  p.levonasok = {{"cover.minimal.redundant", 1}};
+  Ertekeles const e = Ertekel({sf.F(), {}}, v, p);
+  Kriterium const* k = Keres(e, "cover.minimal");
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->teljesult, std::optional<bool>(false));
+  ASSERT_EQ(k->hibak.size(), kTanuHatar);
+  for (Hiba const& h : k->hibak) {
+    EXPECT_EQ(h.fajta, HibaFajta::kRedundans);
+    EXPECT_TRUE(h.levezetes);
+  }
+  ASSERT_EQ(k->tovabbiHibak.size(), 1U);
+  EXPECT_EQ(k->tovabbiHibak[0].fajta, HibaFajta::kRedundans);
+  EXPECT_EQ(k->tovabbiHibak[0].db, n - 1 - static_cast<int>(kTanuHatar));
+  EXPECT_EQ(k->pont, 100 - (n - 1));
+}
+
 // Keys past the budget: keys.found is not decided and earns nothing;
 // keys.valid needs no search.
 TEST(ErtekelesPontTest, AQuestionPastTheBudgetIsNotDecided) {

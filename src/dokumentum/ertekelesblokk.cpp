@@ -167,6 +167,11 @@ constexpr Szo kIsmeretlenVege{" nevű relációja", ""};
 constexpr Szo kValaszSorElott{" (a válasz ", " (line "};
 constexpr Szo kValaszSorVege{". sora)", " of the answer)"};
 
+constexpr Szo kTovabbiElott{"és még ", "and "};
+constexpr Szo kTovabbiHiba1{" hiba", " more fault"};
+constexpr Szo kTovabbiHiba{" hiba", " more faults"};
+constexpr Szo kTovabbiUtan{", tanú nélkül (", ", without their witnesses ("};
+
 // The witnesses.
 constexpr Szo kFSzerint{" (F szerint):", " under F:"};
 constexpr Szo kValaszSzerint{" (a válasz függőségei szerint):",
@@ -438,6 +443,22 @@ void HibaBlokk(Szerkeszto& sz, Ertekeles const& e, Kriterium const& k,
   Tanuk(sz, h);
 }
 
+// The faults past those listed, counted by kind.
+void TovabbiHibak(Szerkeszto& sz, Kriterium const& k) {
+  if (k.tovabbiHibak.empty()) return;
+  long long db = 0;
+  for (Kriterium::TovabbiHiba const& t : k.tovabbiHibak) db += t.db;
+  HibaSor(sz) << kTovabbiElott;
+  sz.Darab(db, kTovabbiHiba1, kTovabbiHiba) << kTovabbiUtan;
+  for (std::size_t i = 0; i < k.tovabbiHibak.size(); ++i) {
+    if (i > 0) sz << ", ";
+    sz.Szoveg(HibaAzonosito(k.tovabbiHibak[i].fajta)) << " ";
+    sz.Szam(k.tovabbiHibak[i].db);
+  }
+  sz << ")";
+  sz.Kesz();
+}
+
 // "keys.found (every key listed): failed, 0 of 1 point".
 void KriteriumSor(Szerkeszto& sz, Ertekeles const& e, Kriterium const& k) {
   sz.Uj(Blokk::Fajta::kPont, kKriteriumSzint, kKriteriumBehuzas).Szoveg(k.id);
@@ -494,5 +515,6 @@ void ErtekelesBlokkok(Szerkeszto& sz, Ertekeles const& e) {
     for (std::string& n : nevek) n = Megjelenites(n);
     KriteriumSor(sz, e, k);
     for (Hiba const& h : k.hibak) HibaBlokk(sz, e, k, h);
+    TovabbiHibak(sz, k);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "komponenselemzo.h"
@@ -184,12 +185,27 @@ class Biralo {
     return k;
   }
 
+  // Whether the next fault of `k`, of kind `fajta`, is listed with its
+  // witness; past kTanuHatar it is only counted (and its witness never
+  // worked out).
+  static bool Listaz(Kriterium& k, Fajta fajta) {
+    if (k.hibak.size() < kTanuHatar) return true;
+    auto i = std::find_if(
+        k.tovabbiHibak.begin(), k.tovabbiHibak.end(),
+        [&](Kriterium::TovabbiHiba const& t) { return t.fajta == fajta; });
+    if (i == k.tovabbiHibak.end())
+      k.tovabbiHibak.push_back({fajta, 1});
+    else
+      ++i->db;
+    return false;
+  }
+
   // Decided when a fault proves it failed or none was left undecided.
   void Ad(Kriterium k) {
     bool const hibas = std::any_of(
         k.hibak.begin(), k.hibak.end(),
         [](Hiba const& h) { return h.fajta != Fajta::kNemSzamolt; });
-    if (hibas) {
+    if (hibas || !k.tovabbiHibak.empty()) {
       k.hibak.erase(std::remove_if(k.hibak.begin(), k.hibak.end(),
                                    [](Hiba const& h) {
                                      return h.fajta == Fajta::kNemSzamolt;
@@ -214,6 +230,8 @@ class Biralo {
         double levonas = 0;
         for (Hiba const& h : k.hibak)
           levonas += p_.Levonas(k.id, HibaAzonosito(h.fajta));
+        for (Kriterium::TovabbiHiba const& t : k.tovabbiHibak)
+          levonas += t.db * p_.Levonas(k.id, HibaAzonosito(t.fajta));
         k.pont = std::max(0.0, k.maxPont - levonas);
       }
       e_.pont += k.pont;
@@ -328,6 +346,25 @@ class Biralo {
 
   LezarasUt FLev(Idk const& x) const { return LezarasLevezet(f_, x); }
 
+  // F as a list of the answer's kind, for its implication tests.
+  std::vector<Ertekeles::Fd> FListaja() const {
+    std::vector<Ertekeles::Fd> v;
+    for (int d = 0; d < f_.FuggosegDb(); ++d)
+      v.push_back({Rendez(f_.BalMasolat(d)), Rendez(f_.JobbMasolat(d)),
+                   f_.FuggosegSor(d)});
+    return v;
+  }
+
+  ListaKovetkezes& FKov() {
+    if (!fKov_) fKov_.emplace(n_, FListaja());
+    return *fKov_;
+  }
+
+  ListaKovetkezes& GKov() {
+    if (!gKov_) gKov_.emplace(n_, e_.fedesIdk);
+    return *gKov_;
+  }
+
   // --- keys -----------------------------------------------------------
 
   void Kulcsok() {
@@ -343,6 +380,7 @@ class Biralo {
         if (std::find(listazott.begin(), listazott.end(), kulcs) !=
             listazott.end())
           continue;
+        if (!Listaz(talalt, Fajta::kHianyzoKulcs)) continue;
         Hiba h = UjHiba(Fajta::kHianyzoKulcs);
         h.halmaz = kulcs;
         h.levezetes = Lev(LevezetesForrasa::kFeladat, FLev(kulcs));
@@ -356,13 +394,15 @@ class Biralo {
     Ad(std::move(ervenyes));
   }
 
-  bool Szuperkulcs(Idk const& s) const {
-    return static_cast<int>(FLev(s).lezaras.size()) == n_;
+  bool Szuperkulcs(Idk const& s) {
+    if (mind_.empty()) mind_ = Mind();
+    return FKov().Kovetkezik(s, mind_);
   }
 
-  void KulcsErvenyes(Idk const& s, ValaszHely hely, Kriterium& k) const {
-    LezarasUt ut = FLev(s);
-    if (static_cast<int>(ut.lezaras.size()) != n_) {
+  void KulcsErvenyes(Idk const& s, ValaszHely hely, Kriterium& k) {
+    if (!Szuperkulcs(s)) {
+      if (!Listaz(k, Fajta::kNemSzuperkulcs)) return;
+      LezarasUt ut = FLev(s);
       Hiba h = UjHiba(Fajta::kNemSzuperkulcs, hely);
       h.halmaz = s;
       h.nevek = Kulonbseg(Mind(), ut.lezaras);
@@ -380,7 +420,7 @@ class Biralo {
         if (b != a) kisebb.push_back(b);
       if (Szuperkulcs(kisebb)) kulcs = std::move(kisebb);
     }
-    if (kulcs == s) return;
+    if (kulcs == s || !Listaz(k, Fajta::kNemMinimalis)) return;
     Hiba h = UjHiba(Fajta::kNemMinimalis, hely);
     h.halmaz = s;
     h.levezetes = Lev(LevezetesForrasa::kFeladat, FLev(kulcs));
@@ -400,8 +440,10 @@ class Biralo {
     std::vector<Ertekeles::Fd> const& g = e_.fedesIdk;
     Kriterium ekv = Uj("cover.equivalent", ValaszResz::kFedes);
     for (std::size_t i = 0; i < g.size(); ++i) {
+      if (FKov().Kovetkezik(g[i].bal, g[i].jobb) ||
+          !Listaz(ekv, Fajta::kNemKovetkezik))
+        continue;
       LezarasUt ut = FLev(g[i].bal);
-      if (Resze(g[i].jobb, ut.lezaras)) continue;
       Hiba h = UjHiba(Fajta::kNemKovetkezik, (*v_.fedes)[i].hely);
       FdMezok(h, static_cast<int>(i), g[i].bal, g[i].jobb, ut);
       h.levezetes = Lev(LevezetesForrasa::kFeladat, std::move(ut));
@@ -411,8 +453,9 @@ class Biralo {
       if (f_.Trivialis(d)) continue;
       Idk const bal = Rendez(f_.BalMasolat(d));
       Idk const jobb = Rendez(f_.JobbMasolat(d));
+      if (GKov().Kovetkezik(bal, jobb) || !Listaz(ekv, Fajta::kNemFedi))
+        continue;
       LezarasUt ut = ListaLevezet(n_, g, bal);
-      if (Resze(jobb, ut.lezaras)) continue;
       Hiba h = UjHiba(Fajta::kNemFedi);
       FdMezok(h, d, bal, jobb, ut);
       h.levezetes = Lev(LevezetesForrasa::kValasz, std::move(ut));
@@ -436,7 +479,7 @@ class Biralo {
     h.ellenpelda = Ellenpelda(Ix(n_), ut.lezaras);
   }
 
-  void Minimalis(int i, Kriterium& k) const {
+  void Minimalis(int i, Kriterium& k) {
     std::vector<Ertekeles::Fd> const& g = e_.fedesIdk;
     Ertekeles::Fd const& fd = g[Ix(i)];
     ValaszHely const hely = (*v_.fedes)[Ix(i)].hely;
@@ -447,22 +490,24 @@ class Biralo {
       h.jobb = fd.jobb;
       return h;
     };
-    if (fd.jobb.size() > 1) k.hibak.push_back(hiba(Fajta::kTobbJobb));
+    if (fd.jobb.size() > 1 && Listaz(k, Fajta::kTobbJobb))
+      k.hibak.push_back(hiba(Fajta::kTobbJobb));
     for (int a : fd.bal) {
       Idk kisebb;
       for (int b : fd.bal)
         if (b != a) kisebb.push_back(b);
-      LezarasUt ut = ListaLevezet(n_, g, kisebb);
-      if (!Resze(fd.jobb, ut.lezaras)) continue;
+      if (!GKov().Kovetkezik(kisebb, fd.jobb) || !Listaz(k, Fajta::kFelesleges))
+        continue;
       Hiba h = hiba(Fajta::kFelesleges);
       h.nev = a;
-      h.levezetes = Lev(LevezetesForrasa::kValasz, std::move(ut));
+      h.levezetes = Lev(LevezetesForrasa::kValasz, ListaLevezet(n_, g, kisebb));
       k.hibak.push_back(std::move(h));
     }
-    LezarasUt ut = ListaLevezet(n_, g, fd.bal, i);
-    if (!Resze(fd.jobb, ut.lezaras)) return;
+    if (!GKov().Kovetkezik(fd.bal, fd.jobb, i) || !Listaz(k, Fajta::kRedundans))
+      return;
     Hiba h = hiba(Fajta::kRedundans);
-    h.levezetes = Lev(LevezetesForrasa::kValasz, std::move(ut));
+    h.levezetes =
+        Lev(LevezetesForrasa::kValasz, ListaLevezet(n_, g, fd.bal, i));
     k.hibak.push_back(std::move(h));
   }
 
@@ -567,7 +612,8 @@ class Biralo {
                ValaszHely hely) {
     Kriterium k = Uj(elo + "preserving", resz);
     for (Veszteseg const& v : d.e.elveszett)
-      k.hibak.push_back(Elvesztett(Fajta::kElvesztett, v, hely));
+      if (Listaz(k, Fajta::kElvesztett))
+        k.hibak.push_back(Elvesztett(Fajta::kElvesztett, v, hely));
     Ad(std::move(k));
   }
 
@@ -582,7 +628,8 @@ class Biralo {
             NemSzamolt(d.e.vizsga->kihagyasok, Darab::kNormalForma, ri));
         continue;
       }
-      if (Szam(*kv.normalForma) >= Szam(cel)) continue;
+      if (Szam(*kv.normalForma) >= Szam(cel) || !Listaz(k, Fajta::kNemFormaban))
+        continue;
       ValaszHely hely;
       if (felbontas && r < felbontas->relaciok.size())
         hely = felbontas->relaciok[r].nevek.hely;
@@ -688,8 +735,9 @@ class Biralo {
     Ellenorzott const& d = D();
     for (std::size_t i = 0; i < l.size(); ++i) {
       ValaszHely const hely = (*v_.elveszett)[i].hely;
-      LezarasUt ut = FLev(l[i].bal);
-      if (!Resze(l[i].jobb, ut.lezaras)) {
+      if (!FKov().Kovetkezik(l[i].bal, l[i].jobb)) {
+        if (!Listaz(k, Fajta::kNemFuggoseg)) continue;
+        LezarasUt ut = FLev(l[i].bal);
         Hiba h = UjHiba(Fajta::kNemFuggoseg, hely);
         FdMezok(h, static_cast<int>(i), l[i].bal, l[i].jobb, ut);
         h.levezetes = Lev(LevezetesForrasa::kFeladat, std::move(ut));
@@ -697,7 +745,7 @@ class Biralo {
         continue;
       }
       Idk z = sopro_.Z(l[i].bal, d.komponensek);
-      if (!Resze(l[i].jobb, z)) continue;
+      if (!Resze(l[i].jobb, z) || !Listaz(k, Fajta::kNemVesz)) continue;
       Hiba h = UjHiba(Fajta::kNemVesz, hely);
       h.fuggoseg = static_cast<int>(i);
       h.bal = l[i].bal;
@@ -712,6 +760,7 @@ class Biralo {
   // Every lost dependency of F must follow from what is kept together with
   // the list.
   void KihagyottVesztesek(Ellenorzott const& d, Kriterium& k) const {
+    if (d.e.elveszett.empty()) return;
     std::vector<char> elveszett(Ix(f_.FuggosegDb()), 0);
     for (Veszteseg const& v : d.e.elveszett) elveszett[Ix(v.index)] = 1;
     std::vector<Ertekeles::Fd> lista;
@@ -719,11 +768,11 @@ class Biralo {
       if (!elveszett[Ix(i)])
         lista.push_back({f_.BalMasolat(i), f_.JobbMasolat(i), 0});
     lista.insert(lista.end(), e_.elveszettIdk.begin(), e_.elveszettIdk.end());
-    for (Veszteseg const& v : d.e.elveszett) {
-      LezarasUt const ut = ListaLevezet(n_, lista, v.bal);
-      if (!Resze(Rendez(v.jobb), ut.lezaras))
+    ListaKovetkezes kov(n_, lista);
+    for (Veszteseg const& v : d.e.elveszett)
+      if (!kov.Kovetkezik(Rendez(v.bal), Rendez(v.jobb)) &&
+          Listaz(k, Fajta::kKihagyottVesztes))
         k.hibak.push_back(Elvesztett(Fajta::kKihagyottVesztes, v, {}));
-    }
   }
 
   Feladat const& f_;
@@ -735,6 +784,10 @@ class Biralo {
   std::map<std::string, int, std::less<>> idk_;
   KomponensElemzo elemzo_;
   Sopro sopro_;
+  // Implication tests on F and on the answer's cover, built when first
+  // asked.
+  std::optional<ListaKovetkezes> fKov_, gKov_;
+  Idk mind_;  // every name, for superkey tests
   std::optional<Vizsga> u_;
   std::optional<KomponensVizsga> sema_;
   std::vector<Kihagyas> semaKihagyasok_;

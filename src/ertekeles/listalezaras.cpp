@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
+
+#include "keret.h"
 
 namespace {
 
@@ -78,4 +81,44 @@ LezarasUt ListaLevezet(int nevDb, std::vector<Ertekeles::Fd> const& lista,
   std::sort(x.begin(), x.end());
   x.erase(std::unique(x.begin(), x.end()), x.end());
   return ListaSzamlalo(nevDb, lista, kihagyott).Fut(x);
+}
+
+namespace {
+
+FdLista Felbontva(int nevDb, std::vector<Ertekeles::Fd> const& lista,
+                  std::vector<std::vector<int>>& reszek) {
+  FdLista f(nevDb);
+  reszek.resize(lista.size());
+  for (std::size_t d = 0; d < lista.size(); ++d)
+    for (int a : lista[d].jobb) {
+      if (std::find(lista[d].bal.begin(), lista[d].bal.end(), a) !=
+          lista[d].bal.end())
+        continue;
+      reszek[d].push_back(f.Db());
+      f.Hozzaad(lista[d].bal, a);
+    }
+  return f;
+}
+
+}  // namespace
+
+ListaKovetkezes::ListaKovetkezes(int nevDb,
+                                 std::vector<Ertekeles::Fd> const& lista)
+    : f_(Felbontva(nevDb, lista, reszek_)), z_(f_) {}
+
+bool ListaKovetkezes::Kovetkezik(std::vector<int> const& bal,
+                                 std::vector<int> const& jobb, int kihagyott) {
+  std::vector<int> celok;
+  for (int a : jobb)
+    if (std::find(bal.begin(), bal.end(), a) == bal.end()) celok.push_back(a);
+  if (celok.empty()) return true;
+  std::vector<int> const* tiltott =
+      kihagyott >= 0 ? &reszek_[Ix(kihagyott)] : nullptr;
+  if (tiltott)
+    for (int d : *tiltott) z_.Tilt(d);
+  Keret korlatlan(UINT64_MAX, UINT64_MAX);
+  z_.ZarCelokig(bal, celok, korlatlan);
+  if (tiltott)
+    for (int d : *tiltott) z_.Enged(d);
+  return z_.CelokMegvannak();
 }

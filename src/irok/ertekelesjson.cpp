@@ -96,7 +96,19 @@ class Iro {
       if (i > 0) s_ += ", ";
       Hibat(k, k.hibak[i]);
     }
-    s_ += "]}";
+    s_ += ']';
+    if (!k.tovabbiHibak.empty()) {
+      Kulcs("more_faults");
+      s_ += '[';
+      for (std::size_t i = 0; i < k.tovabbiHibak.size(); ++i) {
+        if (i > 0) s_ += ", ";
+        s_ += "{\"kind\": ";
+        s_ += JsonSzoveg(HibaAzonosito(k.tovabbiHibak[i].fajta));
+        s_ += ", \"count\": " + std::to_string(k.tovabbiHibak[i].db) + '}';
+      }
+      s_ += ']';
+    }
+    s_ += '}';
   }
 
   // The dependency of the answer's list a fault is about: its own sides,

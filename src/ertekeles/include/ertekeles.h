@@ -1,6 +1,7 @@
 #ifndef FUGGORZO_ERTEKELES_H
 #define FUGGORZO_ERTEKELES_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ struct Hiba {
   ValaszHely hely;
 };
 
+// The faults of a criterion listed with their witnesses.
+constexpr std::size_t kTanuHatar = 20;
+
 // One criterion of the rubric as the answer met it.
 struct Kriterium {
   std::string id;  // "keys.found", "cover.minimal", "3nf.preserving", ...
@@ -67,7 +71,17 @@ struct Kriterium {
   // nullopt: not decided (a budget ran out; see the kNemSzamolt fault).
   std::optional<bool> teljesult;
   double pont = 0, maxPont = 0;
-  std::vector<Hiba> hibak;  // empty when passed
+  // The faults found, the first kTanuHatar of them with their witnesses;
+  // empty when passed. Those past the limit are counted by kind in
+  // `tovabbiHibak` (in the order first met), and deducted as the listed
+  // ones are: a large exercise's thousands of faults, each with a
+  // derivation over its whole schema, would not fit in memory.
+  std::vector<Hiba> hibak;
+  struct TovabbiHiba {
+    HibaFajta fajta;
+    int db = 0;
+  };
+  std::vector<TovabbiHiba> tovabbiHibak;
   // The names of the relations its faults' `komponens` and its tableau's
   // rows refer to, where those are the part's own (3nf, bcnf: the
   // answer's names, R1, R2, ... for bare sets). Empty: those of
