@@ -20,7 +20,8 @@ cd "$(dirname "$0")/.."
 install_packages g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
   nlohmann-json3-dev \
   clang libclang-rt-14-dev \
-  texlive-latex-base  # pdfLaTeX, to compile the report's LaTeX
+  texlive-latex-base \
+  libxml2-utils  # pdfLaTeX for the report's LaTeX; xmllint for the Moodle quiz
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
