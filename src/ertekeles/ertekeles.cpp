@@ -349,6 +349,7 @@ class Biralo {
   // F as a list of the answer's kind, for its implication tests.
   std::vector<Ertekeles::Fd> FListaja() const {
     std::vector<Ertekeles::Fd> v;
+    v.reserve(Ix(f_.FuggosegDb()));
     for (int d = 0; d < f_.FuggosegDb(); ++d)
       v.push_back({Rendez(f_.BalMasolat(d)), Rendez(f_.JobbMasolat(d)),
                    f_.FuggosegSor(d)});
