@@ -10,6 +10,7 @@
 
 #include "elemzo.h"
 #include "epito.h"
+#include "ertekelo.h"
 #include "javitas.h"
 #include "jelentes.h"
 #include "jeloles.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // The results of the last run, kept for the caller to copy out.
-std::string eredmenyek[9];
+std::string eredmenyek[10];
 
 std::string& Eredmeny(int melyik) {
   return eredmenyek[static_cast<std::size_t>(melyik)];
@@ -99,6 +100,18 @@ std::optional<Elemzo> Olvas(char const* bemenet, int n,
 
 std::string HibaJson(JelolesHiba const& h) {
   return "{\"line\": " + std::to_string(h.sor) +
+         ", \"column\": " + std::to_string(h.oszlop) +
+         ", \"message\": " + JsonSzoveg(h.uzenet) + "}";
+}
+
+// Which input of a grading could not be read, where and why.
+std::string ErtekelesHibaJson(ErtekeloHiba const& h) {
+  char const* const bemenet =
+      h.bemenet == ErtekeloHiba::Bemenet::kFeladat  ? "exercise"
+      : h.bemenet == ErtekeloHiba::Bemenet::kValasz ? "answer"
+                                                    : "rubric";
+  return std::string("{\"input\": \"") + bemenet +
+         "\", \"line\": " + std::to_string(h.sor) +
          ", \"column\": " + std::to_string(h.oszlop) +
          ", \"message\": " + JsonSzoveg(h.uzenet) + "}";
 }
@@ -266,6 +279,22 @@ int fw_masolat(char const* bemenet, int n, int angol, int forma) {
   JelentesKeszit(elemzo, false, epito, {}, keres);
   Eredmeny(kFwMasolat) = std::move(ki).str();
   return 0;
+}
+
+int fw_ertekel(char const* feladat, int n, char const* valasz, int vn,
+               int jeloles, int angol) {
+  for (std::string& e : eredmenyek) e.clear();
+  ErtekeloBeallitas b;
+  b.kimenet = ErtekeloKimenet::kOldal;
+  b.nyelv = Nyelve(angol);
+  b.jeloles = jeloles == kFwJelolesTankonyv ? ErtekeloJeloles::kTankonyv
+              : jeloles == kFwJelolesAuto   ? ErtekeloJeloles::kAuto
+                                            : ErtekeloJeloles::kFajl;
+  ErtekeloEredmeny e =
+      Ertekelj(Bajtok(feladat, n), std::nullopt, Bajtok(valasz, vn), b);
+  Eredmeny(kFwErtekeles) =
+      e.hiba ? ErtekelesHibaJson(*e.hiba) : std::move(e.kimenet);
+  return e.kod;
 }
 
 char const* fw_eredmeny(int melyik) { return Eredmeny(melyik).data(); }

@@ -19,6 +19,7 @@ enum FwEredmeny {
   kFwOlvasat = 6,      // how fw_jelol read it, as JSON
   kFwMasolat = 7,      // the report as Markdown or LaTeX (fw_masolat)
   kFwLezarasHiba = 8,  // the name fw_lezaras did not know, as typed
+  kFwErtekeles = 9,    // the grading of an answer, as JSON (fw_ertekel)
 };
 
 // Reads the `n` bytes at `bemenet` as fuggorzo does and makes the results
@@ -92,6 +93,20 @@ enum FwMasolat {
 // 0, named as fw_elemez names it (kFwMasolat), the others left empty.
 // Returns 0; 2 when the input cannot be read; 3 when `forma` names none.
 int fw_masolat(char const* bemenet, int n, int angol, int forma);
+
+// Grades the `vn` bytes at `valasz`, a student's answer (docs/grading.md),
+// on the exercise in the `n` bytes at `feladat`, read in the notation
+// `jeloles` (FwJeloles) as fw_jelol reads it, by the default rubric, in
+// English when `angol` is not 0, as fuggorzo-ertekel does. Returns its
+// exit status: 0 full marks or 1 fewer points, kFwErtekeles holding what
+// the page shows ({"score", "max_score", "full", "names",
+// "component_names", "blocks", "grading": fuggorzo-ertekel --json's
+// document}, ertekelo.h); 2 when the exercise or the answer cannot be
+// read, kFwErtekeles holding {"input" ("exercise" or "answer"), "line",
+// "column" (from 1; 0 when it has no place), "message"}. The others are
+// left empty, and the reading fw_jelol kept stays.
+int fw_ertekel(char const* feladat, int n, char const* valasz, int vn,
+               int jeloles, int angol);
 
 // One result of the last run, and its length in bytes.
 char const* fw_eredmeny(int melyik);

@@ -5,50 +5,28 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
+#include "belepes.h"
 #include "bemenet.h"
-#include "elemzo.h"
-#include "ertekeles.h"
-#include "ertekelesblokk.h"
-#include "ertekelesjson.h"
-#include "feladat.h"
-#include "jeloles.h"
-#include "masolatrajzolo.h"
-#include "megjelenites.h"
+#include "ertekelo.h"
 #include "memoria.h"
+#include "nyelv.h"
 #include "pontozas.h"
-#include "szerkeszto.h"
-#include "szovegrajzolo.h"
-#include "valasz.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTeljes = 0;
-constexpr int kNemTeljes = 1;
-constexpr int kBaj = 2;
-
 int Baj(std::string const& uzenet) {
   std::cerr << "fuggorzo-ertekel: " << uzenet << '\n';
-  return kBaj;
+  return kErtekeloBaj;
 }
 
-enum class Jeloles { kFajl, kTankonyv, kAuto };
-enum class Kimenet { kSzoveg, kMarkdown, kLatex, kJson };
-
 struct Beallitas {
-  Kimenet kimenet = Kimenet::kSzoveg;
-  Nyelv nyelv = Nyelv::kMagyar;
-  Jeloles jeloles = Jeloles::kAuto;
+  ErtekeloBeallitas ertekelo;  // the notation, the language, the output
   std::optional<std::string> pontozas;  // --rubric
   std::vector<std::string> fajlok;      // EXERCISE, ANSWER
   bool sugo = false;
@@ -101,18 +79,18 @@ std::string Sugo() {
 
 bool Ertek(std::string const& nev, std::string const& e, Beallitas& b) {
   if (nev == "--lang" && (e == "hu" || e == "en")) {
-    b.nyelv = e == "hu" ? Nyelv::kMagyar : Nyelv::kAngol;
+    b.ertekelo.nyelv = e == "hu" ? Nyelv::kMagyar : Nyelv::kAngol;
   } else if (nev == "--notation" &&
              (e == "file" || e == "textbook" || e == "auto")) {
-    b.jeloles = e == "file"       ? Jeloles::kFajl
-                : e == "textbook" ? Jeloles::kTankonyv
-                                  : Jeloles::kAuto;
+    b.ertekelo.jeloles = e == "file"       ? ErtekeloJeloles::kFajl
+                         : e == "textbook" ? ErtekeloJeloles::kTankonyv
+                                           : ErtekeloJeloles::kAuto;
   } else if (nev == "--output" &&
              (e == "text" || e == "markdown" || e == "latex" || e == "json")) {
-    b.kimenet = e == "text"       ? Kimenet::kSzoveg
-                : e == "markdown" ? Kimenet::kMarkdown
-                : e == "latex"    ? Kimenet::kLatex
-                                  : Kimenet::kJson;
+    b.ertekelo.kimenet = e == "text"       ? ErtekeloKimenet::kSzoveg
+                         : e == "markdown" ? ErtekeloKimenet::kMarkdown
+                         : e == "latex"    ? ErtekeloKimenet::kLatex
+                                           : ErtekeloKimenet::kJson;
   } else if (nev == "--rubric") {
     b.pontozas = e;
   } else {
@@ -129,7 +107,7 @@ char const* ErtekLeiras(std::string const& nev) {
 
 bool Kapcsolo(std::string const& nev, Beallitas& b) {
   if (nev == "--json")
-    b.kimenet = Kimenet::kJson;
+    b.ertekelo.kimenet = ErtekeloKimenet::kJson;
   else if (nev == "-h" || nev == "--help")
     b.sugo = true;
   else if (nev == "--version")
@@ -249,95 +227,42 @@ bool Beolvas(std::string const& nev, std::string& szoveg, std::string& hiba) {
   return true;
 }
 
-std::string Hely(std::string const& nev, JelolesHiba const& h) {
+// Where and why an input could not be read, as FILE:LINE:COLUMN: why.
+std::string Hely(std::string const& nev, ErtekeloHiba const& h) {
+  if (h.sor == 0) return "cannot read '" + nev + "'";
   return (nev == "-" ? std::string("standard input") : nev) + ":" +
          std::to_string(h.sor) + ":" + std::to_string(h.oszlop) + ": " +
          h.uzenet;
 }
 
-// The rubric of --rubric, or the default; false with a message.
-bool PontozasOlvas(Beallitas const& b, Pontozas& p, std::string& hiba) {
-  if (!b.pontozas) {
-    p = AlapPontozas();
-    return true;
-  }
-  std::string szoveg;
-  if (!Beolvas(*b.pontozas, szoveg, hiba)) return false;
-  PontozasEredmeny r = PontozastOlvas(szoveg);
-  if (!r.pontozas) {
-    hiba = Hely(*b.pontozas, r.hiba);
-    return false;
-  }
-  p = std::move(*r.pontozas);
-  return true;
-}
-
-// The grading, written as asked, on the exercise's names by id.
-void Kiir(Beallitas const& b, Ertekeles const& e,
-          std::vector<std::string> const& nevek) {
-  if (b.kimenet == Kimenet::kJson) {
-    ErtekelesJsontIr(std::cout, e, nevek);
-    return;
-  }
-  std::unique_ptr<Rajzolo> rajzolo =
-      b.kimenet == Kimenet::kSzoveg
-          ? std::make_unique<SzovegRajzolo>(std::cout)
-          : MasolatRajzolo(b.kimenet == Kimenet::kMarkdown
-                               ? MasolatForma::kMarkdown
-                               : MasolatForma::kLatex,
-                           std::cout);
-  Szerkeszto sz(*rajzolo, b.nyelv);
-  for (std::string const& n : nevek)
-    sz.nevtar().nevek.push_back(Megjelenites(n));
-  ErtekelesBlokkok(sz, e);
-  sz.Vege();
-}
-
-// The exercise as a problem (in the input format, and how a textbook
-// exercise was read), the rubric and the answer, each read before
-// anything is written (the teacher's files first); then the grading.
+// The exercise, the rubric and the answer, each read (and each file
+// opened) before anything is written, the teacher's files first; then the
+// grading.
 int Ertekelj(Beallitas const& b) {
   std::string const& feladatNev = b.fajlok[0];
   std::string const& valaszNev = b.fajlok[1];
   std::string szoveg;
   std::string hiba;
   if (!Beolvas(feladatNev, szoveg, hiba)) return Baj(hiba);
-  std::optional<JelolesOlvasat> olvasat;
-  if (b.jeloles == Jeloles::kTankonyv ||
-      (b.jeloles == Jeloles::kAuto && TankonyviJelolesnek(szoveg))) {
-    JelolesEredmeny r = JelolestOlvas(szoveg);
-    if (!r.olvasat) return Baj(Hely(feladatNev, r.hiba));
-    olvasat = std::move(r.olvasat);
-    szoveg = olvasat->fajl;
-  }
-  std::istringstream fajl(szoveg);
-  Elemzo const elemzo(fajl);
-  if (elemzo.OlvasasiHiba()) return Baj("cannot read '" + feladatNev + "'");
-  std::vector<std::string> const* sorrend =
-      olvasat && !olvasat->sema.empty() ? &olvasat->sema : nullptr;
-  // The lines of a textbook exercise's translation are not the
-  // exercise's, which the student reads: its dependencies go by their
-  // sides alone.
-  Feladat const feladat(elemzo.Felbontas(), elemzo.Fuggosegek(),
-                        olvasat ? nullptr : &elemzo.KomponensSorok(),
-                        olvasat ? nullptr : &elemzo.FuggosegSorok(), sorrend);
-  std::vector<std::string> nevek;
-  nevek.reserve(static_cast<std::size_t>(feladat.NevDb()));
-  for (int a = 0; a < feladat.NevDb(); ++a) nevek.emplace_back(feladat.Nev(a));
-  Pontozas pontozas;
-  if (!PontozasOlvas(b, pontozas, hiba)) return Baj(hiba);
-  std::string valaszSzoveg;
-  if (!Beolvas(valaszNev, valaszSzoveg, hiba)) return Baj(hiba);
-  ValaszEredmeny v = ValasztOlvas(valaszSzoveg, nevek);
-  if (!v.valasz) return Baj(Hely(valaszNev, v.hiba));
-  std::vector<std::string> komponensNevek;
-  if (olvasat) komponensNevek = olvasat->komponensNevek;
-  Ertekeles const e =
-      Ertekel(ErtekelesFeladat{feladat, komponensNevek}, *v.valasz, pontozas);
-  Kiir(b, e, nevek);
+  ErtekeloHiba h;
+  std::optional<ErtekeloFeladat> const feladat =
+      ErtekeloFeladat::Olvas(szoveg, b.ertekelo.jeloles, h);
+  if (!feladat) return Baj(Hely(feladatNev, h));
+  std::string pontozasSzoveg;
+  if (b.pontozas && !Beolvas(*b.pontozas, pontozasSzoveg, hiba))
+    return Baj(hiba);
+  std::optional<Pontozas> const pontozas = ErtekeloPontozas(
+      b.pontozas ? std::optional<std::string_view>(pontozasSzoveg)
+                 : std::nullopt,
+      h);
+  if (!pontozas) return Baj(Hely(*b.pontozas, h));
+  std::string valasz;
+  if (!Beolvas(valaszNev, valasz, hiba)) return Baj(hiba);
+  ErtekeloEredmeny const e = feladat->Ertekel(*pontozas, valasz, b.ertekelo);
+  if (e.hiba) return Baj(Hely(valaszNev, *e.hiba));
+  std::cout << e.kimenet;
   if (!std::cout.flush()) return Baj("cannot write to standard output");
-  // Full marks: a sum of rubric values may miss the maximum by a rounding.
-  return e.pont >= e.maxPont - 1e-9 ? kTeljes : kNemTeljes;
+  return e.kod;
 }
 
 int Fut(std::vector<std::string> const& args) {
@@ -351,7 +276,7 @@ int Fut(std::vector<std::string> const& args) {
                       ? Sugo()
                       : std::string("fuggorzo-ertekel " FUGGORZO_VERZIO "\n"));
     if (!std::cout.flush()) return Baj("cannot write to standard output");
-    return kTeljes;
+    return kErtekeloTeljes;
   }
   if (!FajlokRendben(b, hiba)) return Baj(hiba + " (see --help)");
   return Ertekelj(b);
@@ -360,49 +285,7 @@ int Fut(std::vector<std::string> const& args) {
 }  // namespace
 
 #ifdef _WIN32
-namespace {
-
-std::string Utf8(wchar_t const* w) {
-  int const n =
-      WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return std::string();
-  std::string s(static_cast<std::size_t>(n - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
-  return s;
-}
-
-// The grading is UTF-8; a console shows it as such only while its output
-// code page is UTF-8, so that is set for the run and put back after.
-class KonzolUtf8 {
- public:
-  KonzolUtf8() {
-    DWORD mod = 0;
-    konzol_ = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
-    if (!konzol_) return;
-    regi_ = GetConsoleOutputCP();
-    SetConsoleOutputCP(CP_UTF8);
-  }
-  ~KonzolUtf8() {
-    if (konzol_) SetConsoleOutputCP(regi_);
-  }
-  KonzolUtf8(KonzolUtf8 const&) = delete;
-  KonzolUtf8& operator=(KonzolUtf8 const&) = delete;
-
- private:
-  bool konzol_ = false;
-  UINT regi_ = 0;
-};
-
-}  // namespace
-
-int wmain(int argc, wchar_t* argv[]) {
-  KonzolUtf8 const konzol;
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
-  return Fut(args);
-}
+int wmain(int argc, wchar_t* argv[]) { return Belepes(argc, argv, Fut); }
 #else
-int main(int argc, char* argv[]) {
-  return Fut(std::vector<std::string>(argv + 1, argv + argc));
-}
+int main(int argc, char* argv[]) { return Belepes(argc, argv, Fut); }
 #endif

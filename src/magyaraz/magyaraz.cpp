@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "belepes.h"
 #include "bemenet.h"
 #include "elemzo.h"
 #include "jelentes.h"
@@ -21,10 +22,6 @@
 #include "nevlista.h"
 #include "parancssor.h"
 #include "szovegiro.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -207,49 +204,7 @@ int Fut(std::vector<std::string> const& args) {
 }  // namespace
 
 #ifdef _WIN32
-namespace {
-
-std::string Utf8(wchar_t const* w) {
-  int const n =
-      WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return std::string();
-  std::string s(static_cast<std::size_t>(n - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
-  return s;
-}
-
-// The report is UTF-8; a console shows it as such only while its output
-// code page is UTF-8, so that is set for the run and put back after.
-class KonzolUtf8 {
- public:
-  KonzolUtf8() {
-    DWORD mod = 0;
-    konzol_ = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
-    if (!konzol_) return;
-    regi_ = GetConsoleOutputCP();
-    SetConsoleOutputCP(CP_UTF8);
-  }
-  ~KonzolUtf8() {
-    if (konzol_) SetConsoleOutputCP(regi_);
-  }
-  KonzolUtf8(KonzolUtf8 const&) = delete;
-  KonzolUtf8& operator=(KonzolUtf8 const&) = delete;
-
- private:
-  bool konzol_ = false;
-  UINT regi_ = 0;
-};
-
-}  // namespace
-
-int wmain(int argc, wchar_t* argv[]) {
-  KonzolUtf8 const konzol;
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i]));
-  return Fut(args);
-}
+int wmain(int argc, wchar_t* argv[]) { return Belepes(argc, argv, Fut); }
 #else
-int main(int argc, char* argv[]) {
-  return Fut(std::vector<std::string>(argv + 1, argv + argc));
-}
+int main(int argc, char* argv[]) { return Belepes(argc, argv, Fut); }
 #endif

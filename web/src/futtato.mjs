@@ -34,6 +34,12 @@ export class Futtato {
     return this.kerdez({ tipus: 'lezaras', angol, jeloles, x }, bajtok);
   }
 
+  // The answer `felelet` (a string) graded on the exercise `bajtok`, read
+  // in the notation `jeloles`: { kod, ertekeles, hibaHely } (motor.mjs).
+  ertekel(bajtok, angol, jeloles, felelet) {
+    return this.kerdez({ tipus: 'ertekel', angol, jeloles, felelet }, bajtok);
+  }
+
   // `bajtok` with the suggested components added: { kod, bemenet }.
   javitva(bajtok) {
     return this.kerdez({ tipus: 'javitva' }, bajtok);

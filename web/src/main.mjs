@@ -3,7 +3,7 @@
 import peldak from 'fuggorzo-web-peldak';
 import { Futtato } from './futtato.mjs';
 import { bajtokkent, crlf, szovegkent } from './bemenet.mjs';
-import { lezarasMutat, mutat } from './nezet.mjs';
+import { ertekelesMutat, lezarasMutat, mutat } from './nezet.mjs';
 
 const $ = (id) => document.getElementById(id);
 const AZONNALI_HATAR = 100 * 1024; // re-run on every edit below this size
@@ -24,6 +24,8 @@ function feliratok() {
   document.documentElement.lang = nyelv;
   for (const elem of document.querySelectorAll('[data-hu]'))
     elem.textContent = elem.dataset[nyelv];
+  for (const elem of document.querySelectorAll('[data-placeholder-hu]'))
+    elem.placeholder = elem.dataset[nyelv === 'en' ? 'placeholderEn' : 'placeholderHu'];
 }
 
 function hibat(uzenet) {
@@ -135,6 +137,20 @@ async function lezaras() {
   }
   lezarasMutat(e, angol());
   document.body.dataset.lezarasok = String(Number(document.body.dataset.lezarasok || 0) + 1);
+}
+
+// The answer typed, graded on the exercise as the page holds it (read in
+// the notation chosen, as the report reads it).
+async function ertekel() {
+  const bajtok = allapot.bajtok;
+  const e = await futtato.ertekel(bajtok, angol(), $('jeloles').value, $('felelet').value);
+  if (allapot.bajtok !== bajtok) return; // edited meanwhile: grade it again
+  if (e.hiba) {
+    hibat((angol() ? 'The grading failed: ' : 'Az értékelés nem sikerült: ') + e.hiba);
+    return;
+  }
+  ertekelesMutat(e, angol());
+  document.body.dataset.ertekelesek = String(Number(document.body.dataset.ertekelesek || 0) + 1);
 }
 
 const javitasFelvesz = () => atir((bajtok) => futtato.javitva(bajtok));
@@ -265,6 +281,7 @@ function indul() {
   $('lezarasX').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') lezaras();
   });
+  $('ertekelesGomb').addEventListener('click', ertekel);
   $('javaslatFelvesz').addEventListener('click', javitasFelvesz);
   $('szintezisCsere').addEventListener('click', csere('szintezis'));
   $('bcnfCsere').addEventListener('click', csere('bcnf'));

@@ -10,6 +10,7 @@ const FAJL = 5; // the input in the input format (fw_jelol)
 const OLVASAT = 6; // how fw_jelol read it, as JSON
 const MASOLAT = 7; // the report as Markdown or LaTeX (fw_masolat)
 const LEZARAS_HIBA = 8; // the name fw_lezaras did not know
+const ERTEKELES = 9; // the grading of an answer, as JSON (fw_ertekel)
 
 // The notations fw_jelol reads.
 const JELOLES = { fajl: 0, tankonyv: 1, auto: 2 };
@@ -78,6 +79,22 @@ export async function motorBetolt(modulGyar) {
         oldal: kod === 0 ? JSON.parse(utf8.decode(eredmeny(OLDAL))) : null,
         ismeretlen: kod === 3 ? utf8.decode(eredmeny(LEZARAS_HIBA)) : null,
       };
+    },
+    // The answer `valasz` (a string, docs/grading.md) graded on the
+    // exercise `bajtok`, read in the notation `jeloles` as jelol reads it,
+    // as fuggorzo-ertekel does: { kod, ertekeles, hibaHely }, kod 0 (full
+    // marks) or 1 with ertekeles, the grading as the page shows it
+    // (fuggorzo_web.h), or 2 with hibaHely: which input, line, column and
+    // message.
+    ertekel(bajtok, valasz, jeloles, angol) {
+      const vBajtok = new TextEncoder().encode(valasz);
+      const vHely = modul._malloc(Math.max(1, vBajtok.length));
+      modul.HEAPU8.set(vBajtok, vHely);
+      const kod = bemenetbe(bajtok, (h, n) => modul._fw_ertekel(h, n, vHely,
+        vBajtok.length, JELOLES[jeloles] ?? JELOLES.auto, angol ? 1 : 0));
+      modul._free(vHely);
+      const json = JSON.parse(utf8.decode(eredmeny(ERTEKELES)));
+      return { kod, ertekeles: kod === 2 ? null : json, hibaHely: kod === 2 ? json : null };
     },
     // `bajtok` read in the notation `jeloles` ('fajl', 'tankonyv' or
     // 'auto'): { kod, fajl, olvasat }, kod 0 when they are to be read as

@@ -94,6 +94,29 @@ export function lezarasMutat(e, angol) {
   szakaszba('lezarasHely', e.oldal, angol, ['closures'], 4);
 }
 
+// The grading of an answer (`e`: the worker's answer), drawn from its
+// document's blocks: the score, the builder's first block, on its own
+// line; or where and why an input could not be read, in the page's frame
+// (index.html) around the reader's own message.
+export function ertekelesMutat(e, angol) {
+  const hely = $('ertekelesHely');
+  if (e.kod === 2) {
+    const keret = $(e.hibaHely.input === 'answer' ? 'ertekelesValaszHiba' : 'ertekelesFeladatHiba')
+      .dataset[angol ? 'en' : 'hu'];
+    // The message as it is: a name in it may hold what replace() reads
+    // as a pattern ($&).
+    const szoveg = keret.replace('{sor}', String(e.hibaHely.line))
+      .replace('{oszlop}', String(e.hibaHely.column)).replace('{uzenet}', () => e.hibaHely.message);
+    hely.replaceChildren(elem('p', 'ertekelesHiba', szoveg));
+    return;
+  }
+  const o = e.ertekeles;
+  const pontszam = elem('div', `pontszam ${o.full ? 'igen' : 'nem'}`);
+  rajzol(pontszam, o, o.blocks.slice(0, 1), 4);
+  hely.replaceChildren(pontszam);
+  rajzol(hely, o, o.blocks.slice(1), 4);
+}
+
 // Fills the result section from one run's document.
 export function mutat(oldal, angol) {
   szakaszba('itelet', oldal, angol, ['verdict']).className = oldal.preserved ? 'igen' : 'nem';
@@ -106,8 +129,9 @@ export function mutat(oldal, angol) {
   $('vizsga').hidden = !oldal.exam;
   szakaszba('vizsgaHely', oldal, angol, oldal.exam ? ['exam'] : [], 3);
   szakaszba('normalizalasHely', oldal, angol, oldal.exam ? ['normalization'] : [], 3);
-  // A closure shown was of the run before.
+  // A closure or a grading shown was of the run before.
   $('lezarasHely').replaceChildren();
+  $('ertekelesHely').replaceChildren();
   javitasok(oldal, angol);
   $('eredmeny').hidden = false;
 }

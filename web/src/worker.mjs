@@ -18,9 +18,14 @@ function fajlkent(m, bajtok, jeloles, angol) {
 // What the page asks for: the results it shows and downloads (with the
 // input in the input format when it was read from textbook notation), the
 // input with the suggestion added, the input with a repair in place of
-// its components, the report as Markdown or LaTeX, or the closure of the
-// names `x` (the page's document with it, or the name not known).
-function valasz(m, { tipus, bajtok, angol, melyik, jeloles, forma, x }) {
+// its components, the report as Markdown or LaTeX, the closure of the
+// names `x` (the page's document with it, or the name not known), or the
+// grading of the answer `felelet` on the exercise as the page holds it.
+function valasz(m, { tipus, bajtok, angol, melyik, jeloles, forma, x, felelet }) {
+  if (tipus === 'ertekel') {
+    const { kod, ertekeles, hibaHely } = m.ertekel(new Uint8Array(bajtok), felelet, jeloles, angol);
+    return [{ kod, ertekeles, hibaHely }, []];
+  }
   if (tipus === 'masolat') {
     const { kod, szoveg } = m.masolat(new Uint8Array(bajtok), angol, forma);
     return [{ kod, szoveg }, [szoveg.buffer]];

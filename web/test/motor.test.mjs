@@ -531,3 +531,54 @@ test('closures as the native program gives them', () => {
   assert.equal(ismeretlen.ismeretlen, 'Q');
   assert.equal(ismeretlen.oldal, null);
 });
+
+// An answer graded as fuggorzo-ertekel grades it on the same files: the
+// exit status, the grading's JSON as --json writes it, and blocks that say
+// what the text says line by line, in both languages; an answer that
+// cannot be read is placed as the program places it. The exercise is read
+// as the page holds it, in the notation chosen.
+test('answers graded as the native grader grades them', () => {
+  const tankonyv = readFileSync(path.join(forras, 'examples', 'tankonyv.txt'));
+  const eset = [
+    // [name, exercise, its notation, answer, the exit status]
+    ['full marks', tankonyv, 'auto', 'keys: {A, B}, {C, B}\nclosure C: C, D, E, A\n', 0],
+    ['faults with witnesses', tankonyv, 'tankonyv',
+      'keys: {A, B}, {C}\ncover: AB → C, C → D, D → E\nlossless: no\npreserving: yes\n' +
+      'BCNF: S1(A, B, C), S2(C, D, E)\n', 1],
+    ['the input format', Buffer.from('A,B\nB,C\n\nA->B\nB->C\nC->A\n'), 'auto',
+      'lost: C -> A\npreserving: no\nnormal form: BCNF\n', 1],
+    ['an unknown label', tankonyv, 'auto', 'keys: {A, B}\ngrade: 5\n', 2],
+    ['an unknown name', tankonyv, 'auto', 'keys: {A, Q}\n', 2],
+  ];
+  const program = path.join(nativBuild, 'fuggorzo-ertekel');
+  for (const [nev, feladat, jeloles, valasz, kod] of eset) {
+    const feladatUt = fajlba(feladat);
+    const valaszUt = fajlba(Buffer.from(valasz));
+    const notation = ['--notation', jeloles === 'tankonyv' ? 'textbook' : jeloles];
+    for (const angol of [false, true]) {
+      const lang = ['--lang', angol ? 'en' : 'hu'];
+      const m = motor.ertekel(feladat, valasz, jeloles, angol);
+      const szoveg = spawnSync(program, [...notation, ...lang, feladatUt, valaszUt]);
+      assert.equal(szoveg.status, kod, nev);
+      assert.equal(m.kod, kod, nev);
+      if (kod === 2) {
+        const { input, line, column, message } = m.hibaHely;
+        assert.equal(input, 'answer', nev);
+        assert.equal(szoveg.stderr.toString(),
+          `fuggorzo-ertekel: ${valaszUt}:${line}:${column}: ${message}\n`, nev);
+        assert.equal(m.ertekeles, null, nev);
+        continue;
+      }
+      const json = spawnSync(program, [...notation, '--json', feladatUt, valaszUt]);
+      assert.deepEqual(m.ertekeles.grading, JSON.parse(json.stdout.toString()), nev);
+      assert.equal(m.ertekeles.score, m.ertekeles.grading.score, nev);
+      assert.equal(m.ertekeles.max_score, m.ertekeles.grading.max_score, nev);
+      assert.equal(m.ertekeles.full, kod === 0, nev);
+      const sorai = szoveg.stdout.toString().split('\n').map((l) => l.replace(/\s+/g, '')).filter(Boolean);
+      assert.deepEqual(blokkSorai(m.ertekeles, m.ertekeles.blocks), sorai, nev);
+    }
+  }
+  // An exercise that cannot be read is the one placed, before the answer.
+  const rossz = motor.ertekel(Buffer.from('R(A, B\n'), 'grade: 5\n', 'auto', false);
+  assert.deepEqual(rossz.hibaHely, { input: 'exercise', line: 1, column: 2, message: "unclosed '('" });
+});
