@@ -1,5 +1,6 @@
 #include "feladatlap.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,7 +14,6 @@
 #include "masolatrajzolo.h"
 #include "megoldokulcs.h"
 #include "szerkeszto.h"
-#include "szovegiro.h"
 #include "szovegrajzolo.h"
 #include "tankonyviiro.h"
 #include "valasziro.h"
@@ -114,28 +114,28 @@ std::string KulcsSzovege(Feladatlap const& l, Nyelv nyelv) {
 
 std::string MegoldasSzovege(Feladatlap const& l, Nyelv nyelv, LapForma forma) {
   std::ostringstream ki;
-  if (forma == LapForma::kSzoveg) {
-    SzovegIro iro(ki, nyelv, std::nullopt, nullptr, false, &l.olvasat);
-    JelentesAd(l, iro);
-    return ki.str();
-  }
   std::unique_ptr<Rajzolo> r = Rajzolot(forma, ki);
   DokumentumEpito iro(*r, nyelv, std::nullopt, false, &l.olvasat);
   JelentesAd(l, iro);
   return ki.str();
 }
 
-void FeladatlaptIr(std::ostream& ki, Feladatlap const& l, int sorszam,
-                   Nyelv nyelv, LapForma forma) {
-  {
-    std::unique_ptr<Rajzolo> r = Rajzolot(forma, ki);
-    Szerkeszto sz(*r, nyelv);
-    FeladatlapBlokkok(sz, Tartalma(l, sorszam));
+void FeladatlapokatIr(std::ostream& ki, std::vector<Feladatlap> const& lapok,
+                      Nyelv nyelv, LapForma forma) {
+  // One writer for the whole: a format's state (LaTeX's opening comment,
+  // Markdown's empty lines) runs across the sheets and the reports.
+  std::unique_ptr<Rajzolo> r = Rajzolot(forma, ki);
+  Szerkeszto sz(*r, nyelv);
+  for (std::size_t i = 0; i < lapok.size(); ++i) {
+    Feladatlap const& l = lapok[i];
+    if (i > 0) sz.Ures();
+    FeladatlapBlokkok(sz, Tartalma(l, static_cast<int>(i) + 1));
     sz.Ures();
     MegoldokulcsBlokkok(sz, KulcsSzovege(l, nyelv));
     sz.Ures();
     MegoldasCim(sz);
-    sz.Vege();
+    DokumentumEpito iro(*r, nyelv, std::nullopt, false, &l.olvasat);
+    JelentesAd(l, iro);
   }
-  ki << MegoldasSzovege(l, nyelv, forma);
+  sz.Vege();
 }

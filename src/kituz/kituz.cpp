@@ -305,13 +305,10 @@ int Kiir(Beallitas const& b, std::vector<Feladatlap> const& lapok) {
     case Kimenet::kSzoveg:
     case Kimenet::kMarkdown:
     case Kimenet::kLatex:
-      for (std::size_t i = 0; i < lapok.size(); ++i) {
-        if (i > 0) std::cout << '\n';
-        FeladatlaptIr(std::cout, lapok[i], static_cast<int>(i) + 1, b.nyelv,
-                      b.kimenet == Kimenet::kSzoveg     ? LapForma::kSzoveg
-                      : b.kimenet == Kimenet::kMarkdown ? LapForma::kMarkdown
-                                                        : LapForma::kLatex);
-      }
+      FeladatlapokatIr(std::cout, lapok, b.nyelv,
+                       b.kimenet == Kimenet::kSzoveg     ? LapForma::kSzoveg
+                       : b.kimenet == Kimenet::kMarkdown ? LapForma::kMarkdown
+                                                         : LapForma::kLatex);
       break;
   }
   if (!std::cout.flush()) return Baj("cannot write to standard output");

@@ -62,9 +62,10 @@ std::string KulcsSzovege(Feladatlap const& l, Nyelv nyelv);
 // problem in `nyelv` (text, --output markdown or --output latex).
 std::string MegoldasSzovege(Feladatlap const& l, Nyelv nyelv, LapForma forma);
 
-// The sheet, the answer key and the worked solution, each under its
-// heading, an empty line between them.
-void FeladatlaptIr(std::ostream& ki, Feladatlap const& l, int sorszam,
-                   Nyelv nyelv, LapForma forma);
+// Each exercise's sheet (numbered from 1), answer key and worked
+// solution, each under its heading, an empty line between them and between
+// two exercises.
+void FeladatlapokatIr(std::ostream& ki, std::vector<Feladatlap> const& lapok,
+                      Nyelv nyelv, LapForma forma);
 
 #endif  // FUGGORZO_FELADATLAP_H
