@@ -331,7 +331,7 @@ int Fut(std::vector<std::string> const& args) {
   Feladatlapok f = FeladatlapokatKeszit(b.profil, b.mag, b.db);
   if (f.lehetetlen) return Baj("impossible profile: " + f.ok, kLehetetlen);
   if (static_cast<int>(f.lapok.size()) < b.db)
-    return Baj("no exercise of the profile: " + f.ok, kKifogyott);
+    return Baj(f.ok, kKifogyott);
   return Kiir(b, f.lapok);
 }
 
