@@ -234,7 +234,9 @@ TEST_P(KituzOdaVisszaTest, ReadBackReportAndFullMarks) {
     Futas const szoveg = Feladat(args);
     ASSERT_EQ(szoveg.kilepes, 0) << szoveg.hibak;
     std::size_t hol = 0;
-    for (Json const& e : Json::parse(j.kimenet).at("exercises")) {
+    Json const feladatok = Json::parse(j.kimenet).at("exercises");
+    ASSERT_EQ(feladatok.size(), 2U);
+    for (Json const& e : feladatok) {
       Kiir(P("sheet.txt"), e.at("notation").get<std::string>());
       Kiir(P("key.txt"), e.at("answer").get<std::string>());
       Futas const fajl = Futtat(
