@@ -63,9 +63,8 @@ TEST(FeladatlapTest, SheetReadsBackAndItsKeyEarnsFullMarks) {
 }
 
 TEST(FeladatlapTest, TheSameSeedTheSameBytesAnotherSeedAnother) {
-  std::string const a =
-      Egeszben(FeladatlapokatKeszit(Masodik(), 7, 2).lapok, Nyelv::kAngol,
-               LapForma::kSzoveg);
+  std::string const a = Egeszben(FeladatlapokatKeszit(Masodik(), 7, 2).lapok,
+                                 Nyelv::kAngol, LapForma::kSzoveg);
   EXPECT_EQ(a, Egeszben(FeladatlapokatKeszit(Masodik(), 7, 2).lapok,
                         Nyelv::kAngol, LapForma::kSzoveg));
   EXPECT_NE(a, Egeszben(FeladatlapokatKeszit(Masodik(), 8, 2).lapok,
@@ -87,10 +86,10 @@ TEST(FeladatlapTest, EachSheetThenItsKeyThenItsReport) {
           MegoldasSzovege(lapok[i], Nyelv::kAngol, forma);
       // LaTeX's opening comment is written once, before the first sheet.
       std::string const torzs = jelentes.substr(jelentes.find("\n\n") + 2);
-      std::size_t const lap = s.find(
-          forma == LapForma::kSzoveg ? "Exercise " + std::to_string(i + 1)
-                                     : "Exercise " + std::to_string(i + 1),
-          hol);
+      std::size_t const lap = s.find(forma == LapForma::kSzoveg
+                                         ? "Exercise " + std::to_string(i + 1)
+                                         : "Exercise " + std::to_string(i + 1),
+                                     hol);
       std::size_t const kulcs = s.find("Answer key", lap);
       std::size_t const megoldas =
           s.find(forma == LapForma::kLatex ? torzs : jelentes, kulcs);

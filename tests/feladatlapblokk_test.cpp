@@ -30,24 +30,23 @@ std::string Szovegkent(Nyelv nyelv, F ir) {
 }
 
 TEST(FeladatlapBlokkTest, SheetWithADecompositionInEnglish) {
-  EXPECT_EQ(Szovegkent(Nyelv::kAngol,
-                       [](Szerkeszto& sz) {
-                         FeladatlapBlokkok(sz, Felbontassal());
-                       }),
-            "Exercise 3\n"
-            "Given the relation schema R, the dependencies F on it and the "
-            "decomposition ρ of R:\n"
-            "  R(A, B, C)\n"
-            "  ρ = {R1(A, B), R2(B, C)}\n"
-            "  F = {A → B, B → C}\n"
-            "Questions:\n"
-            "  1. Find every candidate key of R.\n"
-            "  2. Give a minimal cover of F.\n"
-            "  3. What is the highest normal form (1NF, 2NF, 3NF, BCNF) R is "
-            "in?\n"
-            "  4. Is the decomposition ρ lossless?\n"
-            "  5. Does ρ preserve the dependencies?\n"
-            "  6. Which dependencies of F does ρ lose? (If none, write ∅.)\n");
+  EXPECT_EQ(
+      Szovegkent(Nyelv::kAngol,
+                 [](Szerkeszto& sz) { FeladatlapBlokkok(sz, Felbontassal()); }),
+      "Exercise 3\n"
+      "Given the relation schema R, the dependencies F on it and the "
+      "decomposition ρ of R:\n"
+      "  R(A, B, C)\n"
+      "  ρ = {R1(A, B), R2(B, C)}\n"
+      "  F = {A → B, B → C}\n"
+      "Questions:\n"
+      "  1. Find every candidate key of R.\n"
+      "  2. Give a minimal cover of F.\n"
+      "  3. What is the highest normal form (1NF, 2NF, 3NF, BCNF) R is "
+      "in?\n"
+      "  4. Is the decomposition ρ lossless?\n"
+      "  5. Does ρ preserve the dependencies?\n"
+      "  6. Which dependencies of F does ρ lose? (If none, write ∅.)\n");
 }
 
 // The questions left out leave no gap in the numbers.

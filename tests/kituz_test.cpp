@@ -25,8 +25,8 @@ Futas Feladat(std::vector<std::string> const& args) {
   return Futtat(FUGGORZO_FELADAT, args, std::string());
 }
 
-std::vector<std::string> const kKicsi = {"--names", "3", "--dependencies",
-                                         "2", "--lang", "en", "--seed", "1"};
+std::vector<std::string> const kKicsi = {
+    "--names", "3", "--dependencies", "2", "--lang", "en", "--seed", "1"};
 
 // The small exercise's text, also the README's example.
 std::string const kKicsiSzoveg =
@@ -45,18 +45,21 @@ std::string const kKicsiSzoveg =
     "normal form: BCNF\n"
     "\n"
     "Worked solution:\n"
-    "Read as textbook notation, in the input format (the report's line numbers refer to these lines):\n"
+    "Read as textbook notation, in the input format (the report's line numbers "
+    "refer to these lines):\n"
     "  1: A,B,C\n"
     "  2:\n"
     "  3: A,B->C\n"
     "  4: A->B\n"
-    "One relation: R(A, B, C) is the schema and the decomposition's only component.\n"
+    "One relation: R(A, B, C) is the schema and the decomposition's only "
+    "component.\n"
     "\n"
     "Decomposition: 1 component\n"
     "  R (line 1): A, B, C\n"
     "\n"
     "Dependencies: 2\n"
-    "  trivial: a single component, which holds every name, so every dependency is kept inside it\n"
+    "  trivial: a single component, which holds every name, so every "
+    "dependency is kept inside it\n"
     "\n"
     "Summary: 1 component, 2 dependencies, 0 lost\n"
     "Verdict: függőségőrző (dependency-preserving)\n"
@@ -84,17 +87,17 @@ TEST(KituzTest, SmallProfileExactBytes) {
 }
 
 TEST(KituzTest, TheSameOptionsTheSameBytes) {
-  std::vector<std::string> const args = {"--names", "5", "--components", "2",
-                                         "--lossless", "no", "--count", "2",
-                                         "--seed", "9", "--output", "json"};
+  std::vector<std::string> const args = {
+      "--names", "5", "--components", "2", "--lossless", "no",
+      "--count", "2", "--seed",       "9", "--output",   "json"};
   Futas const a = Feladat(args);
   Futas const b = Feladat(args);
   EXPECT_EQ(a.kilepes, 0);
   EXPECT_EQ(a.kimenet, b.kimenet);
-  EXPECT_NE(a.kimenet, Feladat({"--names", "5", "--components", "2",
-                                "--lossless", "no", "--count", "2", "--seed",
-                                "10", "--output", "json"})
-                           .kimenet);
+  EXPECT_NE(a.kimenet,
+            Feladat({"--names", "5", "--components", "2", "--lossless", "no",
+                     "--count", "2", "--seed", "10", "--output", "json"})
+                .kimenet);
 }
 
 TEST(KituzTest, CountGivesDistinctExercises) {
@@ -239,12 +242,13 @@ TEST_P(KituzOdaVisszaTest, ReadBackReportAndFullMarks) {
     for (Json const& e : feladatok) {
       Kiir(P("sheet.txt"), e.at("notation").get<std::string>());
       Kiir(P("key.txt"), e.at("answer").get<std::string>());
-      Futas const fajl = Futtat(
-          FUGGORZO_MAGYARAZ, {"--notation", "auto", "--as-file", Ut("sheet.txt")});
+      Futas const fajl =
+          Futtat(FUGGORZO_MAGYARAZ,
+                 {"--notation", "auto", "--as-file", Ut("sheet.txt")});
       EXPECT_EQ(fajl.kimenet, Sorvegek(e.at("problem").get<std::string>()));
-      Futas const jelentes = Futtat(
-          FUGGORZO_MAGYARAZ, {"--notation", "auto", "--lang", nyelv,
-                              Ut("sheet.txt")});
+      Futas const jelentes =
+          Futtat(FUGGORZO_MAGYARAZ,
+                 {"--notation", "auto", "--lang", nyelv, Ut("sheet.txt")});
       std::size_t const ott = szoveg.kimenet.find(jelentes.kimenet, hol);
       EXPECT_NE(ott, std::string::npos) << e.at("notation");
       hol = ott == std::string::npos ? hol : ott;
@@ -263,8 +267,7 @@ std::vector<std::vector<std::string>> const kProfilok = {
     {"--names", "6", "--normal-form", "1NF", "--extraneous", "yes"},
     {"--keys", "3", "--redundant", "yes"},
     {"--names", "5", "--components", "2", "--lossless", "no"},
-    {"--names", "6", "--components", "3", "--preserving", "no", "--lost",
-     "2"},
+    {"--names", "6", "--components", "3", "--preserving", "no", "--lost", "2"},
     {"--components", "2", "--lossless", "yes", "--preserving", "yes",
      "--steps-min", "3"},
 };

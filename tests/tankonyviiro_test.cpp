@@ -293,7 +293,8 @@ TEST(IrasTest, SchemaAloneWithoutTheDecompositionsLine) {
   ket.csakSema = true;
   TankonyviIras const ketIr = TankonyviJelolestIr(ket);
   ASSERT_TRUE(ketIr.szoveg) << ketIr.elutasitas;
-  EXPECT_EQ(*ketIr.szoveg, "R(A, B, C)\nρ = {R1(A, B), R2(B, C)}\nF = {A → B}\n");
+  EXPECT_EQ(*ketIr.szoveg,
+            "R(A, B, C)\nρ = {R1(A, B), R2(B, C)}\nF = {A → B}\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -44,8 +44,8 @@ std::string Ertelme(Valasz const& v) {
     s += "closure " + Sorban(l.x.nevek) + ": " + Sorban(l.lezaras.nevek) + "\n";
   if (v.felbontas) s += "decomposition:" + Relaciok(*v.felbontas) + "\n";
   if (v.normalForma)
-    s += "form " + std::to_string(static_cast<int>(v.normalForma->forma)) +
-         "\n";
+    s +=
+        "form " + std::to_string(static_cast<int>(v.normalForma->forma)) + "\n";
   for (Valasz::KomponensForma const& k : v.komponensFormak)
     s += "form " + k.relacio + " " +
          std::to_string(static_cast<int>(k.forma.forma)) + "\n";
@@ -61,15 +61,16 @@ std::string Ertelme(Valasz const& v) {
 
 Valasz Olvas(std::string const& szoveg, Nevek const& nevek) {
   ValaszEredmeny e = ValasztOlvas(szoveg, nevek);
-  EXPECT_TRUE(e.valasz) << szoveg << "\n" << e.hiba.sor << ":"
-                        << e.hiba.oszlop << ": " << e.hiba.uzenet;
+  EXPECT_TRUE(e.valasz) << szoveg << "\n"
+                        << e.hiba.sor << ":" << e.hiba.oszlop << ": "
+                        << e.hiba.uzenet;
   return e.valasz ? *e.valasz : Valasz{};
 }
 
 struct Eset {
   char const* nev;
   Nevek nevek;
-  std::string valasz;  // an answer as a student may write it
+  std::string valasz;   // an answer as a student may write it
   std::string angolul;  // ValasztIr's English
 };
 void PrintTo(Eset const& e, std::ostream* os) { *os << e.nev; }
@@ -77,8 +78,7 @@ void PrintTo(Eset const& e, std::ostream* os) { *os << e.nev; }
 Nevek const kAbcde = {"A", "B", "C", "D", "E"};
 
 Eset const kEsetek[] = {
-    {"Every part",
-     kAbcde,
+    {"Every part", kAbcde,
      "keys: AB, C\ncover: A->B, CD->E\nclosure A: AB\n"
      "decomposition: R1(A, B), (B, C, D, E)\nnormal form: 2nf\n"
      "normal form R1: bcnf\nlossless: yes\npreserving: nem\nlost: CD->E\n"
@@ -88,20 +88,17 @@ Eset const kEsetek[] = {
      "normal form R1: BCNF\nlossless: yes\npreserving: no\n"
      "lost: {C, D} → E\n3NF: {A, B}, {B, C, D, E}\n"
      "BCNF: {A, B}, S2(B, C, D, E)\n"},
-    {"Empty lists as the empty set",
-     kAbcde,
+    {"Empty lists as the empty set", kAbcde,
      "keys: {}\ncover:\nlost: ∅\n3NF: {}\n",
      "keys: ∅\ncover: ∅\nlost: ∅\n3NF: ∅\n"},
-    {"Several right names braced, an empty left side",
-     kAbcde,
+    {"Several right names braced, an empty left side", kAbcde,
      "cover: A -> {B, C}, C, D -> E\nlost: {} -> A\n",
      "cover: A → {B, C}, {C, D} → E\nlost: ∅ → A\n"},
     {"Names of several letters, digits and primes",
      {"AB", "A", "B", "C1", "D'"},
      "keys: {AB, C1}, {A, B}\ncover: AB -> C1, A B -> D'\n",
      "keys: {AB, C1}, {A, B}\ncover: AB → C1, {A, B} → D'\n"},
-    {"Each form",
-     kAbcde,
+    {"Each form", kAbcde,
      "normal form: 1NF\nnormal form R1: 2NF\nnormal form R2: 3NF\n"
      "normal form R3: BCNF\n",
      "normal form: 1NF\nnormal form R1: 2NF\nnormal form R2: 3NF\n"

@@ -44,10 +44,9 @@ TankonyviFeladat Tankonyvi(FeladatVaz const& v) {
 
 std::unique_ptr<Rajzolo> Rajzolot(LapForma forma, std::ostream& ki) {
   if (forma == LapForma::kSzoveg) return std::make_unique<SzovegRajzolo>(ki);
-  return MasolatRajzolo(
-      forma == LapForma::kMarkdown ? MasolatForma::kMarkdown
-                                   : MasolatForma::kLatex,
-      ki);
+  return MasolatRajzolo(forma == LapForma::kMarkdown ? MasolatForma::kMarkdown
+                                                     : MasolatForma::kLatex,
+                        ki);
 }
 
 LapTartalom Tartalma(Feladatlap const& l, int sorszam) {
@@ -79,8 +78,7 @@ Feladatlap FeladatlapKeszit(GeneraltFeladat g) {
   Elemzo const elemzo(be);
   Feladat const f(elemzo.Felbontas(), elemzo.Fuggosegek(), nullptr, nullptr,
                   &l.olvasat.sema);
-  KulcsEredmeny k =
-      MegoldokulcsKeszit(f, g.mert, !g.vaz.felbontas.empty());
+  KulcsEredmeny k = MegoldokulcsKeszit(f, g.mert, !g.vaz.felbontas.empty());
   l.kulcs = std::move(k.kulcs);
   l.kerdesek = k.kerdesek;
   l.generalt = std::move(g);

@@ -106,8 +106,8 @@ void Javitasok(Feladat const& f, Vizsga const& v, VizsgaKeret const& keret,
 KulcsEredmeny MegoldokulcsKeszit(Feladat const& f, MertProfil const& m,
                                  bool felbontasVan) {
   KulcsEredmeny e;
-  e.kerdesek = LapKerdesek{false, false, false, false,
-                           false, false, false, false};
+  e.kerdesek =
+      LapKerdesek{false, false, false, false, false, false, false, false};
   VizsgaKeret const keret;
   Vizsga const v = Vizsgal(f, keret);
   Sema(f, v, e);

@@ -25,7 +25,7 @@ constexpr Cimke kBcnf{"BCNF", "BCNF"};
 constexpr Cimke kIgen{"yes", "igen"};
 constexpr Cimke kNem{"no", "nem"};
 
-constexpr char kUres[] = "\xE2\x88\x85";     // ∅
+constexpr char kUres[] = "\xE2\x88\x85";    // ∅
 constexpr char kNyil[] = " \xE2\x86\x92 ";  // →
 
 void Nevek(std::string& ki, std::vector<std::string> const& nevek) {

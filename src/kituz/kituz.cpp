@@ -111,8 +111,8 @@ std::optional<bool> IgenNem(std::string const& s) {
 }
 
 std::optional<NormalForma> Forma(std::string const& s) {
-  for (NormalForma f : {NormalForma::k1NF, NormalForma::k2NF,
-                        NormalForma::k3NF, NormalForma::kBCNF})
+  for (NormalForma f : {NormalForma::k1NF, NormalForma::k2NF, NormalForma::k3NF,
+                        NormalForma::kBCNF})
     if (s == FormaNev(f)) return f;
   return std::nullopt;
 }
@@ -204,9 +204,8 @@ char const* ErtekLeiras(std::string const& nev) {
   if (nev == "--lang") return "hu or en";
   if (nev == "--output") return "text, json, markdown, latex or moodle";
   if (nev == "--normal-form") return "1NF, 2NF, 3NF or BCNF";
-  if (nev == "--lossless" || nev == "--preserving" ||
-      nev == "--unique-cover" || nev == "--extraneous" ||
-      nev == "--redundant")
+  if (nev == "--lossless" || nev == "--preserving" || nev == "--unique-cover" ||
+      nev == "--extraneous" || nev == "--redundant")
     return "yes or no";
   if (nev == "--count") return "a number from 1";
   return "a number";
@@ -214,10 +213,10 @@ char const* ErtekLeiras(std::string const& nev) {
 
 bool ErtekesOpcio(std::string const& nev) {
   static char const* const kNevek[] = {
-      "--names",       "--dependencies", "--keys",       "--normal-form",
-      "--components",  "--lossless",     "--preserving", "--lost",
-      "--unique-cover", "--extraneous",  "--redundant",  "--steps-min",
-      "--steps-max",   "--seed",         "--count",      "--lang",
+      "--names",        "--dependencies", "--keys",       "--normal-form",
+      "--components",   "--lossless",     "--preserving", "--lost",
+      "--unique-cover", "--extraneous",   "--redundant",  "--steps-min",
+      "--steps-max",    "--seed",         "--count",      "--lang",
       "--output"};
   for (char const* n : kNevek)
     if (nev == n) return true;
@@ -330,8 +329,7 @@ int Fut(std::vector<std::string> const& args) {
   }
   Feladatlapok f = FeladatlapokatKeszit(b.profil, b.mag, b.db);
   if (f.lehetetlen) return Baj("impossible profile: " + f.ok, kLehetetlen);
-  if (static_cast<int>(f.lapok.size()) < b.db)
-    return Baj(f.ok, kKifogyott);
+  if (static_cast<int>(f.lapok.size()) < b.db) return Baj(f.ok, kKifogyott);
   return Kiir(b, f.lapok);
 }
 
