@@ -31,7 +31,7 @@ std::string Profilja(MertProfil const& m) {
          ", \"preserving\": " + Logikai(m.felbontas->fuggosegorzo) +
          ", \"lost\": " + std::to_string(m.felbontas->elveszettDb);
   } else {
-    s += "null, \"lossless\": null, \"preserving\": null, \"lost\": null";
+    s += R"(null, "lossless": null, "preserving": null, "lost": null)";
   }
   s += ", \"unique_cover\": " + Logikai(m.egyertelmuFedes) +
        ", \"extraneous\": " + Logikai(m.folosBalNev) +

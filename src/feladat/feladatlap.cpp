@@ -26,6 +26,7 @@ namespace {
 TankonyviFeladat Tankonyvi(FeladatVaz const& v) {
   auto const nevei = [&v](std::vector<int> const& ids) {
     std::vector<std::string> ki;
+    ki.reserve(ids.size());
     for (int a : ids) ki.push_back(v.nevek[static_cast<std::size_t>(a)]);
     return ki;
   };

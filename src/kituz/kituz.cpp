@@ -1,8 +1,10 @@
 // The exercise setter's driver: fuggorzo-feladat [OPTIONS].
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,9 +220,8 @@ bool ErtekesOpcio(std::string const& nev) {
       "--unique-cover", "--extraneous",   "--redundant",  "--steps-min",
       "--steps-max",    "--seed",         "--count",      "--lang",
       "--output"};
-  for (char const* n : kNevek)
-    if (nev == n) return true;
-  return false;
+  return std::any_of(std::begin(kNevek), std::end(kNevek),
+                     [&nev](char const* n) { return nev == n; });
 }
 
 bool Kapcsolo(std::string const& nev, Beallitas& b) {
