@@ -47,6 +47,14 @@ Profil Nehez() {
   return p;
 }
 
+Profil KetFedesNehezen() {
+  Profil p;
+  p.nevDb = 6;
+  p.egyertelmuFedes = false;
+  p.lepesLegalabb = 4;
+  return p;
+}
+
 Eset const kEsetek[] = {
     {"SchemaInBcnf", Forma(NormalForma::kBCNF, 4)},
     {"SchemaIn3nf", Forma(NormalForma::k3NF, 5)},
@@ -56,6 +64,7 @@ Eset const kEsetek[] = {
     {"TwoLost", Felbontas(3, std::nullopt, false, 2)},
     {"LosslessAndPreserving", Felbontas(2, true, true, std::nullopt)},
     {"ThreeKeysExtraneousAndRedundant", Nehez()},
+    {"TwoMinimalCoversFourSteps", KetFedesNehezen()},
 };
 
 class MegoldokulcsTest : public TestWithParam<Eset> {};
@@ -65,7 +74,7 @@ class MegoldokulcsTest : public TestWithParam<Eset> {};
 // gives it full marks, read back from its text as a student's answer.
 TEST_P(MegoldokulcsTest, AnswersTheQuestionsWithFullMarks) {
   Profil const& p = GetParam().profil;
-  for (std::uint64_t mag = 1; mag <= 6; ++mag) {
+  for (std::uint64_t mag = 1; mag <= 20; ++mag) {
     SCOPED_TRACE("seed " + std::to_string(mag));
     Generalas const g = FeladatotGeneral(p, mag);
     ASSERT_TRUE(g.feladat) << g.ok;
