@@ -38,9 +38,12 @@ deb="build/fuggorzo_${version}_amd64.deb"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sort > "$work/contents.txt"
 for path in ./usr/bin/fuggorzo ./usr/bin/fuggorzo-magyaraz \
-    ./usr/bin/fuggorzo-ertekel ./usr/share/man/man1/fuggorzo.1 \
+    ./usr/bin/fuggorzo-ertekel ./usr/bin/fuggorzo-feladat \
+    ./usr/share/man/man1/fuggorzo.1 \
     ./usr/share/man/man1/fuggorzo-magyaraz.1 \
     ./usr/share/man/man1/fuggorzo-ertekel.1 \
+    ./usr/share/man/man1/fuggorzo-feladat.1 \
+    ./usr/share/doc/fuggorzo/generator.md \
     ./usr/share/doc/fuggorzo/README.md ./usr/share/doc/fuggorzo/LICENSE \
     ./usr/share/doc/fuggorzo/examples/gyuru.txt; do
   grep -qx "$path" "$work/contents.txt" || { echo "FAIL: $path not in $deb" >&2; exit 1; }
@@ -66,6 +69,10 @@ cmp "$work/installed.json" "$work/built.json"
 man -w fuggorzo
 man -w fuggorzo-magyaraz
 man -w fuggorzo-ertekel
+fuggorzo-feladat --names 4 --seed 2 --output json > "$work/installed-exercise.json"
+build/fuggorzo-feladat --names 4 --seed 2 --output json > "$work/built-exercise.json"
+cmp "$work/installed-exercise.json" "$work/built-exercise.json"
+man -w fuggorzo-feladat
 
 $sudo dpkg -r fuggorzo
 left=0

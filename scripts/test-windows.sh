@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds fuggorzo.exe, fuggorzo-magyaraz.exe, fuggorzo-ertekel.exe and
-# their tests with MinGW-w64, runs the whole
+# Cross-builds fuggorzo.exe, fuggorzo-magyaraz.exe, fuggorzo-ertekel.exe,
+# fuggorzo-feladat.exe and their tests with MinGW-w64, runs the whole
 # suite under Wine in a throw-away prefix, and makes the ZIP package
 # (build-windows/fuggorzo-*-win64.zip). With CI=true, warnings are errors.
 set -euo pipefail
@@ -44,7 +44,7 @@ zip="build-windows/fuggorzo-${version}-win64.zip"
 unzip -l "$zip"
 unzip -Z1 "$zip" > build-windows/zip-contents.txt
 for path in fuggorzo.exe fuggorzo-magyaraz.exe fuggorzo-ertekel.exe \
-    README.md LICENSE \
+    fuggorzo-feladat.exe README.md LICENSE docs/generator.md \
     examples/gyuru.txt examples/elveszett.txt; do
   grep -qx "$path" build-windows/zip-contents.txt \
     || { echo "FAIL: $path not in $zip" >&2; exit 1; }

@@ -275,6 +275,28 @@ INSTANTIATE_TEST_SUITE_P(Problems, IrasTest, ValuesIn(kIrasEsetek),
                            return std::string(i.param.nev);
                          });
 
+// An exercise on the schema alone: no ρ line, and the schema read back as
+// the one component; a decomposition keeps its line whatever is asked.
+TEST(IrasTest, SchemaAloneWithoutTheDecompositionsLine) {
+  TankonyviFeladat f = Feladat("A,B,C\n\nA->B\nB->C\n");
+  f.sema = {"A", "B", "C"};
+  f.csakSema = true;
+  TankonyviIras const ir = TankonyviJelolestIr(f);
+  ASSERT_TRUE(ir.szoveg) << ir.elutasitas;
+  EXPECT_EQ(*ir.szoveg, "R(A, B, C)\nF = {A → B, B → C}\n");
+  JelolesEredmeny const vissza = JelolestOlvas(*ir.szoveg);
+  ASSERT_TRUE(vissza.olvasat);
+  EXPECT_TRUE(vissza.olvasat->semaEgesz);
+  EXPECT_EQ(vissza.olvasat->fajl, "A,B,C\n\nA->B\nB->C\n");
+
+  TankonyviFeladat ket = Feladat("A,B\nB,C\n\nA->B\n");
+  ket.csakSema = true;
+  TankonyviIras const ketIr = TankonyviJelolestIr(ket);
+  ASSERT_TRUE(ketIr.szoveg) << ketIr.elutasitas;
+  EXPECT_EQ(*ketIr.szoveg,
+            "R(A, B, C)\nρ = {R1(A, B), R2(B, C)}\nF = {A → B}\n");
+}
+
 // ---------------------------------------------------------------------------
 // What it declines.
 

@@ -91,6 +91,7 @@ struct Iras {
   Nevek nevek;  // the schema's, in its order
   std::string semaNev;
   Nevek komponensNevek;
+  bool csakSema = false;  // the one component is the schema: no ρ line
 };
 
 // The names, components first, then dependencies, in the order they first
@@ -180,11 +181,14 @@ std::string Oldal(Nevek const& nevek, bool bal) {
 std::string Szoveg(Iras const& ir) {
   std::string s;
   if (!ir.nevek.empty()) s += ir.semaNev + "(" + Vesszovel(ir.nevek) + ")\n";
-  s += std::string(kFelbontas) + " = {";
-  for (std::size_t i = 0; i < ir.komponensek.size(); ++i)
-    s += (i ? ", " : "") + ir.komponensNevek[i] + "(" +
-         Vesszovel(ir.komponensek[i]) + ")";
-  s += "}\nF = {";
+  if (!ir.csakSema) {
+    s += std::string(kFelbontas) + " = {";
+    for (std::size_t i = 0; i < ir.komponensek.size(); ++i)
+      s += (i ? ", " : "") + ir.komponensNevek[i] + "(" +
+           Vesszovel(ir.komponensek[i]) + ")";
+    s += "}\n";
+  }
+  s += "F = {";
   for (std::size_t i = 0; i < ir.fuggosegek.size(); ++i)
     s += (i ? ", " : "") + Oldal(ir.fuggosegek[i].first, true) + kNyil +
          Oldal(ir.fuggosegek[i].second, false);
@@ -232,6 +236,8 @@ TankonyviIras TankonyviJelolestIr(TankonyviFeladat const& feladat) {
   if (hiba.empty()) hiba = SemaSorrend(feladat.sema, ir);
   if (hiba.empty()) hiba = Elnevez(feladat.komponensNevek, ir);
   if (!hiba.empty()) return {std::nullopt, hiba};
+  ir.csakSema = feladat.csakSema && ir.komponensek.size() == 1 &&
+                ir.komponensek[0].size() == ir.nevek.size();
   std::string szoveg = Szoveg(ir);
   hiba = Visszaolvas(ir, szoveg);
   if (!hiba.empty()) return {std::nullopt, hiba};

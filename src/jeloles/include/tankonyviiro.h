@@ -26,6 +26,10 @@ struct TankonyviFeladat {
   // Every name in it must be in the problem, since a schema name that
   // nothing holds would be read as one more dependency.
   std::vector<std::string> sema;
+  // A problem of one component that holds every name (an exercise on the
+  // schema alone) is written as the schema and F, without a ρ line: the
+  // reader takes the schema, the only relation stated, for that component.
+  bool csakSema = false;
 };
 
 struct TankonyviIras {
