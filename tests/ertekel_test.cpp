@@ -338,7 +338,9 @@ TEST_F(ErtekelTest, MarkdownAndLatex) {
   Kiir(P("ans.txt"), "keys: {A}\n");
   Futas const md =
       Indit({"--output=markdown", "--lang=en", Ut("ex.txt"), Ut("ans.txt")});
-  EXPECT_EQ(md.kimenet.rfind("### Score: 2 of 2 points\n", 0), 0u);
+  EXPECT_EQ(
+      md.kimenet.rfind(Sorvegek(std::string("### Score: 2 of 2 points\n")), 0),
+      0u);
   EXPECT_EQ(md.kilepes, 0);
   Futas const tex = Indit({"--output", "latex", Ut("ex.txt"), Ut("ans.txt")});
   EXPECT_NE(tex.kimenet.find("Pontszám"), std::string::npos);

@@ -1223,6 +1223,23 @@ TEST(ErtekelesPontTest, FaultsPastTheLimitAreCountedAndDeducted) {
   EXPECT_EQ(k->pont, 100 - (n - 1));
 }
 
+// A 3NF or BCNF answer's faults name its own relations, as it writes
+// them (R1, R2, ... for bare sets), never the exercise's.
+TEST(ErtekelesTest, ASynthesisIsNamedByTheAnswersRelations) {
+  SzovegesFeladat const sf("A,B,C\n\nA->B\nB->C\n");
+  Valasz v;
+  v.bcnf = ValaszFelbontas{{{"S1", {{"A", "B", "C"}, {1, 7}}},
+                            {"", {{"B", "C"}, {1, 20}}}},
+                           {1, 1}};
+  Ertekeles const e = Ertekel({sf.F(), {}}, v, AlapPontozas());
+  Kriterium const* k = Keres(e, "bcnf.form");
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->teljesult, std::optional<bool>(false));
+  EXPECT_EQ(k->relaciok, (std::vector<std::string>{"S1", "R2"}));
+  ASSERT_EQ(k->hibak.size(), 1U);
+  EXPECT_EQ(k->hibak[0].komponens, 0);
+}
+
 // Keys past the budget: keys.found is not decided and earns nothing;
 // keys.valid needs no search.
 TEST(ErtekelesPontTest, AQuestionPastTheBudgetIsNotDecided) {

@@ -287,4 +287,36 @@ TEST(KituzTest, ReadmeExerciseIsTheOutput) {
 }
 #endif
 
+#ifdef FUGGORZO_XMLLINT
+// --output moodle: one Cloze question per variant, each with its blanks
+// and the worked solution, valid against the part of Moodle's format the
+// writer uses.
+class KituzMoodleTest : public TesztMappaTest {};
+
+TEST_F(KituzMoodleTest, OneValidClozeQuestionPerVariant) {
+  ASSERT_STRNE(FUGGORZO_XMLLINT, "")
+      << "xmllint not found: install libxml2-utils and configure again";
+  for (char const* nyelv : {"hu", "en"}) {
+    Futas const f =
+        Feladat({"--keys", "2", "--components", "2", "--lossless", "no",
+                 "--count", "3", "--lang", nyelv, "--output", "moodle"});
+    ASSERT_EQ(f.kilepes, 0) << f.hibak;
+    std::size_t db = 0;
+    for (std::size_t i = 0; (i = f.kimenet.find("<question type=\"cloze\">",
+                                                i)) != std::string::npos;
+         ++i)
+      ++db;
+    EXPECT_EQ(db, 3U);
+    EXPECT_NE(f.kimenet.find("{1:NUMERICAL:=2}"), std::string::npos);
+    EXPECT_NE(f.kimenet.find("<generalfeedback format=\"markdown\">"),
+              std::string::npos);
+    Kiir(P("quiz.xml"), f.kimenet);
+    Futas const x =
+        Futtat(FUGGORZO_XMLLINT,
+               {"--noout", "--schema", FUGGORZO_MOODLE_XSD, Ut("quiz.xml")});
+    EXPECT_EQ(x.kilepes, 0) << x.hibak;
+  }
+}
+#endif
+
 }  // namespace

@@ -557,7 +557,19 @@ class Biralo {
                &*v_.felbontas);
   }
 
+  // The criteria from `tol` on speak of the relations of `f`: their faults
+  // and tableaux name them as the answer does (R1, R2, ... for bare sets).
+  void Nevezd(std::size_t tol, ValaszFelbontas const& f) {
+    std::vector<std::string> nevek;
+    for (std::size_t i = 0; i < f.relaciok.size(); ++i)
+      nevek.push_back(f.relaciok[i].nev.empty() ? SorszamNev(i)
+                                                : f.relaciok[i].nev);
+    for (std::size_t i = tol; i < e_.kriteriumok.size(); ++i)
+      e_.kriteriumok[i].relaciok = nevek;
+  }
+
   void Harmadik() {
+    std::size_t const tol = e_.kriteriumok.size();
     Ellenorzott const d = Ellenoriz(Relaciok(*v_.harmadik), false, true);
     ValaszHely const hely = v_.harmadik->hely;
     std::string const elo = "3nf.";
@@ -565,15 +577,18 @@ class Biralo {
     Osszekapcsolhato(d, elo, ValaszResz::kHarmadik, hely);
     Megorzi(d, elo, ValaszResz::kHarmadik, hely);
     Formaban(d, elo, ValaszResz::kHarmadik, NormalForma::k3NF, &*v_.harmadik);
+    Nevezd(tol, *v_.harmadik);
   }
 
   void Bcnf() {
+    std::size_t const tol = e_.kriteriumok.size();
     Ellenorzott const d = Ellenoriz(Relaciok(*v_.bcnf), false, true);
     ValaszHely const hely = v_.bcnf->hely;
     std::string const elo = "bcnf.";
     Fedi(d, elo, ValaszResz::kBcnf, hely);
     Osszekapcsolhato(d, elo, ValaszResz::kBcnf, hely);
     Formaban(d, elo, ValaszResz::kBcnf, NormalForma::kBCNF, &*v_.bcnf);
+    Nevezd(tol, *v_.bcnf);
   }
 
   void Fedi(Ellenorzott const& d, std::string const& elo, ValaszResz resz,

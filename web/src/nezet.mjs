@@ -88,7 +88,7 @@ export function lezarasMutat(e, angol) {
   if (e.kod === 3) {
     const megjegyzes = $('lezarasIsmeretlen').dataset[angol ? 'en' : 'hu'];
     $('lezarasHely').replaceChildren(
-      elem('p', 'segitseg', megjegyzes.replace('{nev}', e.ismeretlen)));
+      elem('p', 'segitseg', megjegyzes.replace('{nev}', () => e.ismeretlen)));
     return;
   }
   szakaszba('lezarasHely', e.oldal, angol, ['closures'], 4);
