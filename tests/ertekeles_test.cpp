@@ -1228,9 +1228,8 @@ TEST(ErtekelesPontTest, FaultsPastTheLimitAreCountedAndDeducted) {
 TEST(ErtekelesTest, ASynthesisIsNamedByTheAnswersRelations) {
   SzovegesFeladat const sf("A,B,C\n\nA->B\nB->C\n");
   Valasz v;
-  v.bcnf = ValaszFelbontas{{{"S1", {{"A", "B", "C"}, {1, 7}}},
-                            {"", {{"B", "C"}, {1, 20}}}},
-                           {1, 1}};
+  v.bcnf = ValaszFelbontas{
+      {{"S1", {{"A", "B", "C"}, {1, 7}}}, {"", {{"B", "C"}, {1, 20}}}}, {1, 1}};
   Ertekeles const e = Ertekel({sf.F(), {}}, v, AlapPontozas());
   Kriterium const* k = Keres(e, "bcnf.form");
   ASSERT_NE(k, nullptr);
