@@ -14,6 +14,7 @@
 #include "ertekelo.h"
 #include "memoria.h"
 #include "nyelv.h"
+#include "opciosor.h"
 #include "pontozas.h"
 
 namespace {
@@ -117,51 +118,36 @@ bool Kapcsolo(std::string const& nev, Beallitas& b) {
   return true;
 }
 
-// Options take their value as the next argument or after "="; "--" ends
-// them. False with a one-line message on a usage error.
+// The grader's options and its two files, read as every program reads
+// its command line (OpcioSor).
+class Opciok final : public OpcioSor {
+ public:
+  explicit Opciok(Beallitas& b) : b_(b) {}
+  bool Kapcsolo(std::string const& nev) override { return ::Kapcsolo(nev, b_); }
+  bool Ertekes(std::string const& nev) const override {
+    return nev == "--lang" || nev == "--notation" || nev == "--output" ||
+           nev == "--rubric";
+  }
+  bool Ertek(std::string const& nev, std::string ertek,
+             std::string& leiras) override {
+    if (::Ertek(nev, ertek, b_)) return true;
+    leiras = ErtekLeiras(nev);
+    return false;
+  }
+  bool Operandus(std::string const& a, std::string& /*hiba*/) override {
+    b_.fajlok.push_back(a);
+    return true;
+  }
+
+ private:
+  Beallitas& b_;
+};
+
+// False with a one-line message on a usage error.
 bool Elemez(std::vector<std::string> const& args, Beallitas& b,
             std::string& hiba) {
-  bool opciok = true;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string const& a = args[i];
-    if (opciok && a == "--") {
-      opciok = false;
-      continue;
-    }
-    if (!opciok || a.size() < 2 || a[0] != '-') {
-      b.fajlok.push_back(a);
-      continue;
-    }
-    std::size_t const egyenlo = a.find('=');
-    std::string const nev = a.substr(0, egyenlo);
-    if (egyenlo == std::string::npos && Kapcsolo(nev, b)) continue;
-    if (nev != "--lang" && nev != "--notation" && nev != "--output" &&
-        nev != "--rubric") {
-      hiba = Kapcsolo(nev, b) ? "option '" + nev + "' takes no value"
-                              : "unknown option '" + nev + "'";
-      return false;
-    }
-    std::string ertek;
-    if (egyenlo != std::string::npos) {
-      ertek = a.substr(egyenlo + 1);
-    } else if (i + 1 < args.size()) {
-      ertek = args[++i];
-    } else {
-      hiba = "option '" + nev + "' needs a value";
-      return false;
-    }
-    if (!Ertek(nev, ertek, b)) {
-      hiba = "invalid value '";
-      hiba += ertek;
-      hiba += "' for '";
-      hiba += nev;
-      hiba += "' (";
-      hiba += ErtekLeiras(nev);
-      hiba += ")";
-      return false;
-    }
-  }
-  return true;
+  Opciok opciok(b);
+  return OpciokatOlvas(args, opciok, hiba);
 }
 
 // The file names the grading needs, once options are read: two, and

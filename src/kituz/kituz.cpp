@@ -14,6 +14,7 @@
 #include "feladatlap.h"
 #include "memoria.h"
 #include "nyelv.h"
+#include "opciosor.h"
 #include "profil.h"
 
 #include "kvizblokk.h"
@@ -230,44 +231,35 @@ bool Kapcsolo(std::string const& nev, Beallitas& b) {
   return true;
 }
 
-std::string ErvenytelenErtek(std::string const& nev, std::string const& e) {
-  return "invalid value '" + e + "' for '" + nev + "' (" + ErtekLeiras(nev) +
-         ")";
-}
+// The setter's options, read as every program reads its command line
+// (OpcioSor); it reads no file, so it takes no operand.
+class Opciok final : public OpcioSor {
+ public:
+  explicit Opciok(Beallitas& b) : b_(b) {}
+  bool Kapcsolo(std::string const& nev) override { return ::Kapcsolo(nev, b_); }
+  bool Ertekes(std::string const& nev) const override {
+    return ErtekesOpcio(nev);
+  }
+  bool Ertek(std::string const& nev, std::string ertek,
+             std::string& leiras) override {
+    if (::Ertek(nev, ertek, b_)) return true;
+    leiras = ErtekLeiras(nev);
+    return false;
+  }
+  bool Operandus(std::string const& a, std::string& hiba) override {
+    hiba = "unexpected argument '" + a + "'; the exercise is made, not read";
+    return false;
+  }
 
-// Options take their value as the next argument or after "="; no other
-// argument is read. False with a one-line message on a usage error.
+ private:
+  Beallitas& b_;
+};
+
+// False with a one-line message on a usage error.
 bool Elemez(std::vector<std::string> const& args, Beallitas& b,
             std::string& hiba) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string const& a = args[i];
-    if (a.size() < 2 || a[0] != '-') {
-      hiba = "unexpected argument '" + a + "'; the exercise is made, not read";
-      return false;
-    }
-    std::size_t const egyenlo = a.find('=');
-    std::string const nev = a.substr(0, egyenlo);
-    if (egyenlo == std::string::npos && Kapcsolo(nev, b)) continue;
-    if (!ErtekesOpcio(nev)) {
-      hiba = Kapcsolo(nev, b) ? "option '" + nev + "' takes no value"
-                              : "unknown option '" + nev + "'";
-      return false;
-    }
-    std::string ertek;
-    if (egyenlo != std::string::npos) {
-      ertek = a.substr(egyenlo + 1);
-    } else if (i + 1 < args.size()) {
-      ertek = args[++i];
-    } else {
-      hiba = "option '" + nev + "' needs a value";
-      return false;
-    }
-    if (!Ertek(nev, ertek, b)) {
-      hiba = ErvenytelenErtek(nev, ertek);
-      return false;
-    }
-  }
-  return true;
+  Opciok opciok(b);
+  return OpciokatOlvas(args, opciok, hiba);
 }
 
 // What the quiz asks of an exercise, from its answer key: the names in the

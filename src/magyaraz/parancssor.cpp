@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "opciosor.h"
+
 namespace {
 
 bool NyelvErtek(std::string const& e, MagyarazBeallitas& b) {
@@ -92,56 +94,22 @@ bool Kapcsolo(std::string const& nev, MagyarazBeallitas& b) {
   return true;
 }
 
-class Elemzes {
+// The report's options and its one INPUT, read as every program reads its
+// command line (OpcioSor).
+class Elemzes final : public OpcioSor {
  public:
-  Elemzes(std::vector<std::string> const& args, MagyarazBeallitas& b,
-          std::string& hiba)
-      : args_(args), b_(b), hiba_(hiba) {}
+  explicit Elemzes(MagyarazBeallitas& b) : b_(b) {}
 
-  bool Mind() {
-    bool opciok = true;
-    bool bemenetVolt = false;
-    for (i_ = 0; i_ < args_.size(); ++i_) {
-      std::string const& a = args_[i_];
-      if (opciok && a == "--") {
-        opciok = false;
-      } else if (opciok && a.size() > 1 && a[0] == '-') {
-        if (!Opcio(a)) return false;
-      } else if (bemenetVolt) {
-        return Hiba("only one INPUT may be given, got also '" + a + "'");
-      } else {
-        b_.bemenet = a;
-        bemenetVolt = true;
-      }
-    }
-    b_.json = b_.kimenet == Kimenet::kJson;
-    // The input format has nothing to translate.
-    if (b_.fajlkent && b_.jeloles == Jeloles::kFajl)
-      return Hiba("option '--as-file' needs '--notation textbook' or 'auto'");
-    // Format 1 is the document its readers know, with no closures.
-    if (!b_.lezarasok.empty() && b_.json && b_.format == 1)
-      return Hiba("option '--closure' needs '--format 2'");
-    return true;
+  bool Kapcsolo(std::string const& nev) override { return ::Kapcsolo(nev, b_); }
+
+  bool Ertekes(std::string const& nev) const override {
+    return nev == "--lang" || nev == "--encoding" || nev == "--format" ||
+           nev == "--limit" || nev == "--notation" || nev == "--output" ||
+           nev == "--closure";
   }
 
- private:
-  bool Opcio(std::string const& a) {
-    std::size_t const egyenlo = a.find('=');
-    std::string const nev = a.substr(0, egyenlo);
-    if (egyenlo == std::string::npos && Kapcsolo(nev, b_)) return true;
-    if (nev != "--lang" && nev != "--encoding" && nev != "--format" &&
-        nev != "--limit" && nev != "--notation" && nev != "--output" &&
-        nev != "--closure")
-      return Hiba(Kapcsolo(nev, b_) ? "option '" + nev + "' takes no value"
-                                    : "unknown option '" + nev + "'");
-    std::string ertek;
-    if (egyenlo != std::string::npos) {
-      ertek = a.substr(egyenlo + 1);
-    } else if (i_ + 1 < args_.size()) {
-      ertek = args_[++i_];
-    } else {
-      return Hiba("option '" + nev + "' needs a value");
-    }
+  bool Ertek(std::string const& nev, std::string ertek,
+             std::string& leiras) override {
     // Any text is a set of names: the empty one is the empty set.
     if (nev == "--closure") {
       b_.lezarasok.push_back(std::move(ertek));
@@ -153,33 +121,54 @@ class Elemzes {
                     : nev == "--notation" ? JelolesErtek(ertek, b_)
                     : nev == "--output"   ? KimenetErtek(ertek, b_)
                                           : KodolasErtek(ertek, b_);
-    if (jo) return true;
-    return Hiba("invalid value '" + ertek + "' for '" + nev + "' (" +
-                (nev == "--lang"       ? "hu or en"
-                 : nev == "--format"   ? "1 or 2"
-                 : nev == "--limit"    ? "a positive number of steps"
-                 : nev == "--notation" ? "file, textbook or auto"
-                 : nev == "--output"   ? "text, markdown, latex or json"
-                                       : "auto, utf-8 or windows-1250") +
-                ")");
+    if (!jo)
+      leiras = nev == "--lang"       ? "hu or en"
+               : nev == "--format"   ? "1 or 2"
+               : nev == "--limit"    ? "a positive number of steps"
+               : nev == "--notation" ? "file, textbook or auto"
+               : nev == "--output"   ? "text, markdown, latex or json"
+                                     : "auto, utf-8 or windows-1250";
+    return jo;
   }
 
-  bool Hiba(std::string uzenet) {
-    hiba_ = std::move(uzenet);
-    return false;
+  bool Operandus(std::string const& a, std::string& hiba) override {
+    if (bemenetVolt_) {
+      hiba = "only one INPUT may be given, got also '" + a + "'";
+      return false;
+    }
+    b_.bemenet = a;
+    bemenetVolt_ = true;
+    return true;
   }
 
-  std::vector<std::string> const& args_;
+  // What the options say together, once all are read.
+  bool Egyutt(std::string& hiba) const {
+    // The input format has nothing to translate.
+    if (b_.fajlkent && b_.jeloles == Jeloles::kFajl) {
+      hiba = "option '--as-file' needs '--notation textbook' or 'auto'";
+      return false;
+    }
+    // Format 1 is the document its readers know, with no closures.
+    if (!b_.lezarasok.empty() && b_.json && b_.format == 1) {
+      hiba = "option '--closure' needs '--format 2'";
+      return false;
+    }
+    return true;
+  }
+
+ private:
   MagyarazBeallitas& b_;
-  std::string& hiba_;
-  std::size_t i_ = 0;
+  bool bemenetVolt_ = false;
 };
 
 }  // namespace
 
 bool ParancssorElemez(std::vector<std::string> const& args,
                       MagyarazBeallitas& b, std::string& hiba) {
-  return Elemzes(args, b, hiba).Mind();
+  Elemzes e(b);
+  if (!OpciokatOlvas(args, e, hiba)) return false;
+  b.json = b.kimenet == Kimenet::kJson;
+  return e.Egyutt(hiba);
 }
 
 std::string Sugo() {
