@@ -60,7 +60,9 @@ TEST_P(OpcioSorTest, ReadsAsEveryProgramDoes) {
   std::string hiba;
   EXPECT_EQ(OpciokatOlvas(e.args, p, hiba), e.jo);
   // After a usage error the program stops: what it applied does not count.
-  if (e.jo) EXPECT_EQ(p.naplo, e.naplo);
+  if (e.jo) {
+    EXPECT_EQ(p.naplo, e.naplo);
+  }
   EXPECT_EQ(hiba, e.hiba);
 }
 
