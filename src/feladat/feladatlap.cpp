@@ -67,10 +67,37 @@ void JelentesAd(Feladatlap const& l, JelentesFogado& iro) {
 
 }  // namespace
 
-Feladatlap FeladatlapKeszit(GeneraltFeladat g) {
+namespace {
+
+// Words for the names of a course's exercises, as many as the generator
+// names (26); each a name of the notation, none a run of another's
+// letters, so that the sheet reads back as written.
+constexpr char const* kAngolSzavak[] = {
+    "Name",    "City",    "Street", "Zip",    "Phone", "Email", "Course",
+    "Grade",   "Teacher", "Room",   "Day",    "Hour",  "Dept",  "Salary",
+    "Project", "Budget",  "Title",  "Author", "Year",  "Price", "Store",
+    "Item",    "Qty",     "Order",  "Date",   "Client"};
+constexpr char const* kMagyarSzavak[] = {
+    "Név",     "Város", "Utca",     "Irsz",   "Telefon", "Email",   "Tárgy",
+    "Jegy",    "Tanár", "Terem",    "Nap",    "Óra",     "Részleg", "Fizetés",
+    "Projekt", "Keret", "Cím",      "Szerző", "Év",      "Ár",      "Bolt",
+    "Termék",  "Darab", "Rendelés", "Dátum",  "Ügyfél"};
+
+void Elnevez(FeladatVaz& v, LapNevek n) {
+  if (n.nevezes == Nevezes::kBetuk) return;
+  char const* const* szavak =
+      n.nyelv == Nyelv::kMagyar ? kMagyarSzavak : kAngolSzavak;
+  for (std::size_t i = 0; i < v.nevek.size() && i < 26; ++i)
+    v.nevek[i] = szavak[i];
+}
+
+}  // namespace
+
+Feladatlap FeladatlapKeszit(GeneraltFeladat g, LapNevek nevek) {
+  Elnevez(g.vaz, nevek);
   Feladatlap l;
   TankonyviIras iras = TankonyviJelolestIr(Tankonyvi(g.vaz));
-  // The generator's names are single letters: the notation holds them.
+  // The generator's letters and the words both are names of the notation.
   l.jeloles = iras.szoveg.value_or(std::string());
   JelolesEredmeny olvasott = JelolestOlvas(l.jeloles);
   if (olvasott.olvasat) l.olvasat = std::move(*olvasott.olvasat);
@@ -87,13 +114,13 @@ Feladatlap FeladatlapKeszit(GeneraltFeladat g) {
 }
 
 Feladatlapok FeladatlapokatKeszit(Profil const& p, std::uint64_t mag, int db,
-                                  GeneralasKeret const& keret) {
+                                  GeneralasKeret const& keret, LapNevek nevek) {
   Valtozatok v = ValtozatokatGeneral(p, mag, db, keret);
   Feladatlapok ki;
   ki.ok = std::move(v.ok);
   ki.lehetetlen = v.lehetetlen;
   for (GeneraltFeladat& g : v.feladatok)
-    ki.lapok.push_back(FeladatlapKeszit(std::move(g)));
+    ki.lapok.push_back(FeladatlapKeszit(std::move(g), nevek));
   return ki;
 }
 

@@ -40,6 +40,7 @@ struct Beallitas {
   int db = 1;
   Nyelv nyelv = Nyelv::kMagyar;
   Kimenet kimenet = Kimenet::kSzoveg;
+  Nevezes nevezes = Nevezes::kBetuk;
   bool sugo = false;
   bool verzio = false;
 };
@@ -74,6 +75,10 @@ std::string Sugo() {
          "  --seed N                the seed (default 1)\n"
          "  --count N               N different exercises (default 1)\n"
          "  --lang hu|en            the language (default hu)\n"
+         "  --names-as letters|words\n"
+         "                          the names: A, B, C, ... (the default), "
+         "or words\n"
+         "                          of a course in the sheet's language\n"
          "  --output text|json|markdown|latex|moodle\n"
          "                          what is written (default text)\n"
          "  -h, --help              this help\n"
@@ -178,6 +183,11 @@ bool Ertek(std::string const& nev, std::string const& e, Beallitas& b) {
   if (std::optional<bool> i = IgenNem(e)) {
     if (Allitas(nev, *i, b.profil)) return true;
   }
+  if (nev == "--names-as") {
+    if (e != "letters" && e != "words") return false;
+    b.nevezes = e == "words" ? Nevezes::kSzavak : Nevezes::kBetuk;
+    return true;
+  }
   if (nev == "--seed") {
     std::optional<std::uint64_t> n = Szam(e);
     if (n) b.mag = *n;
@@ -207,6 +217,7 @@ char const* ErtekLeiras(std::string const& nev) {
       nev == "--extraneous" || nev == "--redundant")
     return "yes or no";
   if (nev == "--count") return "a number from 1";
+  if (nev == "--names-as") return "letters or words";
   return "a number";
 }
 
@@ -216,7 +227,7 @@ bool ErtekesOpcio(std::string const& nev) {
       "--components",   "--lossless",     "--preserving", "--lost",
       "--unique-cover", "--extraneous",   "--redundant",  "--steps-min",
       "--steps-max",    "--seed",         "--count",      "--lang",
-      "--output"};
+      "--output",       "--names-as"};
   return std::any_of(std::begin(kNevek), std::end(kNevek),
                      [&nev](char const* n) { return nev == n; });
 }
@@ -332,7 +343,8 @@ int Fut(std::vector<std::string> const& args) {
     if (!std::cout.flush()) return Baj("cannot write to standard output");
     return kRendben;
   }
-  Feladatlapok f = FeladatlapokatKeszit(b.profil, b.mag, b.db);
+  Feladatlapok f =
+      FeladatlapokatKeszit(b.profil, b.mag, b.db, {}, {b.nevezes, b.nyelv});
   if (f.lehetetlen) return Baj("impossible profile: " + f.ok, kLehetetlen);
   if (static_cast<int>(f.lapok.size()) < b.db) return Baj(f.ok, kKifogyott);
   return Kiir(b, f.lapok);

@@ -40,14 +40,25 @@ struct Feladatlapok {
   bool lehetetlen = false;
 };
 
+// How the sheet names the schema's names: by the generator's letters
+// (A, B, C, ...), or by words of a database course in the sheet's
+// language (English: Name, City, ...; Hungarian: Név, Város, ...), one
+// word in place of each letter, in order.
+enum class Nevezes { kBetuk, kSzavak };
+struct LapNevek {
+  Nevezes nevezes = Nevezes::kBetuk;
+  Nyelv nyelv = Nyelv::kMagyar;
+};
+
 // `db` exercises of the profile from the seed `mag`, different up to
 // renaming (ValtozatokatGeneral), each made into a sheet.
 Feladatlapok FeladatlapokatKeszit(Profil const& p, std::uint64_t mag, int db,
-                                  GeneralasKeret const& keret = {});
+                                  GeneralasKeret const& keret = {},
+                                  LapNevek nevek = {});
 
 // The sheet, the answer key and the worked solution of one problem the
 // generator made.
-Feladatlap FeladatlapKeszit(GeneraltFeladat g);
+Feladatlap FeladatlapKeszit(GeneraltFeladat g, LapNevek nevek = {});
 
 enum class LapForma { kSzoveg, kMarkdown, kLatex };
 
