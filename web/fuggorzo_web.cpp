@@ -1,16 +1,21 @@
 #include "fuggorzo_web.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "blokkjson.h"
+#include "dokumentum.h"
 #include "elemzo.h"
 #include "epito.h"
 #include "ertekelo.h"
+#include "feladatlap.h"
 #include "javitas.h"
 #include "jelentes.h"
 #include "jeloles.h"
@@ -18,12 +23,13 @@
 #include "masolatrajzolo.h"
 #include "nevlista.h"
 #include "oldaliro.h"
+#include "profil.h"
 #include "szovegiro.h"
 
 namespace {
 
 // The results of the last run, kept for the caller to copy out.
-std::string eredmenyek[10];
+std::string eredmenyek[11];
 
 std::string& Eredmeny(int melyik) {
   return eredmenyek[static_cast<std::size_t>(melyik)];
@@ -114,6 +120,87 @@ std::string ErtekelesHibaJson(ErtekeloHiba const& h) {
          "\", \"line\": " + std::to_string(h.sor) +
          ", \"column\": " + std::to_string(h.oszlop) +
          ", \"message\": " + JsonSzoveg(h.uzenet) + "}";
+}
+
+// Gathers a document's blocks as the page draws them, and the names and
+// components they refer to by id, as shown.
+class NevesBlokkok final : public Rajzolo {
+ public:
+  void Blokkot(Blokk const& b, Nevtar const& n) override {
+    blokkok_.Blokkot(b, n);
+    if (n.nevek.size() != nevtar_.nevek.size() ||
+        n.komponensek.size() != nevtar_.komponensek.size())
+      nevtar_ = n;
+  }
+  std::string Blokkok() { return blokkok_.Kivesz(); }
+  Nevtar const& Nevei() const { return nevtar_; }
+
+ private:
+  BlokkJson blokkok_;
+  Nevtar nevtar_;
+};
+
+std::string JsonLista(std::vector<std::string> const& l) {
+  std::string s = "[";
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (i > 0) s += ", ";
+    s += JsonSzoveg(l[i]);
+  }
+  return s + "]";
+}
+
+// The seed as fuggorzo-feladat --seed reads it: a decimal of at most 18
+// digits, nothing else.
+std::optional<std::uint64_t> Mag(std::string_view s) {
+  if (s.empty() || s.size() > 18) return std::nullopt;
+  std::uint64_t n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return n;
+}
+
+FelbontasProfil& Felbontasa(Profil& p) {
+  if (!p.felbontas) p.felbontas.emplace();
+  return *p.felbontas;
+}
+
+// The profile of fw_feladat's choices, as the program's options make it;
+// nullopt when the normal form is none.
+std::optional<Profil> Profilja(int nevek, int kulcsok, int normalforma,
+                               int komponensek, int vesztesegmentes, int orzo) {
+  static constexpr NormalForma kFormak[] = {
+      NormalForma::k1NF, NormalForma::k2NF, NormalForma::k3NF,
+      NormalForma::kBCNF};
+  if (normalforma > 3) return std::nullopt;
+  Profil p;
+  if (nevek >= 0) p.nevDb = nevek;
+  if (kulcsok >= 0) p.kulcsDb = kulcsok;
+  if (normalforma >= 0)
+    p.normalForma = kFormak[static_cast<std::size_t>(normalforma)];
+  if (komponensek >= 0) Felbontasa(p).komponensDb = komponensek;
+  if (vesztesegmentes >= 0)
+    Felbontasa(p).vesztesegmentes = vesztesegmentes != 0;
+  if (orzo >= 0) Felbontasa(p).fuggosegorzo = orzo != 0;
+  return p;
+}
+
+// The exercise as the page takes it: the texts the program writes, the
+// sheet's and the worked solution's blocks.
+std::string FeladatJson(Feladatlap const& l, Nyelv nyelv) {
+  NevesBlokkok lap;
+  LapotRajzol(lap, l, 1, nyelv);
+  NevesBlokkok megoldas;
+  MegoldastRajzol(megoldas, l, nyelv);
+  std::string s = "{\"notation\": " + JsonSzoveg(l.jeloles);
+  s += ", \"problem\": " + JsonSzoveg(l.olvasat.fajl);
+  s += ", \"answer\": " + JsonSzoveg(KulcsSzovege(l, nyelv));
+  s += ", \"names\": " + JsonLista(megoldas.Nevei().nevek);
+  s += ", \"component_names\": " + JsonLista(megoldas.Nevei().komponensek);
+  s += ", \"sheet\": " + lap.Blokkok();
+  s += ", \"solution\": " + megoldas.Blokkok();
+  return s + "}\n";
 }
 
 }  // namespace
@@ -295,6 +382,23 @@ int fw_ertekel(char const* feladat, int n, char const* valasz, int vn,
   Eredmeny(kFwErtekeles) =
       e.hiba ? ErtekelesHibaJson(*e.hiba) : std::move(e.kimenet);
   return e.kod;
+}
+
+int fw_feladat(int nevek, int kulcsok, int normalforma, int komponensek,
+               int vesztesegmentes, int orzo, char const* mag, int mn,
+               int angol) {
+  for (std::string& e : eredmenyek) e.clear();
+  std::optional<std::uint64_t> const m = Mag(Bajtok(mag, mn));
+  std::optional<Profil> const p =
+      Profilja(nevek, kulcsok, normalforma, komponensek, vesztesegmentes, orzo);
+  if (!m || !p) return 2;
+  Feladatlapok f = FeladatlapokatKeszit(*p, *m, 1);
+  if (f.lapok.empty()) {
+    Eredmeny(kFwFeladat) = "{\"reason\": " + JsonSzoveg(f.ok) + "}\n";
+    return f.lehetetlen ? 3 : 4;
+  }
+  Eredmeny(kFwFeladat) = FeladatJson(f.lapok.front(), Nyelve(angol));
+  return 0;
 }
 
 char const* fw_eredmeny(int melyik) { return Eredmeny(melyik).data(); }

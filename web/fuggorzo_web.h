@@ -20,6 +20,7 @@ enum FwEredmeny {
   kFwMasolat = 7,      // the report as Markdown or LaTeX (fw_masolat)
   kFwLezarasHiba = 8,  // the name fw_lezaras did not know, as typed
   kFwErtekeles = 9,    // the grading of an answer, as JSON (fw_ertekel)
+  kFwFeladat = 10,     // an exercise set to a profile, as JSON (fw_feladat)
 };
 
 // Reads the `n` bytes at `bemenet` as fuggorzo does and makes the results
@@ -107,6 +108,27 @@ int fw_masolat(char const* bemenet, int n, int angol, int forma);
 // left empty, and the reading fw_jelol kept stays.
 int fw_ertekel(char const* feladat, int n, char const* valasz, int vn,
                int jeloles, int angol);
+
+// Sets an exercise as fuggorzo-feladat does with the options --names
+// `nevek`, --keys `kulcsok`, --normal-form `normalforma` (0 1NF, 1 2NF, 2
+// 3NF, 3 BCNF), --components `komponensek`, --lossless `vesztesegmentes`
+// and --preserving `orzo` (1 yes, 0 no), each left out when negative (a
+// decomposition of two components when only --lossless or --preserving
+// asks for one), and --seed the `mn` bytes at `mag` (a decimal of up to 18
+// digits), in English when `angol` is not 0. Returns the program's exit
+// status: 0 with kFwFeladat holding {"notation" (the problem in textbook
+// notation, the JSON's "notation"), "problem" (in the input format),
+// "answer" (the answer key, the JSON's "answer"), "names",
+// "component_names" (as the solution's blocks name them by id), "sheet"
+// (the sheet's blocks: heading, problem, questions), "solution" (the
+// worked solution's blocks, blokkjson.h)}; 2 when a choice is none (the
+// seed not such a decimal, the form out of range), kFwFeladat empty; 3
+// when no problem can have the profile and 4 when the generator's budget
+// ran out, kFwFeladat holding {"reason"}, the generator's. The others are
+// left empty, and the reading fw_jelol kept stays.
+int fw_feladat(int nevek, int kulcsok, int normalforma, int komponensek,
+               int vesztesegmentes, int orzo, char const* mag, int mn,
+               int angol);
 
 // One result of the last run, and its length in bytes.
 char const* fw_eredmeny(int melyik);

@@ -124,13 +124,17 @@ Feladatlapok FeladatlapokatKeszit(Profil const& p, std::uint64_t mag, int db,
   return ki;
 }
 
+void LapotRajzol(Rajzolo& r, Feladatlap const& l, int sorszam, Nyelv nyelv) {
+  Szerkeszto sz(r, nyelv);
+  FeladatlapBlokkok(sz, Tartalma(l, sorszam));
+  sz.Vege();
+}
+
 std::string LapSzovege(Feladatlap const& l, int sorszam, Nyelv nyelv,
                        LapForma forma) {
   std::ostringstream ki;
   std::unique_ptr<Rajzolo> r = Rajzolot(forma, ki);
-  Szerkeszto sz(*r, nyelv);
-  FeladatlapBlokkok(sz, Tartalma(l, sorszam));
-  sz.Vege();
+  LapotRajzol(*r, l, sorszam, nyelv);
   return ki.str();
 }
 
@@ -138,11 +142,15 @@ std::string KulcsSzovege(Feladatlap const& l, Nyelv nyelv) {
   return ValasztIr(l.kulcs, nyelv == Nyelv::kMagyar);
 }
 
+void MegoldastRajzol(Rajzolo& r, Feladatlap const& l, Nyelv nyelv) {
+  DokumentumEpito iro(r, nyelv, std::nullopt, false, &l.olvasat);
+  JelentesAd(l, iro);
+}
+
 std::string MegoldasSzovege(Feladatlap const& l, Nyelv nyelv, LapForma forma) {
   std::ostringstream ki;
   std::unique_ptr<Rajzolo> r = Rajzolot(forma, ki);
-  DokumentumEpito iro(*r, nyelv, std::nullopt, false, &l.olvasat);
-  JelentesAd(l, iro);
+  MegoldastRajzol(*r, l, nyelv);
   return ki.str();
 }
 

@@ -40,6 +40,12 @@ export class Futtato {
     return this.kerdez({ tipus: 'ertekel', angol, jeloles, felelet }, bajtok);
   }
 
+  // An exercise set to the profile `profil` from the seed `mag` (a
+  // string): { kod, feladat, ok } (motor.mjs).
+  feladat(profil, mag, angol) {
+    return this.kerdez({ tipus: 'feladat', profil, mag, angol }, new Uint8Array());
+  }
+
   // `bajtok` with the suggested components added: { kod, bemenet }.
   javitva(bajtok) {
     return this.kerdez({ tipus: 'javitva' }, bajtok);

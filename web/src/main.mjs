@@ -3,7 +3,7 @@
 import peldak from 'fuggorzo-web-peldak';
 import { Futtato } from './futtato.mjs';
 import { bajtokkent, crlf, szovegkent } from './bemenet.mjs';
-import { ertekelesMutat, lezarasMutat, mutat } from './nezet.mjs';
+import { ertekelesMutat, feladatMutat, lezarasMutat, mutat } from './nezet.mjs';
 
 const $ = (id) => document.getElementById(id);
 const AZONNALI_HATAR = 100 * 1024; // re-run on every edit below this size
@@ -15,6 +15,7 @@ const allapot = {
   nev: 'input.txt',
   eredmeny: null, // the last run's results
   kert: 0, // the number of the latest request
+  feladat: null, // the exercise set last: { profil, mag, f } (motor.mjs)
 };
 
 const angol = () => $('nyelv').value === 'en';
@@ -153,6 +154,95 @@ async function ertekel() {
   document.body.dataset.ertekelesek = String(Number(document.body.dataset.ertekelesek || 0) + 1);
 }
 
+// The profile the panel's choices make, as the engine takes it (motor.mjs):
+// an empty choice is left to the draw.
+function profilja() {
+  const szam = (id) => ($(id).value === '' ? null : Number($(id).value));
+  const igenNem = (id) => ($(id).value === '' ? null : $(id).value === 'igen');
+  return {
+    nevek: szam('feladatNevek'),
+    kulcsok: szam('feladatKulcsok'),
+    normalForma: $('feladatForma').value || null,
+    komponensek: szam('feladatKomponensek'),
+    vesztesegmentes: igenNem('feladatVesztesegmentes'),
+    orzo: igenNem('feladatOrzo'),
+  };
+}
+
+// The command line that sets the same exercise.
+function parancsa(p, mag) {
+  const igenNem = (b) => (b ? 'yes' : 'no');
+  const opciok = [
+    ['--names', p.nevek], ['--keys', p.kulcsok], ['--normal-form', p.normalForma],
+    ['--components', p.komponensek],
+    ['--lossless', p.vesztesegmentes === null ? null : igenNem(p.vesztesegmentes)],
+    ['--preserving', p.orzo === null ? null : igenNem(p.orzo)],
+    ['--seed', mag], ['--lang', angol() ? 'en' : 'hu'],
+  ];
+  return ['fuggorzo-feladat', ...opciok.filter(([, v]) => v !== null).flat()].join(' ');
+}
+
+// The seed after `mag` (a decimal the engine took), back to 0 past 18 digits.
+function kovetkezoMag(mag) {
+  const n = (BigInt(mag) + 1n).toString();
+  return n.length > 18 ? '0' : n;
+}
+
+// The panel's messages: why no exercise was set, or none.
+function feladatHibat(e) {
+  $('feladatMagHiba').hidden = e.kod !== 2;
+  const hiba = $('feladatHiba');
+  hiba.hidden = !e.hiba && e.kod !== 3 && e.kod !== 4;
+  hiba.textContent = hiba.hidden ? ''
+    : hiba.dataset[angol() ? 'en' : 'hu'].replace('{ok}', () => e.hiba || e.ok);
+}
+
+// The sheet answers the input only while the input is the exercise.
+function feladatlapIgazit() {
+  $('feladatlap').hidden = !allapot.feladat || $('bemenet').value !== allapot.feladat.f.notation;
+}
+
+// A new exercise to the panel's profile from the seed in its field: put
+// into the input as if pasted (read as textbook notation), its sheet above
+// the answer's box; the field then holds the next seed, so that the next
+// press gives another variant.
+async function ujFeladat() {
+  const profil = profilja();
+  const mag = $('feladatMag').value.trim();
+  const e = await futtato.feladat(profil, mag, angol());
+  feladatHibat(e);
+  if (e.hiba || e.kod !== 0) return;
+  allapot.feladat = { profil, mag, f: e.feladat };
+  $('feladatMag').value = kovetkezoMag(mag);
+  feladatMutat(e.feladat);
+  $('feladatParancs').textContent = parancsa(profil, mag);
+  if ($('jeloles').value === 'fajl') $('jeloles').value = 'auto';
+  $('felelet').value = '';
+  $('ertekelesHely').replaceChildren();
+  betolt(bajtokkent(e.feladat.notation), `feladat-${mag}.txt`);
+  document.body.dataset.feladatok = String(Number(document.body.dataset.feladatok || 0) + 1);
+}
+
+// The exercise set last, worded again in the page's language: the same
+// problem, so the input stays.
+async function feladatNyelven() {
+  const { profil, mag } = allapot.feladat;
+  const e = await futtato.feladat(profil, mag, angol());
+  if (e.hiba || e.kod !== 0 || allapot.feladat?.mag !== mag) return;
+  allapot.feladat.f = e.feladat;
+  feladatMutat(e.feladat);
+  $('feladatParancs').textContent = parancsa(profil, mag);
+  feladatlapIgazit();
+}
+
+// Shows what the button `gomb` keeps hidden (the answer key or the worked
+// solution), or hides it again.
+function felfed(gomb, hely) {
+  const nyitva = $(gomb).getAttribute('aria-expanded') === 'true';
+  $(gomb).setAttribute('aria-expanded', String(!nyitva));
+  $(hely).hidden = nyitva;
+}
+
 const javitasFelvesz = () => atir((bajtok) => futtato.javitva(bajtok));
 const csere = (melyik) => () => atir((bajtok) => futtato.csere(bajtok, melyik));
 
@@ -172,6 +262,7 @@ function betolt(bajtok, nev) {
       ? `${nev} is read as Windows-1250; an edit saves it as UTF-8.`
       : `${nev} Windows-1250 kódolású; szerkesztés után UTF-8 lesz.`;
   }
+  feladatlapIgazit();
   ellenoriz();
 }
 
@@ -252,10 +343,12 @@ function indul() {
   $('nyelv').addEventListener('change', () => {
     feliratok();
     ellenoriz();
+    if (allapot.feladat) feladatNyelven();
   });
   $('bemenet').addEventListener('input', () => {
     allapot.bajtok = bajtokkent($('bemenet').value);
     $('fajlInfo').textContent = '';
+    feladatlapIgazit();
     kesleltetve();
   });
   // The bytes change only with an edit, so a file runs as it was read.
@@ -282,6 +375,9 @@ function indul() {
     if (e.key === 'Enter') lezaras();
   });
   $('ertekelesGomb').addEventListener('click', ertekel);
+  $('ujFeladat').addEventListener('click', ujFeladat);
+  $('kulcsMutat').addEventListener('click', () => felfed('kulcsMutat', 'kulcsHely'));
+  $('megoldasMutat').addEventListener('click', () => felfed('megoldasMutat', 'megoldasHely'));
   $('javaslatFelvesz').addEventListener('click', javitasFelvesz);
   $('szintezisCsere').addEventListener('click', csere('szintezis'));
   $('bcnfCsere').addEventListener('click', csere('bcnf'));

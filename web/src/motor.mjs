@@ -11,6 +11,13 @@ const OLVASAT = 6; // how fw_jelol read it, as JSON
 const MASOLAT = 7; // the report as Markdown or LaTeX (fw_masolat)
 const LEZARAS_HIBA = 8; // the name fw_lezaras did not know
 const ERTEKELES = 9; // the grading of an answer, as JSON (fw_ertekel)
+const FELADAT = 10; // an exercise set to a profile, as JSON (fw_feladat)
+
+// The normal forms fw_feladat's profile names, by number.
+const FORMA = { '1NF': 0, '2NF': 1, '3NF': 2, BCNF: 3 };
+// A choice of the profile: a number, or -1 when it is left to the draw.
+const valasztas = (v) => (v === undefined || v === null ? -1 : v);
+const igenNem = (v) => (v === undefined || v === null ? -1 : v ? 1 : 0);
 
 // The notations fw_jelol reads.
 const JELOLES = { fajl: 0, tankonyv: 1, auto: 2 };
@@ -95,6 +102,24 @@ export async function motorBetolt(modulGyar) {
       modul._free(vHely);
       const json = JSON.parse(utf8.decode(eredmeny(ERTEKELES)));
       return { kod, ertekeles: kod === 2 ? null : json, hibaHely: kod === 2 ? json : null };
+    },
+    // An exercise as fuggorzo-feladat --seed `mag` sets it to the profile
+    // { nevek, kulcsok, normalForma ('1NF' ... 'BCNF'), komponensek,
+    // vesztesegmentes, orzo (booleans) }, each left to the draw when
+    // missing or null: { kod, feladat, ok }, kod 0 with feladat (the
+    // exercise: notation, problem, answer, the sheet's and the solution's
+    // blocks; fuggorzo_web.h), 2 when a choice is none, 3 (an impossible
+    // profile) or 4 (the budget ran out) with ok, the generator's reason.
+    feladat(profil, mag, angol) {
+      const p = profil ?? {};
+      const forma = p.normalForma ? FORMA[p.normalForma] ?? 9 : -1;
+      const kod = bemenetbe(new TextEncoder().encode(String(mag)), (h, n) =>
+        modul._fw_feladat(valasztas(p.nevek), valasztas(p.kulcsok), forma,
+          valasztas(p.komponensek), igenNem(p.vesztesegmentes), igenNem(p.orzo),
+          h, n, angol ? 1 : 0));
+      const szoveg = utf8.decode(eredmeny(FELADAT));
+      const json = szoveg ? JSON.parse(szoveg) : null;
+      return { kod, feladat: kod === 0 ? json : null, ok: kod >= 3 ? json.reason : null };
     },
     // `bajtok` read in the notation `jeloles` ('fajl', 'tankonyv' or
     // 'auto'): { kod, fajl, olvasat }, kod 0 when they are to be read as

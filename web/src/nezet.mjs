@@ -117,6 +117,24 @@ export function ertekelesMutat(e, angol) {
   rajzol(hely, o, o.blocks.slice(1), 4);
 }
 
+// An exercise set on the page: its sheet (the problem and the questions)
+// above the answer's box, the answer key and the worked solution drawn
+// but hidden until asked for.
+export function feladatMutat(f) {
+  const lap = $('feladatlapHely');
+  lap.replaceChildren();
+  rajzol(lap, f, f.sheet, 4);
+  $('kulcsHely').textContent = f.answer;
+  const megoldas = $('megoldasHely');
+  megoldas.replaceChildren();
+  rajzol(megoldas, f, f.solution, 4);
+  for (const [gomb, hely] of [['kulcsMutat', 'kulcsHely'], ['megoldasMutat', 'megoldasHely']]) {
+    $(hely).hidden = true;
+    $(gomb).setAttribute('aria-expanded', 'false');
+  }
+  $('feladatlap').hidden = false;
+}
+
 // Fills the result section from one run's document.
 export function mutat(oldal, angol) {
   szakaszba('itelet', oldal, angol, ['verdict']).className = oldal.preserved ? 'igen' : 'nem';

@@ -20,8 +20,10 @@ function fajlkent(m, bajtok, jeloles, angol) {
 // input with the suggestion added, the input with a repair in place of
 // its components, the report as Markdown or LaTeX, the closure of the
 // names `x` (the page's document with it, or the name not known), or the
-// grading of the answer `felelet` on the exercise as the page holds it.
-function valasz(m, { tipus, bajtok, angol, melyik, jeloles, forma, x, felelet }) {
+// grading of the answer `felelet` on the exercise as the page holds it, or
+// an exercise set to the profile `profil` from the seed `mag`.
+function valasz(m, { tipus, bajtok, angol, melyik, jeloles, forma, x, felelet, profil, mag }) {
+  if (tipus === 'feladat') return [m.feladat(profil, mag, angol), []];
   if (tipus === 'ertekel') {
     const { kod, ertekeles, hibaHely } = m.ertekel(new Uint8Array(bajtok), felelet, jeloles, angol);
     return [{ kod, ertekeles, hibaHely }, []];

@@ -582,3 +582,55 @@ test('answers graded as the native grader grades them', () => {
   const rossz = motor.ertekel(Buffer.from('R(A, B\n'), 'grade: 5\n', 'auto', false);
   assert.deepEqual(rossz.hibaHely, { input: 'exercise', line: 1, column: 2, message: "unclosed '('" });
 });
+
+// An exercise set on the page is the one fuggorzo-feladat sets with the
+// same options and seed: the notation and the answer key its JSON's, the
+// sheet's blocks saying its text line by line, the worked solution's what
+// fuggorzo-magyaraz says on the notation; the key earns full marks. A
+// profile no problem can have gives the program's reason, a seed that is
+// no decimal of at most 18 digits is refused.
+test('exercises set as the native setter sets them', () => {
+  const eset = [
+    // [name, the page's profile, its options, the seed, English]
+    ['three names', { nevek: 3 }, ['--names', '3'], '1', true],
+    ['a lossy preserving decomposition',
+      { nevek: 4, komponensek: 2, vesztesegmentes: false, orzo: true },
+      ['--names', '4', '--components', '2', '--lossless', 'no', '--preserving', 'yes'], '5', false],
+    ['a schema in 3NF', { nevek: 5, normalForma: '3NF' },
+      ['--names', '5', '--normal-form', '3NF'], '7', true],
+    ['two keys, the longest seed', { nevek: 5, kulcsok: 2 }, ['--names', '5', '--keys', '2'],
+      '123456789012345678', false],
+    ['lossless asks for two components', { vesztesegmentes: true }, ['--lossless', 'yes'], '3', true],
+    ['three components losing some', { komponensek: 3, orzo: false },
+      ['--components', '3', '--preserving', 'no'], '2', false],
+  ];
+  const program = path.join(nativBuild, 'fuggorzo-feladat');
+  for (const [nev, profil, opciok, mag, angol] of eset) {
+    const lang = ['--lang', angol ? 'en' : 'hu'];
+    const m = motor.feladat(profil, mag, angol);
+    assert.equal(m.kod, 0, nev);
+    const json = spawnSync(program, [...opciok, ...lang, '--seed', mag, '--output', 'json']);
+    assert.equal(json.status, 0, nev);
+    const [varazs] = JSON.parse(json.stdout.toString()).exercises;
+    assert.equal(m.feladat.notation, varazs.notation, nev);
+    assert.equal(m.feladat.problem, varazs.problem, nev);
+    assert.equal(m.feladat.answer, varazs.answer, nev);
+    const sorai = (s) => s.split('\n').map((l) => l.replace(/\s+/g, '')).filter(Boolean);
+    assert.deepEqual(blokkSorai(m.feladat, m.feladat.sheet), sorai(varazs.text), nev);
+    const feladatUt = fajlba(Buffer.from(varazs.notation));
+    const megoldas = spawnSync(path.join(nativBuild, 'fuggorzo-magyaraz'),
+      ['--notation', 'auto', ...lang, feladatUt]);
+    assert.deepEqual(blokkSorai(m.feladat, m.feladat.solution),
+      sorai(megoldas.stdout.toString()), nev);
+    const e = motor.ertekel(Buffer.from(varazs.notation), m.feladat.answer, 'auto', angol);
+    assert.equal(e.kod, 0, nev);
+  }
+  const lehetetlen = spawnSync(program, ['--names', '2', '--normal-form', '2NF']);
+  assert.equal(lehetetlen.status, 3);
+  const m = motor.feladat({ nevek: 2, normalForma: '2NF' }, '1', false);
+  assert.deepEqual(m, { kod: 3, feladat: null, ok: lehetetlen.stderr.toString()
+    .replace(/^fuggorzo-feladat: impossible profile: /, '').replace(/\n$/, '') });
+  for (const rossz of ['', 'x1', '1234567890123456789'])
+    assert.deepEqual(motor.feladat({}, rossz, false), { kod: 2, feladat: null, ok: null }, rossz);
+  assert.equal(motor.feladat({ normalForma: '4NF' }, '1', false).kod, 2);
+});

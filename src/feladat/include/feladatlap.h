@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dokumentum.h"
 #include "feladatgen.h"
 #include "feladatlapblokk.h"
 #include "jeloles.h"
@@ -66,12 +67,20 @@ enum class LapForma { kSzoveg, kMarkdown, kLatex };
 std::string LapSzovege(Feladatlap const& l, int sorszam, Nyelv nyelv,
                        LapForma forma = LapForma::kSzoveg);
 
+// The sheet alone (numbered `sorszam`) handed to `r` block by block, for a
+// reader that lays the blocks out itself (the page).
+void LapotRajzol(Rajzolo& r, Feladatlap const& l, int sorszam, Nyelv nyelv);
+
 // The answer key in the answer notation, its labels in `nyelv`.
 std::string KulcsSzovege(Feladatlap const& l, Nyelv nyelv);
 
 // The worked solution: what fuggorzo-magyaraz writes on the sheet's
 // problem in `nyelv` (text, --output markdown or --output latex).
 std::string MegoldasSzovege(Feladatlap const& l, Nyelv nyelv, LapForma forma);
+
+// The worked solution handed to `r` block by block, named as the report
+// names the sheet's problem.
+void MegoldastRajzol(Rajzolo& r, Feladatlap const& l, Nyelv nyelv);
 
 // Each exercise's sheet (numbered from 1), answer key and worked
 // solution, each under its heading, an empty line between them and between
