@@ -270,8 +270,7 @@ std::vector<std::vector<std::string>> const kProfilok = {
     {"--names", "6", "--components", "3", "--preserving", "no", "--lost", "2"},
     // Words for names: Név, Város, ... in Hungarian, Name, City, ... in
     // English, read back as written and graded as the letters are.
-    {"--names", "7", "--keys", "2", "--components", "2", "--names-as",
-     "words"},
+    {"--names", "7", "--keys", "2", "--components", "2", "--names-as", "words"},
     {"--names", "26", "--dependencies", "30", "--names-as", "words"},
     {"--components", "2", "--lossless", "yes", "--preserving", "yes",
      "--steps-min", "3"},
