@@ -17,8 +17,11 @@ bool Tiltott(char c) {
 
 constexpr std::string_view kCsere = "\xEF\xBF\xBD";  // U+FFFD
 
-// Text inside an element: the name.
-std::string XmlSzoveg(std::string_view s) {
+// Text inside an element (the name), or with `kapcsos` a plain text of the
+// question's HTML (the exercise, a blank's sentence), where `{` is written
+// as a reference too: Moodle reads the whole question text for Cloze
+// codes, and a text of the sheet's must never start one.
+std::string XmlSzoveg(std::string_view s, bool kapcsos = false) {
   std::string ki;
   for (char c : s) {
     if (c == '&')
@@ -27,6 +30,8 @@ std::string XmlSzoveg(std::string_view s) {
       ki += "&lt;";
     else if (c == '>')
       ki += "&gt;";
+    else if (kapcsos && c == '{')
+      ki += "&#123;";
     else if (Tiltott(c))
       ki += kCsere;
     else
@@ -51,28 +56,6 @@ std::string Cdata(std::string_view s) {
     }
   }
   ki += "]]>";
-  return ki;
-}
-
-// A plain text of the question's HTML (the exercise, a blank's sentence).
-// `{` is written as a reference too: Moodle reads the whole question text
-// for Cloze codes, and a text of the sheet's must never start one.
-std::string HtmlSzoveg(std::string_view s) {
-  std::string ki;
-  for (char c : s) {
-    if (c == '&')
-      ki += "&amp;";
-    else if (c == '<')
-      ki += "&lt;";
-    else if (c == '>')
-      ki += "&gt;";
-    else if (c == '{')
-      ki += "&#123;";
-    else if (Tiltott(c))
-      ki += kCsere;
-    else
-      ki += c;
-  }
   return ki;
 }
 
@@ -165,9 +148,9 @@ std::string ClozeKod(ClozeResz const& r) {
 std::string KerdesHtml(MoodleKerdes const& k) {
   std::string_view feladat = k.feladat;
   if (!feladat.empty() && feladat.back() == '\n') feladat.remove_suffix(1);
-  std::string ki = "<pre>" + HtmlSzoveg(feladat) + "</pre>\n";
+  std::string ki = "<pre>" + XmlSzoveg(feladat, true) + "</pre>\n";
   for (ClozeResz const& r : k.reszek)
-    ki += "<p>" + HtmlSzoveg(r.kerdes) + " " + ClozeKod(r) + "</p>\n";
+    ki += "<p>" + XmlSzoveg(r.kerdes, true) + " " + ClozeKod(r) + "</p>\n";
   return ki;
 }
 
